@@ -1,0 +1,192 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "Regex.h"
+
+#include <pcre2.h>
+
+#include <clocale>
+#include <cstring>
+#include <locale.h>
+#include <mutex>
+
+#include "Cp1252.h"
+
+namespace {
+
+// Character tables: the C locale's, with Windows-1252 letter case pairs added
+// to the lower-case and case-flip tables so that caseless matching folds
+// accented letters. Built in the C locale whatever the process locale is.
+const unsigned char* Tables() {
+  static unsigned char tables[1088];
+  static std::once_flag once;
+  std::call_once(once, [] {
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    locale_t old = c ? uselocale(c) : static_cast<locale_t>(0);
+    const uint8_t* base = pcre2_maketables(nullptr);
+    if (c) {
+      uselocale(old);
+      freelocale(c);
+    }
+    std::memcpy(tables, base, sizeof tables);
+    pcre2_maketables_free(nullptr, base);
+    unsigned char* lcc = tables;        // lower-case table
+    unsigned char* fcc = tables + 256;  // case-flip table
+    for (int b = 0x80; b < 0x100; ++b) {
+      unsigned char up = cp1252::ToUpper(static_cast<unsigned char>(b));
+      unsigned char lo = cp1252::ToLower(static_cast<unsigned char>(b));
+      if (up != b) { fcc[b] = up; lcc[b] = static_cast<unsigned char>(b); }
+      if (lo != b) { fcc[b] = lo; lcc[b] = lo; }
+    }
+  });
+  return tables;
+}
+
+}  // namespace
+
+struct clsRegex::Code {
+  pcre2_code* code = nullptr;
+  pcre2_match_data* data = nullptr;
+  bool jit = false;
+  ~Code() {
+    if (data) pcre2_match_data_free(data);
+    if (code) pcre2_code_free(code);
+  }
+};
+
+clsRegex::clsRegex(std::string_view pattern, unsigned flags) : flags_(flags) {
+  uint32_t options = PCRE2_NEVER_UTF | PCRE2_NEVER_UCP;
+  if (flags & kIgnoreCase) options |= PCRE2_CASELESS;
+  if (flags & kMultiLine) options |= PCRE2_MULTILINE;
+  else options |= PCRE2_DOLLAR_ENDONLY;
+  pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
+  pcre2_set_character_tables(ctx, Tables());
+  pcre2_set_newline(ctx, PCRE2_NEWLINE_LF);
+  int err = 0;
+  PCRE2_SIZE erroff = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                   options, &err, &erroff, ctx);
+  pcre2_compile_context_free(ctx);
+  if (!code) {
+    PCRE2_UCHAR buf[256];
+    pcre2_get_error_message(err, buf, sizeof buf);
+    error_ = std::string(reinterpret_cast<char*>(buf)) + " at offset " + std::to_string(erroff);
+    return;
+  }
+  code_ = new Code;
+  code_->code = code;
+  code_->jit = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
+  code_->data = pcre2_match_data_create_from_pattern(code, nullptr);
+}
+
+clsRegex::~clsRegex() { delete code_; }
+clsRegex::clsRegex(clsRegex&& o) noexcept { Swap(o); }
+clsRegex& clsRegex::operator=(clsRegex&& o) noexcept {
+  if (this != &o) {
+    delete code_;
+    code_ = nullptr;
+    flags_ = kNone;
+    error_.clear();
+    Swap(o);
+  }
+  return *this;
+}
+void clsRegex::Swap(clsRegex& o) noexcept {
+  std::swap(code_, o.code_);
+  std::swap(flags_, o.flags_);
+  std::swap(error_, o.error_);
+}
+
+bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_t>& ov) const {
+  if (!code_ || start > subject.size()) return false;
+  auto sp = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
+  int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, nullptr)
+                      : pcre2_match(code_->code, sp, subject.size(), start, 0, code_->data, nullptr);
+  if (rc < 0) return false;
+  uint32_t pairs = pcre2_get_ovector_count(code_->data);
+  PCRE2_SIZE* v = pcre2_get_ovector_pointer(code_->data);
+  ov.assign(v, v + 2 * pairs);
+  return true;
+}
+
+bool clsRegex::Test(std::string_view subject) const {
+  std::vector<size_t> ov;
+  return MatchAt(subject, 0, ov);
+}
+
+std::vector<clsRegex::Match> clsRegex::Execute(std::string_view subject) const {
+  std::vector<Match> out;
+  std::vector<size_t> ov;
+  size_t pos = 0;
+  while (MatchAt(subject, pos, ov)) {
+    Match m;
+    m.FirstIndex = ov[0];
+    m.Value.assign(subject.substr(ov[0], ov[1] - ov[0]));
+    for (size_t g = 1; g < ov.size() / 2; ++g) {
+      bool set = ov[2 * g] != PCRE2_UNSET;
+      m.SubMatched.push_back(set);
+      m.SubMatches.push_back(set ? std::string(subject.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g])) : std::string());
+    }
+    out.push_back(std::move(m));
+    if (!(flags_ & kGlobal)) break;
+    pos = ov[1] > ov[0] ? ov[1] : ov[1] + 1;  // step past an empty match
+  }
+  return out;
+}
+
+std::string clsRegex::Replace(std::string_view subject, std::string_view rep) const {
+  std::string out;
+  std::vector<size_t> ov;
+  size_t pos = 0, copied = 0;
+  while (MatchAt(subject, pos, ov)) {
+    out.append(subject.substr(copied, ov[0] - copied));
+    size_t groups = ov.size() / 2;
+    for (size_t i = 0; i < rep.size(); ++i) {
+      char c = rep[i];
+      if (c != '$' || i + 1 >= rep.size()) {
+        out += c;
+        continue;
+      }
+      char n = rep[i + 1];
+      if (n == '$') {
+        out += '$';
+        ++i;
+      } else if (n == '&') {
+        out.append(subject.substr(ov[0], ov[1] - ov[0]));
+        ++i;
+      } else if (n >= '0' && n <= '9') {
+        size_t g = static_cast<size_t>(n - '0');
+        size_t used = 1;
+        if (i + 2 < rep.size() && rep[i + 2] >= '0' && rep[i + 2] <= '9') {
+          size_t g2 = g * 10 + static_cast<size_t>(rep[i + 2] - '0');
+          if (g2 >= 1 && g2 < groups) { g = g2; used = 2; }
+        }
+        if (g >= 1 && g < groups) {
+          if (ov[2 * g] != PCRE2_UNSET) out.append(subject.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]));
+          i += used;
+        } else {
+          out += c;
+        }
+      } else {
+        out += c;
+      }
+    }
+    copied = ov[1];
+    if (!(flags_ & kGlobal)) break;
+    if (ov[1] > ov[0]) {
+      pos = ov[1];
+    } else {
+      if (ov[1] >= subject.size()) break;
+      pos = ov[1] + 1;
+    }
+  }
+  if (copied < subject.size()) out.append(subject.substr(copied));
+  return out;
+}
+
+bool clsRegex::Test(std::string_view pattern, std::string_view subject, unsigned flags) {
+  return clsRegex(pattern, flags).Test(subject);
+}
+
+std::string clsRegex::Replace(std::string_view subject, std::string_view pattern,
+                              std::string_view replacement, unsigned flags) {
+  return clsRegex(pattern, flags).Replace(subject, replacement);
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs (when missing), then
+# configures and builds into build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+KB_PACKAGES=(
+  build-essential cmake pkg-config ninja-build
+  qt6-base-dev libqt6network6 libqt6widgets6 qt6-qpa-plugins
+  libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  wamerican-large witalian hunspell-es hunspell-tools
+  fonts-dejavu-core
+)
+
+kb_install_packages() {
+  local missing=()
+  for p in "${KB_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+kb_build() {
+  local top
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$top/build" -j "$jobs"
+}
+
+kb_install_packages
+kb_build

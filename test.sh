@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set up, build, then run every test. Non-zero exit on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 300
