@@ -1,0 +1,29 @@
+#pragma once
+// The fixed catalogue of online dictionaries: six language categories, each an
+// ordered list of dictionaries. Categories and dictionaries are numbered from
+// 0; a (category, dictionary) pair selects one dictionary everywhere.
+#include <string>
+#include <vector>
+
+#include "clsWebPageOptions.h"
+
+class clsCatalogue {
+ public:
+  std::vector<std::string> CategoryNames;                // Windows-1252
+  std::vector<std::vector<clsWebPageOptions>> Categories;  // same order
+  int SelectedCategory = 0;    // start selection
+  int SelectedDictionary = 0;
+
+  int CategoryCount() const { return static_cast<int>(Categories.size()); }
+  // Whether (c, d) names a dictionary; check indexes from outside (command
+  // line) with this first.
+  bool Contains(int c, int d) const {
+    return c >= 0 && c < CategoryCount() && d >= 0 && d < DictionaryCount(c);
+  }
+  // 0 for a category that does not exist.
+  int DictionaryCount(int c) const {
+    return c >= 0 && c < CategoryCount() ? static_cast<int>(Categories[c].size()) : 0;
+  }
+  // Throws std::out_of_range for a pair that Contains() rejects.
+  const clsWebPageOptions& Item(int c, int d) const { return Categories.at(c).at(d); }
+};

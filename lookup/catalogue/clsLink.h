@@ -1,0 +1,18 @@
+#pragma once
+// One alternative offered as a link, and the list type of the links that a
+// converted page offers.
+#include <optional>
+#include <string>
+#include <vector>
+
+class clsLink {
+ public:
+  std::string Link;  // the URL to request, without scheme
+  std::string Word;  // the link text
+};
+
+// The links of a page, in page order.
+using LinkList = std::vector<clsLink>;
+// "No links collected" (the dictionary offers none) differs from "none found":
+// the former is an empty optional, the latter an empty list.
+using OptionalLinks = std::optional<LinkList>;
