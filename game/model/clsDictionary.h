@@ -1,0 +1,139 @@
+#pragma once
+// The lexicon: a sorted "*.lex" text file (one word per CR LF line, Windows-1252)
+// searched in place by byte position. The words are never loaded into memory:
+// every probe reads one small window of the file, and the bounds of earlier
+// searches are kept so that a run of ascending lookups (the solver's prefixes)
+// starts from a narrow interval.
+//
+// File layout: leading header lines that, trimmed, are empty or begin with "*"
+// or ";"; a header line starting with ";FORMAT" (any case) selects the tabbed
+// layout, where the word is the second TAB-separated field and a word ending in
+// "$" also stands for its plural in "S". Then one record per line, sorted by
+// collation::Compare (Collation.h).
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+class clsDictionary {
+public:
+  // Text id of the message shown when a file cannot be used as a lexicon
+  // ("You have to select a valid dictionary").
+  static constexpr int kInvalidDictionaryText = 142;
+
+  // Shows a load error to the user (a message box with an OK button).
+  using MessageBoxFn = std::function<void(const std::string& text)>;
+
+  clsDictionary();
+  ~clsDictionary();
+  clsDictionary(const clsDictionary&) = delete;
+  clsDictionary& operator=(const clsDictionary&) = delete;
+
+  // Where load errors are shown. Without one they are only kept in
+  // LastLoadError().
+  void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
+
+  // Reads the header, the first and the last word and resets the search state.
+  // Returns true when the load FAILED (missing or unreadable file, a file of
+  // 100 bytes or less, or one without any record line); the error has then
+  // been shown and every lookup answers "absent" until a load succeeds.
+  bool LoadDictionary(const std::string& name);
+
+  bool IsLoaded() const { return loaded_; }
+  // The text shown for the latest failed load (empty after a success).
+  const std::string& LastLoadError() const { return lastError_; }
+
+  // True when the lexicon holds `word` (case-insensitive).
+  bool WordExists(const std::string& word);
+
+  // Path-check mode for the solver: keeps the file open and serves probes from
+  // a 1,001-byte read-ahead block. WordExists must not be called in between.
+  void CheckPathStart();
+  // IsWord: `word` is in the lexicon. PathExists: some longer lexicon word may
+  // start with `word`.
+  void CheckPath(const std::string& word, bool& PathExists, bool& IsWord);
+  void CheckPathStop();
+
+  // Writes the search state to the trace log as one entry (StatusText()).
+  void DumpStatus();
+  std::string StatusText() const;
+
+  // Read-only view of the state, for diagnostics and tests.
+  const std::string& FileName() const { return fileName_; }
+  bool TabbedLayout() const { return tabbed_; }
+  const std::string& FirstWord() const { return firstWord_; }
+  int64_t FirstWordPos() const { return firstWordPos_; }
+  const std::string& LastWord() const { return lastWord_; }
+  int64_t LastWordPos() const { return lastWordPos_; }
+  const std::string& currworddict() const { return currworddict_; }
+  const std::string& followingword() const { return followingword_; }
+  int64_t followingwordpos() const { return followingwordpos_; }
+  const std::string& lowword() const { return lowword_; }
+  int64_t lowlimit() const { return lowlimit_; }
+  const std::string& highword() const { return highword_; }
+  int64_t highlimit() const { return highlimit_; }
+  int lasstack() const { return lasstack_; }
+  bool PathCheckMode() const { return pathCheckMode_; }
+  // Number of window reads served from the file (not the read-ahead block).
+  uint64_t FileReads() const { return fileReads_; }
+
+private:
+  static constexpr int kWindow = 201;      // bytes around a probe
+  static constexpr int kHalf = 100;        // bytes seen before / after a probe
+  static constexpr int kBlock = 1001;      // read-ahead block
+  static constexpr int kStackGrow = 33;    // stack slots added at a time
+
+  bool Fail(const std::string& text);
+  bool GetFirstWordPos();
+  bool GetLastWordPos();
+  void ResetSearch();
+
+  bool OpenFile();
+  void CloseFile();
+  // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
+  // whatever lies outside the file.
+  void ReadBytes(int64_t pos, unsigned char* out, int count);
+  void ReadWindow(int64_t start, unsigned char* window);
+
+  // Sets currworddict_-independent outputs: the word at `p`, the following
+  // word and followingwordpos_.
+  std::string getWordAt(int64_t p, std::string& following);
+  std::string getWordInbytes(const unsigned char* byteseq, int& pos) const;
+  std::string CutWordField(const std::string& line) const;
+  // Reads at `p` into currworddict_, followingword_, followingwordpos_.
+  void ReadProbe(int64_t p);
+  std::string StripDollar(const std::string& w) const;
+
+  void FindInLexicon(const std::string& text, std::string& found, std::string& following);
+  bool SubSearchDollarFound(const std::string& stem, int64_t& mid, bool& stop);
+  void PushHigh(const std::string& word, int64_t limit);
+  static int64_t MidPoint(int64_t low, int64_t high);
+
+  MessageBoxFn messageBox_;
+  std::string lastError_;
+  bool loaded_ = false;
+
+  std::string fileName_;
+  bool tabbed_ = false;
+  std::string firstWord_, lastWord_;
+  int64_t firstWordPos_ = 0, lastWordPos_ = 0;
+  int64_t fileLength_ = 0;
+
+  std::string lowword_, highword_, currworddict_, followingword_;
+  int64_t lowlimit_ = 0, highlimit_ = 0, followingwordpos_ = 0;
+  std::vector<std::string> PrevHighWord_;
+  std::vector<int64_t> PrevHighlimit_;
+  int lasstack_ = 0;
+
+  // Search of the current call: strip "$" from probed words (tabbed layout,
+  // target not ending in "S").
+  bool stripDollar_ = false;
+
+  bool pathCheckMode_ = false;
+  std::vector<unsigned char> block_;
+  int64_t blockPos_ = -1000;
+
+  std::FILE* file_ = nullptr;
+  uint64_t fileReads_ = 0;
+};
