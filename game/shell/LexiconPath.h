@@ -1,0 +1,19 @@
+#pragma once
+// Where the lexicon that the settings name lives: "<Dictionary>.lex" in the
+// program folder. Names are Windows-1252 text; folders and the returned
+// paths are native file-system paths (UTF-8 on Linux).
+#include <string>
+
+class clsISettingsStore;
+
+// Base name (without ".lex") of the first "*.lex" file of the folder in
+// name order; empty when there is none.
+std::string DefaultLexiconName(const std::string& programFolder);
+
+// programFolder/<dictionary>.lex; empty when dictionary is empty or is not
+// a plain file name (holds a path separator, is "." or "..").
+std::string LexiconFilePath(const std::string& programFolder, const std::string& dictionary);
+
+// The lexicon path the stored "Dictionary" setting (or, when it is empty or
+// missing, the default lexicon) names, without writing to the store.
+std::string SettingsLexiconPath(const clsISettingsStore& store, const std::string& programFolder);

@@ -1,0 +1,10 @@
+#pragma once
+// Plays a sound event by its label, asynchronously and without a fallback
+// sound: a label with no sound assigned plays nothing.
+#include <string>
+
+class clsISoundPlayer {
+ public:
+  virtual ~clsISoundPlayer() = default;
+  virtual void PlayEvent(const std::string& label) = 0;
+};
