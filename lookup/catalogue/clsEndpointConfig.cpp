@@ -1,0 +1,128 @@
+#include "clsEndpointConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Cp1252.h"
+
+namespace {
+
+constexpr const char* kKeys[clsEndpointConfig::kServiceCount] = {
+    "vox",       "rae",   "wordreference", "sapere", "cambridge",            "merrianwebster",
+    "artfl",     "hachette", "duden",      "wahrig", "enciclopediacatalana", "garzanti"};
+
+std::string_view Trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return s.substr(b, e - b);
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+}  // namespace
+
+const char* clsEndpointConfig::Key(Service s) {
+  return s >= 0 && s < kServiceCount ? kKeys[s] : "";
+}
+
+bool clsEndpointConfig::ValidHost(std::string_view host) {
+  // A host name or IPv4 address with an optional port: anything else (a
+  // scheme, a path, blanks) would change what the request URL means.
+  if (host.empty() || host.size() > 253) return false;
+  size_t colon = host.find(':');
+  std::string_view name = host.substr(0, colon);
+  if (name.empty() || name.front() == '.' || name.front() == '-') return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '-';
+    if (!ok) return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  std::string_view port = host.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return false;
+  unsigned n = 0;
+  for (char c : port) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  return n >= 1 && n <= 65535;
+}
+
+bool clsEndpointConfig::ValidDudenToken(std::string_view token) {
+  if (token.size() != 32) return false;
+  for (char c : token)
+    if (!IsHex(c)) return false;
+  return true;
+}
+
+void clsEndpointConfig::Parse(std::string_view text, const std::string& source) {
+  size_t lineNo = 0, pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = Trim(text.substr(pos, end - pos));
+    ++lineNo;
+    pos = end + 1;
+    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+    std::string where = source + ":" + std::to_string(lineNo) + ": ";
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      warnings_.push_back(where + "no \"=\" in the line; ignored");
+      continue;
+    }
+    std::string key = cp1252::ToLower(Trim(line.substr(0, eq)));
+    std::string value(Trim(line.substr(eq + 1)));
+    if (key == kDudenTokenKey) {
+      // The token is never echoed in a warning.
+      if (ValidDudenToken(value)) dudenToken_ = value;
+      else warnings_.push_back(where + "\"duden.token\" is not 32 lower-case hexadecimal digits; ignored");
+      continue;
+    }
+    int s = 0;
+    while (s < kServiceCount && key != kKeys[s]) ++s;
+    if (s == kServiceCount) {
+      warnings_.push_back(where + "unknown key \"" + key + "\"; ignored");
+      continue;
+    }
+    if (!ValidHost(value)) {
+      warnings_.push_back(where + "\"" + value + "\" is not a host name; \"" + key + "\" ignored");
+      continue;
+    }
+    hosts_[s] = value;
+  }
+}
+
+bool clsEndpointConfig::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  Parse(ss.str(), path);
+  return true;
+}
+
+clsEndpointConfig clsEndpointConfig::Load(const std::string& programDir, const std::string& userConfigDir) {
+  clsEndpointConfig c;
+  std::string shipped = (programDir.empty() ? std::string(".") : programDir) + "/" + kFileName;
+  if (!c.LoadFile(shipped)) c.warnings_.push_back(shipped + ": cannot be read; no dictionary hosts known");
+  if (!userConfigDir.empty()) c.LoadFile(userConfigDir + "/" + kFileName);
+  return c;
+}
+
+std::string clsEndpointConfig::UserConfigDir(const char* xdgConfigHome, const char* home) {
+  if (xdgConfigHome && *xdgConfigHome) return std::string(xdgConfigHome) + "/Vocablar";
+  if (home && *home) return std::string(home) + "/.config/Vocablar";
+  return std::string();
+}
+
+void clsEndpointConfig::SetHost(Service s, std::string host) {
+  if (s >= 0 && s < kServiceCount) hosts_[s] = std::move(host);
+}
+
+void clsEndpointConfig::SetDudenToken(std::string token) { dudenToken_ = std::move(token); }
+
+bool clsEndpointConfig::Configured(Service s) const {
+  if (s < 0 || s >= kServiceCount || hosts_[s].empty()) return false;
+  return s != kDuden || !dudenToken_.empty();
+}
