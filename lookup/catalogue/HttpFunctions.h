@@ -1,0 +1,54 @@
+#pragma once
+// HTML-to-RTF conversion of a dictionary page, and the encoding helpers that
+// go with it. A page is turned into two parallel texts made from the same
+// intermediate text: an RTF body (no header, no colour table) for the views,
+// and a plain text that the dictionary's patterns search. Every visible
+// character of the RTF body has exactly one counterpart in the plain text, in
+// the same order, so a slice found in the plain text can be cut from the RTF.
+// All text is Windows-1252, one byte per received byte.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clsClassTag.h"
+#include "clsLink.h"
+#include "clsWebPageOptions.h"
+
+// Stands for a line break or collapsed white space during the conversion;
+// runs of it end up as one blank.
+inline constexpr char kMarker = '\x08';
+
+// Converts Html (changed in place: a UTF-8 page is decoded) into the RTF body
+// Rtf and the plain text Text. Links receives the links the dictionary offers
+// (no list at all when its HRef is empty), ColorTable the RTF colour table
+// group of the font colours met ("{\colortbl ;\red0\green0\blue0;...}"), to be
+// put in front of any slice of Rtf that is shown.
+void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
+                     const clsWebPageOptions& Dictionary, OptionalLinks& Links,
+                     std::string& ColorTable);
+
+// Wraps the elements that the class-tag rules mark in the rules' formatting
+// tags. Nothing happens for an empty rule list.
+void ApplyClassTags(std::string& Text, const std::vector<clsClassTag>& Rules);
+
+// Turns coloured <font> elements into RTF colour groups "{\cfN ...}" and
+// returns their colour table in ColorTable (RTF colour 1 is black).
+void ConvertFontColors(std::string& Text, std::string& ColorTable);
+
+// Collects the links the dictionary offers as alternatives into a new list:
+// from a hidden option list when Dictionary.OptionList is set, else from the
+// <a href> links whose target starts with Dictionary.HRef.
+void ExtractLinks(std::string& Text, const clsWebPageOptions& Dictionary, OptionalLinks& Links);
+
+// Decodes character references ("&amp;", "&eacute;", "&#233;", "&#x20AC;")
+// in place; unknown names disappear; codes above 255 become "\u8364?". With
+// ForRtf, a decoded backslash or brace is written as its RTF escape.
+void DecodeEntities(std::string& Text, bool ForRtf = false);
+
+// Decodes UTF-8 sequences in place: codes up to 255 become that byte followed
+// by kMarker (which the caller removes), higher codes the escape "\u8364?".
+void DecodeUtf8(std::string& Text);
+
+// Percent-encodes every byte except ASCII letters and digits ("año 2" ->
+// "a%F1o%202").
+std::string UrlEncode(std::string_view Text);
