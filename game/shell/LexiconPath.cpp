@@ -1,0 +1,56 @@
+#include "LexiconPath.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "Cp1252.h"
+#include "clsISettingsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view kExtension = ".lex";
+
+bool IsLexiconFile(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (!entry.is_regular_file(ec)) return false;
+  std::string name = entry.path().filename().string();
+  return name.size() > kExtension.size() &&
+         name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+}
+}  // namespace
+
+std::string DefaultLexiconName(const std::string& programFolder) {
+  std::error_code ec;
+  fs::directory_iterator it(programFolder.empty() ? fs::path(".") : fs::path(programFolder), ec);
+  if (ec) return {};
+  // Name order, so the choice does not depend on how the folder was filled.
+  std::vector<std::string> names;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (IsLexiconFile(*it)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    std::string base = name.substr(0, name.size() - kExtension.size());
+    std::string text = cp1252::FromUtf8(base);
+    // A name the code page cannot hold could not be found again.
+    if (cp1252::ToUtf8(text) == base) return text;
+  }
+  return {};
+}
+
+std::string LexiconFilePath(const std::string& programFolder, const std::string& dictionary) {
+  if (dictionary.empty() || dictionary == "." || dictionary == "..") return {};
+  if (dictionary.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return {};
+  fs::path folder = programFolder.empty() ? fs::path(".") : fs::path(programFolder);
+  return (folder / (cp1252::ToUtf8(dictionary) + std::string(kExtension))).string();
+}
+
+std::string SettingsLexiconPath(const clsISettingsStore& store, const std::string& programFolder) {
+  std::string name = store.Read(kSettingsSection, "Dictionary").value_or(std::string());
+  if (name.empty()) name = DefaultLexiconName(programFolder);
+  return LexiconFilePath(programFolder, name);
+}

@@ -1,0 +1,204 @@
+#include "clsGameOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+#include "Cp1252.h"
+#include "LexiconPath.h"
+
+namespace {
+
+const char* const kDefaultSounds[clsGameOptions::kSoundSlots] = {
+    "DeviceConnect", "MailBeep",  "SystemNotification", "SystemAsterisk", "DeviceFail",
+    ".Default",      ".Default",  ".Default",           ".Default",       "WindowsLogoff"};
+
+std::string_view Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+// Decimal integer within [lo, hi]; anything else is no value.
+bool ParseInteger(std::string_view text, long long lo, long long hi, long long& out) {
+  text = Trim(text);
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  long long v = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return false;
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool ParseBoolean(std::string_view text, bool& out) {
+  std::string lower = cp1252::ToLower(Trim(text));
+  if (lower == "true") { out = true; return true; }
+  if (lower == "false") { out = false; return true; }
+  long long v = 0;
+  if (ParseInteger(lower, std::numeric_limits<long long>::min(),
+                   std::numeric_limits<long long>::max(), v)) {
+    out = v != 0;
+    return true;
+  }
+  return false;
+}
+
+const char* BoolText(bool v) { return v ? "True" : "False"; }
+
+std::string NativeToText(const std::filesystem::path& p) { return cp1252::FromUtf8(p.string()); }
+
+}  // namespace
+
+const char* clsGameOptions::DefaultSound(int soundType) {
+  if (soundType < 0 || soundType >= kSoundSlots) return "";
+  return kDefaultSounds[soundType];
+}
+
+const std::string& clsGameOptions::EnglishCubeLayout() {
+  static const std::string layout =
+      "QBZJXKHHLRDOTELPCITTOTEMAEAEEETOUOTONHDTHOSSNSEUSCTIEPYIFPSROVWRGRLHNRODRIYPRHEANDNNEEEEMA"
+      "AAAFSRAFAISRDORDLNMNNEAGITITIEAUMEEGYIFASRCCWNSTUOTOWNETILIC";
+  return layout;
+}
+
+clsGameOptions::clsGameOptions(std::shared_ptr<clsISettingsStore> store, std::string programFolder,
+                               int languageOffset)
+    : store_(std::move(store)), programFolder_(std::move(programFolder)),
+      languageOffset_(languageOffset) {
+  for (int i = 0; i < kScoreTableSize; ++i) {
+    doublingTable_[i] = int32_t{1} << std::min(i, 16);
+    static const int32_t kStandard[] = {1, 2, 3, 5};
+    standardTable_[i] = i < 4 ? kStandard[i] : 11;
+  }
+  for (int i = 0; i < kSoundSlots; ++i) sounds_[i] = kDefaultSounds[i];
+  Load();
+}
+
+clsGameOptions::~clsGameOptions() { Save(); }
+
+void clsGameOptions::Load() {
+  if (!store_) return;
+  const std::string section = kSettingsSection;
+  auto text = [&](const char* key, const std::string& def) {
+    return store_->Read(section, key).value_or(def);
+  };
+  // A stored value that is not of the key's type (or outside the range the
+  // options dialog allows) falls back to the key's default.
+  auto integer = [&](const char* key, long long lo, long long hi, long long def) {
+    long long v = def;
+    if (auto s = store_->Read(section, key)) ParseInteger(*s, lo, hi, v);
+    return v;
+  };
+  auto int32 = [&](const char* key, int32_t def) {
+    return static_cast<int32_t>(integer(key, std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max(), def));
+  };
+  auto boolean = [&](const char* key, bool def) {
+    bool v = def;
+    if (auto s = store_->Read(section, key)) ParseBoolean(*s, v);
+    return v;
+  };
+  namespace fs = std::filesystem;
+  const fs::path folder = programFolder_.empty() ? fs::path(".") : fs::path(programFolder_);
+
+  serverPort_ = static_cast<int32_t>(integer("ServerPort", 1024, 49151, 2375));
+  nickName_ = text("NickName", "");
+  scoreMode_ = int32("ScoreMode", 0);
+  motifDirectory_ = text("MotifFolder", NativeToText(folder / "Motifs"));
+  duration_ = static_cast<int16_t>(integer("Duration", 1, 5, 2));
+  showSolver_ = boolean("ShowSolver", true);
+  maskedWords_ = boolean("MaskedWords", true);
+  extStatistics_ = boolean("ExtendedStatistics", true);
+  dictionary_ = text("Dictionary", "");
+  if (dictionary_.empty()) dictionary_ = DefaultLexiconName(programFolder_);
+  soundActive_ = boolean("SoundActive", true);
+  for (int i = 0; i < kSoundSlots; ++i)
+    sounds_[i] = text(("Sound" + std::to_string(i)).c_str(), kDefaultSounds[i]);
+  for (int i = 0; i < kHostHistory; ++i)
+    hostAddresses_[i] = text(("LastIPAddress" + std::to_string(i)).c_str(), "");
+  cubeLayoutLanguage_ = int32("CubeLayoutLanguage", 1);
+  cubeCustomLayout_ = text("CubeLayout", EnglishCubeLayout());
+  scoreUniqueWords_ = boolean("ScoreUnique", true);
+  tournamentMode_ = int32("TournamentMode", 0);
+  scoreLimit_ = int32("ScoreLimit", 200);
+  definitionsApp_ = text("DefinitionsApp", "");
+  if (definitionsApp_.empty()) {
+    // The lookup program beside this one, with the dictionary that suits
+    // the interface language.
+    std::string program = NativeToText(folder / "vocablar");
+    if (program.find_first_of(" \t") != std::string::npos) program = "\"" + program + "\"";
+    if (languageOffset_ == kOffsetEnglish) program += " /c1 /d4";
+    else if (languageOffset_ == kOffsetItalian) program += " /c5 /d0";
+    definitionsApp_ = program;
+  }
+}
+
+void clsGameOptions::Save() {
+  if (!store_) return;
+  const std::string section = kSettingsSection;
+  auto put = [&](const std::string& key, const std::string& value) {
+    store_->Write(section, key, value);
+  };
+  put("ServerPort", std::to_string(serverPort_));
+  put("NickName", nickName_);
+  put("ScoreMode", std::to_string(scoreMode_));
+  put("MotifFolder", motifDirectory_);
+  put("Duration", std::to_string(duration_));
+  put("ShowSolver", BoolText(showSolver_));
+  put("MaskedWords", BoolText(maskedWords_));
+  put("ExtendedStatistics", BoolText(extStatistics_));
+  put("Dictionary", dictionary_);
+  put("SoundActive", BoolText(soundActive_));
+  for (int i = 0; i < kSoundSlots; ++i) put("Sound" + std::to_string(i), sounds_[i]);
+  for (int i = 0; i < kHostHistory; ++i) put("LastIPAddress" + std::to_string(i), hostAddresses_[i]);
+  put("CubeLayoutLanguage", std::to_string(cubeLayoutLanguage_));
+  put("CubeLayout", cubeCustomLayout_);
+  put("ScoreUnique", BoolText(scoreUniqueWords_));
+  put("TournamentMode", std::to_string(tournamentMode_));
+  put("ScoreLimit", std::to_string(scoreLimit_));
+  put("DefinitionsApp", definitionsApp_);
+  store_->Flush();
+}
+
+std::string clsGameOptions::Sound(int soundType) const {
+  if (soundType < 0 || soundType >= kSoundSlots) return {};
+  return sounds_[soundType];
+}
+
+void clsGameOptions::SetSound(int soundType, const std::string& label) {
+  if (soundType < 0 || soundType >= kSoundSlots) return;
+  sounds_[soundType] = label;
+}
+
+void clsGameOptions::PlaySound(int soundType) const {
+  if (!soundActive_ || !player_) return;
+  std::string label = Sound(soundType);
+  if (!label.empty()) player_->PlayEvent(label);
+}
+
+std::string clsGameOptions::LatestHostAddresses(int index) const {
+  if (index < 0 || index >= kHostHistory) return {};
+  return hostAddresses_[index];
+}
+
+void clsGameOptions::AddHostAddress(const std::string& address) {
+  auto it = std::find(hostAddresses_.begin(), hostAddresses_.end(), address);
+  // Found at k: entries 0..k-1 move down; not found: the oldest drops out.
+  auto last = it == hostAddresses_.end() ? hostAddresses_.end() - 1 : it;
+  std::move_backward(hostAddresses_.begin(), last, last + 1);
+  hostAddresses_[0] = address;
+}
+
+int32_t clsGameOptions::getScore(const std::string& word) const {
+  const long long length = static_cast<long long>(word.size());
+  // Lengths beyond either end of a table take its nearest entry.
+  auto at = [](const std::array<int32_t, kScoreTableSize>& table, long long index) {
+    return table[static_cast<size_t>(std::clamp<long long>(index, 0, kScoreTableSize - 1))];
+  };
+  return scoreMode_ == 1 ? at(doublingTable_, length) : at(standardTable_, length - 4);
+}
+
+std::string clsGameOptions::LexiconPath() const { return LexiconFilePath(programFolder_, dictionary_); }
