@@ -1,0 +1,114 @@
+// A dictionary page to an RTF body and a plain text. Each step is one
+// regular-expression pass over the whole page; the order matters, since
+// later steps rely on the line feeds and markers that earlier ones leave.
+#include <string>
+#include <string_view>
+
+#include "HttpFunctions.h"
+#include "RegexCache.h"
+
+namespace {
+
+using regexcache::Replace;
+
+// Both texts get the same block break, as "\par " in RTF and CR LF in text.
+struct BlockBreak {
+  std::string_view Pattern;
+  std::string_view Rtf;
+  std::string_view Text;
+};
+
+constexpr BlockBreak kBlockBreaks[] = {
+    {"<br><Blockquote>", "\\par ", "\r\n"},
+    {"<br>", "\\par ", "\r\n"},
+    {"</p>", "\\par \\par ", "\r\n\r\n"},
+    {"</li>", "\\par ", "\r\n"},
+    {"</tr></table>", "\\par ", "\r\n"},
+    {"</tr>", "\\par ", "\r\n"},
+    {"</table[^>]*>", "\\par ", "\r\n"},
+    {"</select>", "\\par ", "\r\n"},
+    {"<div>", "\\par ", "\r\n"},
+    {"</?blockquote>", "\\par ", "\r\n"},
+    {"<option[^>]*>", "\\par ", "\r\n"},
+};
+
+struct Formatting {
+  std::string_view Pattern;
+  std::string_view Rtf;
+};
+
+constexpr Formatting kFormatting[] = {
+    {"<i>", "\\i "},           {"</i>", "\\i0 "},
+    {"<em>", "\\i "},          {"</em>", "\\i0 "},
+    {"<b[^>]*>", "\\b "},      {"</b[^>]*>", "\\b0 "},
+    {"<strong[^>]*>", "\\b "}, {"</strong[^>]*>", "\\b0 "},
+    {"<SUP>", "\\super "},     {"</SUP>", "\\nosupersub "},
+    {"<SUB>", "\\sub "},       {"</SUB>", "\\nosupersub "},
+    {"<U>", "\\ul "},          {"</U>", "\\ulnone "},
+};
+
+// The page from its first "<body" on; all of it when there is none.
+std::string Body(const std::string& html) {
+  const auto found = regexcache::Get("<body")->Execute(html);
+  return found.empty() ? html : html.substr(found[0].FirstIndex);
+}
+
+// Inside preformatted blocks the markers that stand for line breaks become
+// line feeds again, so that the breaks survive. Each block ends at the line
+// feed put after its closing tag.
+void KeepPreformattedBreaks(std::string& r) {
+  for (const auto& m : regexcache::Get("<PRE>.+</PRE>")->Execute(r)) {
+    for (size_t i = m.FirstIndex, end = m.FirstIndex + m.Value.size(); i < end; ++i) {
+      if (r[i] == kMarker) r[i] = '\n';
+    }
+  }
+}
+
+}  // namespace
+
+void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
+                     const clsWebPageOptions& Dictionary, OptionalLinks& Links,
+                     std::string& ColorTable) {
+  if (regexcache::Get("<[^>]*Meta [^>]*charset=[^>]*utf-8[^>]*>")->Test(Html)) {
+    DecodeUtf8(Html);
+    Html = Replace(Html, "[\\x08]", "");
+  }
+  std::string r = Body(Html);
+  r = Replace(r, "[\\r\\n]", "\x08");
+  r = Replace(r, "</PRE>", "</PRE>\n");
+  KeepPreformattedBreaks(r);
+  r = Replace(r, "\n", "<BR>");
+  r = Replace(r, "[\\s]+(<)", "\x08$1");
+  // Comments and scripts reach to a line feed put where they end.
+  r = Replace(r, "-->", "\n");
+  r = Replace(r, "<!--.*", "");
+  r = Replace(r, "</script>", "\n");
+  r = Replace(r, "<script[^>]*>.*", "");
+  r = Replace(r, "\\t", " ");
+  r = Replace(r, "([^/])/&", "$1&");
+  ApplyClassTags(r, Dictionary.ClassTag);
+  r = Replace(r, "[\\x08]+", " ");
+  std::string t = r;
+  r = Replace(r, "\\\\", "\\\\");
+  r = Replace(r, "}", "\\}");
+  r = Replace(r, "\\{", "\\{");
+  ConvertFontColors(r, ColorTable);
+  r = Replace(r, "\n", "");
+  t = Replace(t, "\n", "");
+  for (const BlockBreak& b : kBlockBreaks) {
+    r = Replace(r, b.Pattern, b.Rtf);
+    t = Replace(t, b.Pattern, b.Text);
+  }
+  for (const Formatting& f : kFormatting) r = Replace(r, f.Pattern, f.Rtf);
+  if (!Dictionary.HRef.empty()) {
+    ExtractLinks(t, Dictionary, Links);
+  } else {
+    Links.reset();
+  }
+  r = Replace(r, "<[^><]+>", "");
+  t = Replace(t, "<[^><]+>", "");
+  DecodeEntities(r, true);
+  DecodeEntities(t);
+  Rtf = std::move(r);
+  Text = std::move(t);
+}
