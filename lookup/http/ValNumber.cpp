@@ -1,0 +1,39 @@
+#include "ValNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+double ValNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+    ++i;
+  std::string prefix;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) prefix += text[i++];
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      prefix += c;
+      digits = true;
+    } else if (c == '.' && !point) {
+      prefix += c;
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0.0;
+  const char* first = prefix.data();
+  if (*first == '+') ++first;
+  double value = 0.0;
+  std::from_chars(first, prefix.data() + prefix.size(), value);
+  return value;
+}
+
+std::optional<int32_t> RoundHalfEven32(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  double r = std::nearbyint(value);  // default rounding mode: halves to even
+  if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+  return static_cast<int32_t>(r);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A message box with an OK button.
+#include <string>
+
+class clsIMessageBox {
+ public:
+  enum class Icon { Exclamation, Information, Critical };
+  virtual ~clsIMessageBox() = default;
+  virtual void ShowMessage(const std::string& text, const std::string& title,
+                           Icon icon = Icon::Exclamation) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// What an owner of the HTTP client sees of it: one call to start a request,
+// and the three events it raises.
+#include <string>
+
+class clsIWinetEvents {
+ public:
+  virtual ~clsIWinetEvents() = default;
+  // Per cent of the body received, when the length is known.
+  virtual void UpdateProgress(int percent) = 0;
+  // The body of a finished document.
+  virtual void DocumentReceived(const std::string& result) = 0;
+  virtual void StatusChange(const std::string& newStatus) = 0;
+};
+
+class clsIWinet {
+ public:
+  virtual ~clsIWinet() = default;
+  // Requests url1 (host, path and query, "http://" optional). When url2 is
+  // not empty it is requested next on the same connection with the cookie
+  // of url1's response, and only its document is delivered. sendCookie adds
+  // the last cookie to the request for url1. Returns once the connection
+  // attempt has started; a new call abandons the request in progress.
+  virtual void OpenURL(const std::string& url1, const std::string& url2, bool sendCookie) = 0;
+};

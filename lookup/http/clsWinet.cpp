@@ -1,0 +1,486 @@
+#include "clsWinet.h"
+
+#include <cstdlib>
+
+#include "Base64.h"
+#include "CWinInet_URL.h"
+#include "UrlTarget.h"
+#include "ValNumber.h"
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+constexpr std::string_view kScheme = "http://";
+const std::string kProgramTitle = "Vocablar";
+
+std::string ToText(long long n) { return std::to_string(n); }
+
+std::string PercentDecode(std::string_view s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    auto hex = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+      r += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+      i += 2;
+    } else {
+      r += s[i];
+    }
+  }
+  return r;
+}
+
+// Per cent of `part` in `whole`, to the nearest integer, halves to even.
+int Percent(int64_t part, int64_t whole) {
+  int64_t num = part * 100;
+  int64_t q = num / whole, rem = num % whole;
+  if (rem < 0) {  // floor division for a negative part
+    rem += whole;
+    --q;
+  }
+  if (2 * rem > whole || (2 * rem == whole && (q & 1))) ++q;
+  if (q > INT32_MAX) return INT32_MAX;
+  if (q < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(q);
+}
+
+}  // namespace
+
+clsWinet::clsWinet(clsIMessageBox& messageBox) : messageBox_(messageBox) {
+  const char* proxy = std::getenv("http_proxy");
+  ConfigureProxy(proxy ? proxy : "");
+}
+
+clsWinet::~clsWinet() {
+  if (wscHttp) {
+    wscHttp->SetEvents(nullptr);
+    wscHttp->Close();
+  }
+}
+
+void clsWinet::ConfigureProxy(std::string_view s) {
+  UseProxy = false;
+  ProxyServer.clear();
+  ProxyPort = 0;
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  size_t schemeEnd = s.find("://");
+  if (schemeEnd != std::string_view::npos) {
+    std::string scheme(s.substr(0, schemeEnd));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http") return;  // no TLS or SOCKS here: connect directly
+    s.remove_prefix(schemeEnd + 3);
+  }
+  s = s.substr(0, s.find('/'));
+  size_t at = s.rfind('@');
+  if (at != std::string_view::npos) {
+    std::string_view userInfo = s.substr(0, at);
+    size_t colon = userInfo.find(':');
+    ProxyUserName = PercentDecode(userInfo.substr(0, colon));
+    ProxyPassword = colon == std::string_view::npos ? "" : PercentDecode(userInfo.substr(colon + 1));
+    s.remove_prefix(at + 1);
+  }
+  std::string_view host = s, port;
+  bool hasPort = false;
+  if (s.starts_with("[")) {  // IPv6 literal
+    size_t close = s.find(']');
+    if (close == std::string_view::npos) return;
+    host = s.substr(1, close - 1);
+    std::string_view rest = s.substr(close + 1);
+    if (rest.starts_with(":")) {
+      hasPort = true;
+      port = rest.substr(1);
+    }
+  } else {
+    size_t colon = s.find(':');
+    if (colon != std::string_view::npos) {
+      host = s.substr(0, colon);
+      port = s.substr(colon + 1);
+      hasPort = true;
+    }
+  }
+  if (host.empty()) return;
+  ProxyServer = std::string(host);
+  ProxyPort = 80;
+  if (hasPort) {
+    // A port that is not a number in range leaves 0, which every request reports.
+    ProxyPort = 0;
+    if (!port.empty() && port.find_first_not_of("0123456789") == std::string_view::npos &&
+        port.size() <= 5) {
+      int p = std::atoi(std::string(port).c_str());
+      if (p > 0 && p <= 65535) ProxyPort = p;
+    }
+  }
+  UseProxy = true;
+}
+
+void clsWinet::OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) {
+  ++generation_;
+  redirects_ = 0;
+  CookieWanted = SendCookie;
+  NextUrl = strURL2;
+  StartRequest(strURL1);
+}
+
+void clsWinet::StartRequest(const std::string& url) {
+  if (!wscHttp) return;
+  wscHttp->SetEvents(this);
+  wscHttp->Close();
+  connected_ = false;
+  busy_ = false;
+  PrepareTarget(url);
+  ConnectToTarget();
+}
+
+bool clsWinet::PrepareTarget(const std::string& url) {
+  // The base of relative redirects, in proxy mode as well.
+  CurrentUrl = url;
+  UrlTarget t;
+  if (UseProxy) {
+    if (SetProxyTarget(url, ProxyServer, ProxyPort, t)) {
+      RemoteHost = t.RemoteHost;
+      RequestPath = t.RequestPath;
+      RemotePort = t.Port;
+    } else {
+      RemotePort = 0;
+    }
+  } else {
+    t = SplitUrl(url);
+    RemoteHost = t.RemoteHost;
+    RequestPath = t.RequestPath;
+    RemotePort = t.Port;
+  }
+  ResetResponse();
+  RaiseStatus("Connecting to " + RemoteHost);
+  return true;
+}
+
+void clsWinet::ResetResponse() {
+  ResponseBuffer.clear();
+  DocumentDone = false;
+  HeaderComplete = false;
+  ContentLength = 0;
+  BodyBytes = 0;
+  ++generation_;
+}
+
+bool clsWinet::ConnectToTarget() {
+  reusedConnection_ = false;
+  int number = 0;
+  std::string description;
+  bool ok;
+  if (RemoteHost.empty() || RemotePort <= 0) {
+    number = kErrorNoHost;
+    description = RemoteHost.empty() ? "No host name to connect to." : "No port to connect to.";
+    ok = false;
+  } else {
+    ok = wscHttp->Connect(RemoteHost, RemotePort, number, description);
+  }
+  if (!ok) {
+    busy_ = false;
+    DocumentDone = true;
+    wscHttp->Close();
+    messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) +
+                                "\r\nDescription: " + description,
+                            kProgramTitle);
+    return false;
+  }
+  busy_ = true;
+  connectedHost_ = RemoteHost;
+  connectedPort_ = RemotePort;
+  return true;
+}
+
+void clsWinet::SendRequest() {
+  std::string r;
+  r += "GET " + RequestPath + " HTTP/1.1\r\n";
+  r += "Host: " + RemoteHost + "\r\n";
+  r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+  if (CookieWanted) r += "Cookie: " + CookieValue + "\r\n";
+  r += "Accept: */*\r\n";
+  r += "Accept-Encoding: \r\n";
+  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+  if (!UserName.empty() && !Password.empty())
+    r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
+  if (!ProxyUserName.empty() && !ProxyPassword.empty())
+    r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
+  r += "\r\n";
+  wscHttp->SendData(r);
+}
+
+void clsWinet::SendOnConnection() {
+  if (connected_ && connectedHost_ == RemoteHost && connectedPort_ == RemotePort) {
+    reusedConnection_ = true;
+    SendRequest();
+    return;
+  }
+  // The server closed the connection, or the target lives elsewhere.
+  wscHttp->Close();
+  connected_ = false;
+  ConnectToTarget();
+}
+
+void clsWinet::SocketConnected() {
+  if (!busy_) return;
+  connected_ = true;
+  SendRequest();
+}
+
+void clsWinet::SocketSendProgress(long, long) {
+  if (busy_) RaiseStatus("Sending request");
+}
+
+void clsWinet::SocketSendComplete() {
+  if (busy_) RaiseStatus("Request completed. Waiting for an answer");
+}
+
+void clsWinet::SocketDataArrival(long) {
+  if (!busy_ || DocumentDone) {
+    wscHttp->GetData();  // late data of a finished response
+    return;
+  }
+  unsigned gen = generation_;
+  RaiseStatus("Receiving response");
+  if (gen != generation_) return;
+  std::string data = wscHttp->GetData();
+  if (ResponseBuffer.size() + data.size() > kMaxResponseBytes) {
+    Fail(kErrorResponseTooLarge, "The response is larger than " +
+                                     ToText(kMaxResponseBytes / (1024 * 1024)) +
+                                     " MiB and has been cut off.");
+    return;
+  }
+  size_t scanFrom = ResponseBuffer.size() >= 3 ? ResponseBuffer.size() - 3 : 0;
+  ResponseBuffer += data;
+  BodyBytes += static_cast<int64_t>(data.size());
+  if (!HeaderComplete) {
+    size_t p = ResponseBuffer.find(kHeaderEnd, scanFrom);
+    if (p != std::string::npos) {
+      HeaderComplete = true;
+      BodyBytes -= static_cast<int64_t>(p + kHeaderEnd.size());
+      ParseHeaderLines(std::string_view(ResponseBuffer).substr(0, p));
+    }
+  } else if (ContentLength > 0) {
+    events_ ? events_->UpdateProgress(Percent(BodyBytes, ContentLength)) : void();
+    if (gen != generation_) return;
+  }
+  if (HeaderComplete && (!NextUrl.empty() || CookieWanted)) {
+    int64_t bodyLength = static_cast<int64_t>(ResponseBuffer.size() - ResponseBuffer.find(kHeaderEnd) -
+                                              kHeaderEnd.size());
+    if (bodyLength == ContentLength && bodyLength != 0) ProcessResponse();
+  }
+}
+
+void clsWinet::ParseHeaderLines(std::string_view headerText) {
+  size_t start = 0;
+  while (start <= headerText.size()) {
+    size_t end = headerText.find(kCrLf, start);
+    std::string_view line =
+        headerText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    size_t blank = line.find(' ');
+    if (line.find("Content-Length") != std::string_view::npos) {
+      std::string_view number = blank == std::string_view::npos ? line : line.substr(blank + 1);
+      // A value that is no 32-bit number leaves the previous one.
+      if (auto n = RoundHalfEven32(ValNumber(number))) ContentLength = *n;
+    }
+    if (line.find("Set-Cookie") != std::string_view::npos) {
+      size_t from = blank == std::string_view::npos ? 0 : blank + 1;
+      size_t semi = line.find(';');
+      if (semi != std::string_view::npos && semi >= from)
+        CookieValue = std::string(line.substr(from, semi - from));
+    }
+    if (end == std::string_view::npos) break;
+    start = end + kCrLf.size();
+  }
+}
+
+void clsWinet::SocketClosed() {
+  connected_ = false;
+  if (!busy_ || DocumentDone) return;
+  if (ResponseBuffer.empty() && reusedConnection_) {
+    // A kept-alive connection the server dropped meanwhile: once more on a new one.
+    reusedConnection_ = false;
+    wscHttp->Close();
+    ConnectToTarget();
+    return;
+  }
+  if (ResponseBuffer.empty()) {
+    Fail(kErrorEmptyResponse, "The server closed the connection without sending a response.");
+    return;
+  }
+  ProcessResponse();
+}
+
+void clsWinet::SocketError(int number, const std::string& description) {
+  if (!busy_) return;
+  busy_ = false;
+  DocumentDone = true;
+  connected_ = false;
+  wscHttp->Close();
+  messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) + "\r\n" + description,
+                          "Error");
+}
+
+void clsWinet::Fail(int number, const std::string& description) {
+  SocketError(number, description);
+}
+
+void clsWinet::ProcessResponse() {
+  if (DocumentDone) return;
+  std::string header;
+  size_t p = ResponseBuffer.find(kHeaderEnd);
+  if (p != std::string::npos) {
+    header = ResponseBuffer.substr(0, p + kCrLf.size());
+    ResponseBuffer.erase(0, p + kHeaderEnd.size());
+  } else {
+    // The connection ended inside the header: no status handling.
+    header = ResponseBuffer.substr(0, 1);
+    ResponseBuffer.erase(0, std::min<size_t>(3, ResponseBuffer.size()));
+  }
+  int status = 0;
+  if (header.size() > 1) {
+    status = StatusCode(header);
+    if (status == 300 || status == 301 || status == 302 || status == 303 || status == 307) {
+      FollowRedirect(header);
+      return;
+    }
+    if (HeaderValue(header, "Transfer-Encoding") == "chunked") ResponseBuffer = Dechunk(ResponseBuffer);
+  }
+  if (!NextUrl.empty()) {
+    std::string next = NextUrl;
+    NextUrl.clear();
+    CookieWanted = true;
+    redirects_ = 0;
+    PrepareTarget(next);
+    SendOnConnection();
+    return;
+  }
+  CookieWanted = false;
+  std::string document;
+  document.swap(ResponseBuffer);
+  // Done before the owner hears of it, so that the owner may start a new
+  // request from its handler.
+  wscHttp->Close();
+  connected_ = false;
+  DocumentDone = true;
+  busy_ = false;
+  if (events_) events_->DocumentReceived(document);
+  if (status == 401 || status == 407) AuthenticationReport(header);
+}
+
+void clsWinet::FollowRedirect(const std::string& header) {
+  std::string location = HeaderValue(header, "Location");
+  if (location.empty()) {
+    Fail(kErrorBadRedirect, "The server redirected the request without naming a location.");
+    return;
+  }
+  std::string target = location;
+  if (!target.starts_with(kScheme)) {
+    std::string base = CurrentUrl.starts_with(kScheme) ? CurrentUrl : std::string(kScheme) + CurrentUrl;
+    target = CWinInet_URL::CombineUrl(base, target, CWinInet_URL::kNoEncode);
+  }
+  size_t hash = target.find('#');
+  if (hash != std::string::npos) target.erase(hash);  // fragments stay with the client
+  if (!target.starts_with(kScheme) || target.size() == kScheme.size() || target[kScheme.size()] == '/') {
+    Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + location);
+    return;
+  }
+  if (++redirects_ > kMaxRedirects) {
+    Fail(kErrorTooManyRedirects,
+         "The server redirected the request more than " + ToText(kMaxRedirects) + " times.");
+    return;
+  }
+  unsigned gen = generation_;
+  RaiseStatus("Redirecting");
+  if (gen != generation_) return;
+  if (!NextUrl.empty()) {
+    PrepareTarget(target);
+    SendOnConnection();
+  } else {
+    CookieWanted = false;
+    StartRequest(target);
+  }
+}
+
+void clsWinet::AuthenticationReport(const std::string& header) {
+  int status = StatusCode(header);
+  std::string_view field = status == 401 ? "WWW-Authenticate: " : "Proxy-Authenticate: ";
+  std::string scheme;
+  size_t at = header.find(field);
+  if (at != std::string::npos) {
+    size_t from = at + field.size();
+    size_t end = header.find_first_of(" \r", from);
+    scheme = header.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  }
+  std::string text;
+  if (scheme == "Basic") {
+    text = status == 401 ? "You must provide user name and password to retrieve the resource by that URL."
+                         : "You must provide user name and password for the proxy authorization.";
+  } else {
+    text = status == 401
+               ? "This resource requires a Digital Authentication Scheme for the user authorization."
+               : "The proxy server requires the user authorization using a Digital Authentication Scheme.";
+    text += "\r\nSorry, this application does support only for Basic Authentication Scheme.";
+  }
+  messageBox_.ShowMessage(text, "Unauthorized Request");
+}
+
+void clsWinet::RaiseStatus(const std::string& text) {
+  if (events_) events_->StatusChange(text);
+}
+
+int clsWinet::StatusCode(std::string_view header) {
+  size_t blank = header.find(' ');
+  if (blank == std::string_view::npos) return 0;
+  std::string_view code = header.substr(blank + 1, 3);
+  if (code.size() != 3) return 0;
+  int n = 0;
+  for (char c : code) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string clsWinet::HeaderValue(std::string_view header, std::string_view name) {
+  std::string key = "\r\n" + std::string(name) + ": ";
+  size_t at = header.find(key);
+  if (at == std::string_view::npos) return {};
+  size_t from = at + key.size();
+  size_t end = header.find(kCrLf, from);
+  if (end == std::string_view::npos) return {};
+  return std::string(header.substr(from, end - from));
+}
+
+std::string clsWinet::Dechunk(std::string_view body) {
+  std::string result;
+  size_t pos = 0;
+  while (pos < body.size()) {
+    size_t lineEnd = body.find(kCrLf, pos);
+    if (lineEnd == std::string_view::npos) break;  // no data can follow
+    uint64_t size = 0;
+    bool digits = false;
+    for (size_t i = pos; i < lineEnd; ++i) {
+      char c = body[i];
+      int v = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
+      if (v < 0) break;
+      digits = true;
+      if (size < (uint64_t(1) << 40)) size = size * 16 + static_cast<unsigned>(v);
+    }
+    if (!digits || size == 0) break;
+    size_t dataStart = lineEnd + kCrLf.size();
+    size_t available = body.size() - dataStart;
+    size_t take = size < available ? static_cast<size_t>(size) : available;
+    result.append(body.substr(dataStart, take));
+    pos = dataStart + take + kCrLf.size();
+  }
+  return result;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// HTTP/1.1 GET client over a socket it drives itself: request building,
+// proxy, Basic authentication, a chained second request with the cookie of
+// the first, chunked bodies and redirects. Everything happens in socket
+// events on the user-interface thread; one request at a time.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "clsIMessageBox.h"
+#include "clsISocket.h"
+#include "clsIWinet.h"
+
+class clsWinet : public clsIWinet, private clsISocketEvents {
+ public:
+  // Error numbers of the client's own failures, shown like socket errors.
+  static constexpr int kErrorNoHost = 20001;           // empty host or no port
+  static constexpr int kErrorTooManyRedirects = 20002;
+  static constexpr int kErrorBadRedirect = 20003;      // target cannot be resolved
+  static constexpr int kErrorResponseTooLarge = 20004;
+  static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
+  static constexpr int kMaxRedirects = 10;
+  static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
+
+  // Takes the proxy from the http_proxy environment variable.
+  explicit clsWinet(clsIMessageBox& messageBox);
+  ~clsWinet() override;
+  clsWinet(const clsWinet&) = delete;
+  clsWinet& operator=(const clsWinet&) = delete;
+
+  // Proxy setting "host:port", optionally "http://" in front, "user:password@"
+  // before the host and a "/" after the port. Empty: direct connections.
+  void ConfigureProxy(std::string_view setting);
+
+  void SetEvents(clsIWinetEvents* events) { events_ = events; }
+  void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
+  // A request has been started and has not ended yet (no document, error or
+  // dead end since).
+  bool Busy() const { return busy_; }
+
+  bool UseProxy = false;
+  std::string UserName;
+  std::string Password;
+  int ProxyPort = 0;
+  std::string ProxyServer;
+  std::string ProxyUserName;
+  std::string ProxyPassword;
+  clsISocket* wscHttp = nullptr;  // assigned by the owner before the first request
+
+  // Response helpers over the header text H (status line and header lines,
+  // each ended by CR LF).
+  static int StatusCode(std::string_view header);
+  static std::string HeaderValue(std::string_view header, std::string_view name);
+  static std::string Dechunk(std::string_view body);
+
+ private:
+  void SocketConnected() override;
+  void SocketDataArrival(long bytes) override;
+  void SocketClosed() override;
+  void SocketError(int number, const std::string& description) override;
+  void SocketSendProgress(long bytesSent, long bytesRemaining) override;
+  void SocketSendComplete() override;
+
+  void StartRequest(const std::string& url);  // new connection
+  bool PrepareTarget(const std::string& url);
+  void ResetResponse();
+  void SendRequest();
+  // Sends at once when the connection to the target is open, else reconnects.
+  void SendOnConnection();
+  bool ConnectToTarget();
+  void ParseHeaderLines(std::string_view headerText);
+  void ProcessResponse();
+  void FollowRedirect(const std::string& header);
+  void AuthenticationReport(const std::string& header);
+  void Fail(int number, const std::string& description);
+  void RaiseStatus(const std::string& text);
+
+  clsIMessageBox& messageBox_;
+  clsIWinetEvents* events_ = nullptr;
+
+  std::string RemoteHost;
+  int RemotePort = 0;
+  std::string RequestPath;
+  std::string CurrentUrl;
+  std::string NextUrl;
+  bool CookieWanted = false;
+  std::string CookieValue;
+  std::string ResponseBuffer;
+  bool HeaderComplete = false;
+  bool DocumentDone = false;
+  int32_t ContentLength = 0;
+  int64_t BodyBytes = 0;
+
+  bool busy_ = false;
+  bool connected_ = false;          // the socket has an open connection
+  bool reusedConnection_ = false;   // the request went out on a kept-alive connection
+  std::string connectedHost_;       // where that connection goes
+  int connectedPort_ = 0;
+  int redirects_ = 0;
+  unsigned generation_ = 0;         // bumped by every new request
+};
