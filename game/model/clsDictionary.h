@@ -96,8 +96,8 @@ private:
   void ReadBytes(int64_t pos, unsigned char* out, int count);
   void ReadWindow(int64_t start, unsigned char* window);
 
-  // Sets currworddict_-independent outputs: the word at `p`, the following
-  // word and followingwordpos_.
+  // The word of the line holding byte `p` (or of the next line when `p`
+  // falls on a line end); sets `following` and followingwordpos_.
   std::string getWordAt(int64_t p, std::string& following);
   std::string getWordInbytes(const unsigned char* byteseq, int& pos) const;
   std::string CutWordField(const std::string& line) const;
@@ -106,7 +106,9 @@ private:
   std::string StripDollar(const std::string& w) const;
 
   void FindInLexicon(const std::string& text, std::string& found, std::string& following);
-  bool SubSearchDollarFound(const std::string& stem, int64_t& mid, bool& stop);
+  // Looks for the plural stem between the low bound and the probe at `mid`;
+  // on success `mid` and currworddict_ hold the stem's record.
+  bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
   void PushHigh(const std::string& word, int64_t limit);
   static int64_t MidPoint(int64_t low, int64_t high);
 

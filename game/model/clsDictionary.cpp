@@ -1,0 +1,507 @@
+#include "clsDictionary.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "Collation.h"
+#include "Cp1252.h"
+#include "Language.h"
+#include "StringTable.h"
+#include "clsTraceLog.h"
+
+namespace {
+
+constexpr unsigned char CR = 13;
+constexpr unsigned char LF = 10;
+constexpr unsigned char TAB = 9;
+
+// A well-formed lexicon needs about log2(size) probes; this only bounds the
+// work on files that break the format (unsorted, bad line ends).
+constexpr int kMaxProbes = 256;
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+bool Equal(const std::string& a, const std::string& b) { return collation::Compare(a, b) == 0; }
+
+bool EndsWithDollar(const std::string& w) { return !w.empty() && w.back() == '$'; }
+
+std::string InvalidDictionaryText() {
+  std::string text = LoadText(clsDictionary::kInvalidDictionaryText);
+  if (text.empty()) text = LoadTextFor(kOffsetEnglish, clsDictionary::kInvalidDictionaryText);
+  if (text.empty()) text = "You have to select a valid dictionary";
+  return text;
+}
+
+}  // namespace
+
+clsDictionary::clsDictionary() { ResetSearch(); }
+
+clsDictionary::~clsDictionary() { CloseFile(); }
+
+// ---------------------------------------------------------------- loading
+
+bool clsDictionary::Fail(const std::string& text) {
+  CloseFile();
+  loaded_ = false;
+  lastError_ = text;
+  if (messageBox_) messageBox_(text);
+  return true;
+}
+
+bool clsDictionary::LoadDictionary(const std::string& name) {
+  if (pathCheckMode_) CheckPathStop();
+  fileName_ = name;
+  loaded_ = false;
+  lastError_.clear();
+  if (!GetFirstWordPos()) return true;
+  if (!GetLastWordPos()) return true;
+  ResetSearch();
+  loaded_ = true;
+  return false;
+}
+
+bool clsDictionary::GetFirstWordPos() {
+  struct stat st{};
+  if (fileName_.empty() || ::stat(fileName_.c_str(), &st) != 0) return Fail(InvalidDictionaryText());
+  errno = 0;
+  std::FILE* f = std::fopen(fileName_.c_str(), "rb");
+  if (!f) {
+    if (errno == ENOENT) return Fail(InvalidDictionaryText());
+    return Fail(std::strerror(errno));
+  }
+
+  bool tabbed = false;
+  bool found = false;
+  int64_t total = 0;
+  std::string line;
+  int ch;
+  bool eof = false;
+  while (!found && !eof) {
+    line.clear();
+    // A line ends at CR LF, CR or LF.
+    for (;;) {
+      ch = std::fgetc(f);
+      if (ch == EOF) { eof = true; break; }
+      if (ch == LF) break;
+      if (ch == CR) {
+        int next = std::fgetc(f);
+        if (next != LF && next != EOF) std::ungetc(next, f);
+        break;
+      }
+      line.push_back(static_cast<char>(ch));
+    }
+    if (eof && std::ferror(f)) {
+      int err = errno;
+      std::fclose(f);
+      return Fail(std::strerror(err ? err : EIO));
+    }
+    if (eof && line.empty()) break;
+    total += static_cast<int64_t>(line.size()) + 2;
+    if (line.size() >= 7) {
+      std::string head = cp1252::ToUpper(line.substr(0, 7));
+      if (head == ";FORMAT") tabbed = true;
+    }
+    std::string t = Trim(line);
+    if (!t.empty() && t[0] != '*' && t[0] != ';') found = true;
+  }
+  std::fseek(f, 0, SEEK_END);
+  fileLength_ = std::ftell(f);
+  std::fclose(f);
+
+  // The reader looks 100 bytes either side of a probe; a smaller file, or
+  // one that holds no record, is no lexicon.
+  if (!found || fileLength_ <= kHalf) return Fail(InvalidDictionaryText());
+
+  tabbed_ = tabbed;
+  firstWordPos_ = total - 2;
+  if (!OpenFile()) return Fail(InvalidDictionaryText());
+  std::string following;
+  firstWord_ = getWordAt(firstWordPos_, following);
+  CloseFile();
+  return true;
+}
+
+bool clsDictionary::GetLastWordPos() {
+  const int64_t L = fileLength_;
+  unsigned char buf[kHalf];
+  if (!OpenFile()) return Fail(InvalidDictionaryText());
+  ReadBytes(L - kHalf, buf, kHalf);  // positions L-100 .. L-1
+  // buf[k] holds position L-100+k.
+  int k = kHalf - 2;  // position L-2
+  while (k >= 0 && buf[k] < 65) --k;
+  while (k >= 0 && buf[k] >= 65) --k;
+  lastWordPos_ = L - kHalf + k + 1;
+  if (lastWordPos_ < 1) lastWordPos_ = 1;
+  std::string following;
+  lastWord_ = getWordAt(lastWordPos_, following);
+  CloseFile();
+  return true;
+}
+
+void clsDictionary::ResetSearch() {
+  lowlimit_ = highlimit_ = 0;
+  lowword_.clear();
+  highword_.clear();
+  followingword_.clear();
+  currworddict_.clear();
+  followingwordpos_ = 0;
+  lasstack_ = 0;
+  PrevHighWord_.assign(kStackGrow, std::string());
+  PrevHighlimit_.assign(kStackGrow, 0);
+}
+
+// ------------------------------------------------------------- file access
+
+bool clsDictionary::OpenFile() {
+  if (file_) return true;
+  file_ = std::fopen(fileName_.c_str(), "rb");
+  return file_ != nullptr;
+}
+
+void clsDictionary::CloseFile() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
+  std::memset(out, 0, static_cast<size_t>(count));
+  if (!file_) return;
+  int64_t from = pos, skip = 0;
+  if (from < 1) {
+    skip = 1 - from;
+    from = 1;
+  }
+  if (skip >= count || from > fileLength_) return;
+  ++fileReads_;
+  if (std::fseek(file_, static_cast<long>(from - 1), SEEK_SET) != 0) return;
+  size_t got = std::fread(out + skip, 1, static_cast<size_t>(count - skip), file_);
+  (void)got;  // the rest stays 0
+}
+
+void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
+  if (!pathCheckMode_) {
+    ReadBytes(start, window, kWindow);
+    return;
+  }
+  if (block_.size() != kBlock) block_.assign(kBlock, 0);
+  if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
+    blockPos_ = start;
+    ReadBytes(blockPos_, block_.data(), kBlock);
+  }
+  std::memcpy(window, block_.data() + (start - blockPos_), kWindow);
+}
+
+// ----------------------------------------------------------- word reading
+
+std::string clsDictionary::CutWordField(const std::string& line) const {
+  if (!tabbed_) return line;
+  size_t t1 = line.find(static_cast<char>(TAB));
+  if (t1 == std::string::npos) return line;
+  size_t t2 = line.find(static_cast<char>(TAB), t1 + 1);
+  if (t2 == std::string::npos) return Trim(line.substr(t1 + 1));
+  return Trim(line.substr(t1 + 1, t2 - t1 - 1));
+}
+
+std::string clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+  std::string w;
+  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) {
+    w.push_back(static_cast<char>(byteseq[pos]));
+    ++pos;
+  }
+  pos += 2;  // over CR LF
+  return CutWordField(w);
+}
+
+std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
+  unsigned char window[kWindow];
+  int64_t start;
+  int probe;
+  if (p <= kHalf) {
+    start = 1;
+    probe = static_cast<int>(std::max<int64_t>(p, 1)) - 1;
+  } else {
+    start = p - kHalf;
+    probe = kHalf;
+  }
+  ReadWindow(start, window);
+
+  int j = probe;
+  while (j > 0 && window[j] != CR && window[j] != LF) --j;
+  while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
+  std::string word;
+  if (j < kWindow) word = getWordInbytes(window, j);
+  followingwordpos_ = p + (j - probe);
+  following.clear();
+  if (j < kWindow) following = getWordInbytes(window, j);
+  return word;
+}
+
+std::string clsDictionary::StripDollar(const std::string& w) const {
+  if (stripDollar_ && EndsWithDollar(w)) return w.substr(0, w.size() - 1);
+  return w;
+}
+
+void clsDictionary::ReadProbe(int64_t p) {
+  currworddict_ = StripDollar(getWordAt(p, followingword_));
+}
+
+// ----------------------------------------------------------------- search
+
+int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
+  // (low + high) / 2 - 0.5, rounded half to even.
+  // Positions are at least 1, so the sum is at least 2.
+  int64_t s = std::max<int64_t>(low + high, 2);
+  if (s % 2 != 0) return (s - 1) / 2;
+  int64_t k = s / 2 - 1;  // the value is k + 0.5
+  return (k % 2 == 0) ? k : k + 1;
+}
+
+void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
+  if (lasstack_ > 0 && PrevHighWord_[lasstack_ - 1] == word) return;
+  if (lasstack_ >= static_cast<int>(PrevHighWord_.size())) {
+    PrevHighWord_.resize(PrevHighWord_.size() + kStackGrow);
+    PrevHighlimit_.resize(PrevHighlimit_.size() + kStackGrow, 0);
+  }
+  PrevHighWord_[lasstack_] = word;
+  PrevHighlimit_[lasstack_] = limit;
+  ++lasstack_;
+}
+
+bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
+  const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
+  const std::string savedHighword = highword_, savedCurr = currworddict_,
+                    savedFollowing = followingword_;
+  highlimit_ = mid;
+  highword_ = currworddict_;
+  bool found = false, subStop = false;
+  for (int probes = 0; !found && !subStop && probes < kMaxProbes; ++probes) {
+    int64_t m = MidPoint(lowlimit_, highlimit_);
+    ReadProbe(m);
+    mid = m;
+    if (Equal(lowword_, highword_)) subStop = true;
+    int g = collation::Compare(stem, currworddict_);
+    if (g > 0) {
+      if (Equal(followingword_, highword_)) subStop = true;
+      if (lowlimit_ == m) subStop = true;  // no progress: malformed file
+      lowlimit_ = m;
+      lowword_ = currworddict_;
+    } else if (g < 0) {
+      if (highlimit_ == m) subStop = true;
+      highlimit_ = m;
+      highword_ = currworddict_;
+    } else {
+      found = true;
+    }
+  }
+  if (found && !subStop) return true;
+  highlimit_ = savedHighlimit;
+  highword_ = savedHighword;
+  mid = savedMid;
+  currworddict_ = savedCurr;
+  followingword_ = savedFollowing;
+  followingwordpos_ = savedPos;
+  return found;
+}
+
+void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::string& F) {
+  const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
+  stripDollar_ = tabbed_ && !pluralCandidate;
+
+  currworddict_.clear();
+  int c = collation::Compare(T, lowword_);
+  if (!lowword_.empty() && c >= 0) {
+    if (c == 0) {
+      std::string f;
+      R = StripDollar(getWordAt(lowlimit_, f));
+      F = f;
+      currworddict_ = R;
+      followingword_ = f;
+      lowlimit_ = followingwordpos_;
+      lowword_ = F;
+      return;
+    }
+    if (pathCheckMode_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0) {
+      R = F = followingword_;
+      return;
+    }
+  } else {
+    lowlimit_ = firstWordPos_;
+    lowword_ = firstWord_;
+  }
+
+  highword_.clear();
+  if (lasstack_ == 0) {
+    PrevHighWord_.assign(kStackGrow, std::string());
+    PrevHighlimit_.assign(kStackGrow, 0);
+  }
+  for (int i = lasstack_ - 1; i >= 0; --i) {
+    int d = collation::Compare(T, PrevHighWord_[i]);
+    if (d < 0) {
+      highlimit_ = PrevHighlimit_[i];
+      highword_ = PrevHighWord_[i];
+      lasstack_ = i + 1;
+      break;
+    }
+    if (d == 0) {
+      lowlimit_ = highlimit_ = PrevHighlimit_[i];
+      lowword_ = highword_ = PrevHighWord_[i];
+      lasstack_ = i + 1;
+      ReadProbe(lowlimit_);
+      R = currworddict_;
+      F = followingword_;
+      return;
+    }
+  }
+  if (highword_.empty()) {
+    highlimit_ = lastWordPos_;
+    highword_ = lastWord_;
+    lasstack_ = 0;
+  }
+
+  const bool plural = pluralCandidate;
+  const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
+
+  followingword_.clear();
+  bool found = false, stop = false, stemSearched = false;
+  const bool tracing = TraceLog().Enabled() && !pathCheckMode_;
+  std::string trace;
+  for (int probes = 0; !found && !stop; ++probes) {
+    if (probes >= kMaxProbes) {
+      stop = true;
+      break;
+    }
+    int64_t mid = MidPoint(lowlimit_, highlimit_);
+    ReadProbe(mid);
+    if (tracing)
+      trace += lowword_ + "-" + currworddict_ + "-" + highword_ + " >>" + followingword_ + "\r\n";
+    if (Equal(highword_, lowword_)) stop = true;
+    int e = collation::Compare(T, currworddict_);
+    if (e > 0) {
+      if (plural && !stemSearched) {
+        int g = collation::Compare(D, currworddict_);
+        if (g == 0) {
+          found = true;
+        } else if (g < 0) {
+          if (SubSearchDollarFound(D, mid))
+            found = true;
+          else
+            stemSearched = true;
+        }
+      }
+      if (found) {
+        // The stem's record is the answer; it becomes the low bound.
+        lowlimit_ = mid;
+        lowword_ = currworddict_;
+        break;
+      }
+      bool atHigh = Equal(followingword_, highword_);
+      if (atHigh || lowlimit_ == mid) {
+        stop = true;
+        // The initial high bound is the file's last record, which no probe
+        // has compared yet: look at it before giving up, so that the last
+        // word of a lexicon is always found.
+        if (highlimit_ == lastWordPos_ && Equal(highword_, lastWord_)) {
+          lowlimit_ = mid;
+          lowword_ = currworddict_;
+          ReadProbe(highlimit_);
+          if (collation::Compare(T, currworddict_) == 0 ||
+              (plural && !stemSearched && collation::Compare(D, currworddict_) == 0)) {
+            found = true;
+            lowlimit_ = highlimit_;
+            lowword_ = currworddict_;
+            break;
+          }
+          // Not it either: the probe below stays the answer.
+          ReadProbe(mid);
+          break;
+        }
+      }
+      lowlimit_ = mid;
+      lowword_ = currworddict_;
+    } else if (e < 0) {
+      if (highlimit_ == mid) stop = true;  // no progress: malformed file
+      highlimit_ = mid;
+      highword_ = currworddict_;
+      PushHigh(highword_, highlimit_);
+    } else {
+      found = true;
+    }
+  }
+
+  R = currworddict_;
+  if (plural && EndsWithDollar(currworddict_)) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
+  F = followingword_;
+  if (!trace.empty() && stop) TraceLog().Add(trace);
+}
+
+// ------------------------------------------------------------- operations
+
+bool clsDictionary::WordExists(const std::string& word) {
+  if (!loaded_ || word.empty()) return false;
+  bool wasOpen = file_ != nullptr;
+  if (!OpenFile()) return false;
+  std::string R, F;
+  FindInLexicon(word, R, F);
+  if (!wasOpen) CloseFile();
+  return Equal(R, word);
+}
+
+void clsDictionary::CheckPathStart() {
+  if (!loaded_) return;
+  OpenFile();
+  block_.assign(kBlock, 0);
+  blockPos_ = -1000;
+  pathCheckMode_ = true;
+}
+
+void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
+  PathExists = IsWord = false;
+  if (!loaded_ || word.empty()) return;
+  bool wasOpen = file_ != nullptr;
+  if (!OpenFile()) return;
+  std::string R, F;
+  FindInLexicon(word, R, F);
+  if (!wasOpen) CloseFile();
+  if (!Equal(R, word)) {
+    IsWord = false;
+    PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);
+  } else {
+    IsWord = true;
+    PathExists = collation::StartsWith(F, word);
+  }
+}
+
+void clsDictionary::CheckPathStop() {
+  CloseFile();
+  block_.clear();
+  block_.shrink_to_fit();
+  blockPos_ = -1000;
+  pathCheckMode_ = false;
+}
+
+std::string clsDictionary::StatusText() const {
+  const std::string crlf = "\r\n";
+  std::string s = "currworddict=" + currworddict_ + crlf + "lowword=" + lowword_ + crlf +
+                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_ + crlf +
+                  "highlimit=" + std::to_string(highlimit_) + crlf +
+                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_ +
+                  crlf + "followingwordpos=" + std::to_string(followingwordpos_) + crlf +
+                  "PrevHighWord= " + crlf;
+  size_t live = 0;
+  while (live < PrevHighWord_.size() && !PrevHighWord_[live].empty()) ++live;
+  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i] + crlf;
+  s += "PrevHighlimit=" + crlf;
+  for (size_t i = 0; i < live; ++i)
+    s += " " + std::to_string(i) + "-" + std::to_string(PrevHighlimit_[i]) + crlf;
+  return s;
+}
+
+void clsDictionary::DumpStatus() { TraceLog().Add(StatusText()); }

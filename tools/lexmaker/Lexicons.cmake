@@ -1,0 +1,80 @@
+# The lexicons players choose from, built from Debian's word lists into the
+# program folder:
+#   english.lex   wamerican-large  /usr/share/dict/american-english-large
+#   espanol.lex   hunspell-es      es_ES.dic + es_ES.aff, expanded by unmunch
+#                                  (hunspell-tools)
+#   italiano.lex  witalian         /usr/share/dict/italian
+set(KB_LEX_ENGLISH_SRC /usr/share/dict/american-english-large CACHE FILEPATH "English word list")
+set(KB_LEX_ITALIAN_SRC /usr/share/dict/italian CACHE FILEPATH "Italian word list")
+set(KB_LEX_SPANISH_DIC /usr/share/hunspell/es_ES.dic CACHE FILEPATH "Spanish hunspell dictionary")
+set(KB_LEX_SPANISH_AFF /usr/share/hunspell/es_ES.aff CACHE FILEPATH "Spanish hunspell affixes")
+find_program(KB_UNMUNCH unmunch)
+
+set(_lex_missing "")
+foreach(src KB_LEX_ENGLISH_SRC KB_LEX_ITALIAN_SRC KB_LEX_SPANISH_DIC KB_LEX_SPANISH_AFF)
+  if(NOT EXISTS "${${src}}")
+    list(APPEND _lex_missing "${${src}}")
+  endif()
+endforeach()
+if(NOT KB_UNMUNCH)
+  list(APPEND _lex_missing "unmunch (Debian package hunspell-tools)")
+endif()
+if(_lex_missing)
+  message(FATAL_ERROR "The lexicons cannot be built; missing: ${_lex_missing}\n"
+                      "Install the Debian packages wamerican-large witalian hunspell-es hunspell-tools "
+                      "(scripts/setup.sh does).")
+endif()
+
+# The word-list conversion, also linked into the model's tests.
+add_library(kb_lexmaker_core STATIC ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp)
+target_include_directories(kb_lexmaker_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kb_lexmaker_core PUBLIC kubrino_model)
+if(TARGET kubrino_model_tests)
+  target_link_libraries(kubrino_model_tests PRIVATE kb_lexmaker_core)
+endif()
+
+# The tool itself needs only the shared collation, not the whole model.
+add_executable(lexmaker ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp
+                        ${CMAKE_SOURCE_DIR}/game/model/Collation.cpp)
+target_include_directories(lexmaker PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/game/model)
+target_link_libraries(lexmaker PRIVATE kb_common)
+set_target_properties(lexmaker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/lexmaker)
+
+set(_lex_dir ${CMAKE_BINARY_DIR}/lexicons)
+file(MAKE_DIRECTORY ${_lex_dir})
+
+add_custom_command(
+  OUTPUT ${KB_BIN_DIR}/english.lex
+  COMMAND lexmaker --lang english --encoding utf-8
+          --header "English lexicon from wamerican-large"
+          --out ${KB_BIN_DIR}/english.lex ${KB_LEX_ENGLISH_SRC}
+  DEPENDS lexmaker ${KB_LEX_ENGLISH_SRC}
+  COMMENT "Building english.lex" VERBATIM)
+
+add_custom_command(
+  OUTPUT ${KB_BIN_DIR}/italiano.lex
+  COMMAND lexmaker --lang italiano --encoding utf-8
+          --header "Italian lexicon from witalian"
+          --out ${KB_BIN_DIR}/italiano.lex ${KB_LEX_ITALIAN_SRC}
+  DEPENDS lexmaker ${KB_LEX_ITALIAN_SRC}
+  COMMENT "Building italiano.lex" VERBATIM)
+
+# unmunch writes the expanded forms to standard output, in the .aff's
+# encoding (UTF-8).
+add_custom_command(
+  OUTPUT ${_lex_dir}/es_ES.forms
+  COMMAND ${KB_UNMUNCH} ${KB_LEX_SPANISH_DIC} ${KB_LEX_SPANISH_AFF} > ${_lex_dir}/es_ES.forms
+          2> ${_lex_dir}/es_ES.unmunch.log
+  DEPENDS ${KB_LEX_SPANISH_DIC} ${KB_LEX_SPANISH_AFF}
+  COMMENT "Expanding the Spanish hunspell dictionary" VERBATIM)
+
+add_custom_command(
+  OUTPUT ${KB_BIN_DIR}/espanol.lex
+  COMMAND lexmaker --lang espanol --encoding utf-8
+          --header "Spanish lexicon from hunspell-es"
+          --out ${KB_BIN_DIR}/espanol.lex ${_lex_dir}/es_ES.forms
+  DEPENDS lexmaker ${_lex_dir}/es_ES.forms
+  COMMENT "Building espanol.lex" VERBATIM)
+
+add_custom_target(lexicons ALL
+  DEPENDS ${KB_BIN_DIR}/english.lex ${KB_BIN_DIR}/espanol.lex ${KB_BIN_DIR}/italiano.lex)
