@@ -20,7 +20,7 @@ std::locale UserLocale() {
 }  // namespace
 
 clsTraceLog::clsTraceLog()
-    : path_(DefaultTraceLogPath()), clock_([] { return std::time(nullptr); }) {}
+    : path_(DefaultTraceLogPath()), clock_([] { return std::time(nullptr); }), locale_(UserLocale()) {}
 
 std::string clsTraceLog::FormatDateTime(std::time_t t, const std::locale& loc) {
   std::tm tm{};
@@ -38,8 +38,7 @@ bool clsTraceLog::Add(const std::string& strLog) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::ofstream file(path, std::ios::binary | std::ios::app);
     if (!file) return false;
-    static const std::locale loc = UserLocale();
-    file << "******" << FormatDateTime(clock_(), loc) << "******\r\n" << strLog << "\r\n";
+    file << "******" << FormatDateTime(clock_(), locale_) << "******\r\n" << strLog << "\r\n";
     file.close();
     return static_cast<bool>(file);
   } catch (...) {

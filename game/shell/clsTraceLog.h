@@ -18,6 +18,8 @@ class clsTraceLog {
   void SetFilePath(std::string path) { path_ = std::move(path); }
   // Clock for the record header (tests freeze it).
   void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+  // Locale of the date form; the user's own unless set.
+  void SetLocale(const std::locale& loc) { locale_ = loc; }
 
   // Appends one record, creating the file and its folder when missing.
   // Write errors are swallowed (the log must never disturb the game);
@@ -31,6 +33,7 @@ class clsTraceLog {
   bool enabled_ = false;
   std::string path_;
   std::function<std::time_t()> clock_;
+  std::locale locale_;
 };
 
 // The program's one trace log.
