@@ -1,0 +1,285 @@
+#include "clsSearchFlow.h"
+
+#include <utility>
+
+#include "Cp1252.h"
+#include "CutRtf.h"
+#include "HttpFunctions.h"
+#include "Regex.h"
+#include "RegexCache.h"
+#include "clsEndpointConfig.h"
+
+namespace {
+
+// The words of an alternatives text: runs without digits, blanks, full stops
+// and exclamation marks.
+constexpr const char* kAlternativeWord = "[^\\d\\s.!\xA1\\r\\n]+";
+
+// Extraction patterns: case-sensitive, "^" and "$" at line ends.
+constexpr unsigned kExtractFlags = clsRegex::kMultiLine;
+
+// The engine's description of a pattern that does not compile.
+std::string PatternError(const clsRegex& re) { return re.Error(); }
+
+}  // namespace
+
+clsSearchFlow::clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox)
+    : RtfPrologue(kDefaultRtfPrologue),
+      RtfEpilogue(kDefaultRtfEpilogue),
+      winet_(winet),
+      timer_(timer),
+      messageBox_(messageBox) {}
+
+// --- Window operations ------------------------------------------------------
+
+void clsSearchFlow::SelectDictionary(const clsWebPageOptions& dictionary) {
+  CurrentDictionary = dictionary;
+  ResetAlternatives();
+}
+
+void clsSearchFlow::SetWord(const std::string& word) { word_ = word; }
+
+bool clsSearchFlow::SearchWord() {
+  const clsWebPageOptions& d = CurrentDictionary;
+  // A record whose service has no host carries bare paths.
+  if (d.WebPage.empty() || d.WebPage.front() == '/') {
+    std::string key = d.Endpoint.empty() ? std::string("?") : d.Endpoint;
+    messageBox_.ShowMessage("No host name is configured for the dictionary service \"" + key +
+                                "\" of \"" + d.Title + "\". Add the line \"" + key +
+                                " = <host name>\" to " + clsEndpointConfig::kFileName +
+                                " in the program folder or in ~/.config/Vocablar/.",
+                            "Vocablar", clsIMessageBox::Icon::Exclamation);
+    return false;
+  }
+  // A new search starts afresh: nothing of an earlier, unfinished one (a frame
+  // page still due, an automatic follow-up) may act on its documents.
+  timer_.Disable();
+  timerPending_ = false;
+  PendingFrameUrl.clear();
+  FrameRequested = false;
+  AutoFollowed = false;
+
+  ResetDefinition();
+  ResetAlternatives();
+  if (d.LowerCase) SetWordText(cp1252::ToLower(word_));
+  std::string url = d.WebPage + UrlEncode(word_);
+  if (!d.WebPageCookie.empty()) Open(d.WebPageCookie, url, false);
+  else Open(url, "", false);
+  SetBusy(true);
+  return true;
+}
+
+void clsSearchFlow::FollowLink(const std::string& url) {
+  SavedLinks = Links;
+  ResetDefinition();
+  Open(url, "", true);
+}
+
+void clsSearchFlow::Timer1Tick() {
+  timer_.Disable();
+  if (!timerPending_) return;  // a tick that was cancelled in the meantime
+  timerPending_ = false;
+  if (!PendingFrameUrl.empty()) {
+    std::string url = std::move(PendingFrameUrl);
+    PendingFrameUrl.clear();
+    FrameRequested = true;
+    Open(url, "", false);
+  } else if (!CurrentDictionary.HRef.empty() && Links && !Links->empty()) {
+    FollowLink(Links->front().Link);
+  } else {
+    Open(CurrentDictionary.WebPage + UrlEncode(word_), "", false);
+  }
+}
+
+void clsSearchFlow::RequestFailed() {
+  awaiting_ = false;
+  SetBusy(false);
+}
+
+// --- Client events ----------------------------------------------------------
+
+void clsSearchFlow::UpdateProgress(int percent) { SetDefinitionText(std::to_string(percent) + "%"); }
+
+void clsSearchFlow::StatusChange(const std::string& newStatus) { SetDefinitionText(newStatus + "..."); }
+
+void clsSearchFlow::DocumentReceived(const std::string& result) {
+  awaiting_ = false;
+  if (!CurrentDictionary.WebFrame.empty() && !FrameRequested) {
+    // The search page of a two-page dictionary is not shown; its frame is.
+    PendingFrameUrl = CurrentDictionary.WebFrame;
+    ArmTimer();
+    return;
+  }
+  FrameRequested = false;
+  SetDefinitionText("Parsing...");
+  PageHtml = result;
+  std::string html = result;
+  ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable);
+  ProcessDocument();
+}
+
+// --- Page extraction --------------------------------------------------------
+
+void clsSearchFlow::ProcessDocument() {
+  const clsWebPageOptions& d = CurrentDictionary;
+  bool notFound = false;
+
+  if (!d.RegExpWordNotFound.empty() && clsRegex(d.RegExpWordNotFound, kExtractFlags).Test(PageText)) {
+    SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
+    notFound = true;
+  } else {
+    clsRegex find(WithWord(d.RegExpFind), kExtractFlags);
+    if (!find.Ok()) {
+      SetDefinitionText(PatternError(find));
+      SetBusy(false);
+      return;
+    }
+    std::vector<clsRegex::Match> m = find.Execute(PageText);
+    if (!m.empty() && !m[0].SubMatches.empty() && !m[0].SubMatches[0].empty()) {
+      const std::string& s = m[0].SubMatches[0];
+      // The first occurrence of the text, which may lie before the match.
+      size_t pos = PageText.find(s) + 1;
+      SetDefinitionRtf(RtfPrologue + ColorTable + CutRtf(PageRtf, pos, s.size()) + RtfEpilogue);
+      AddToHistory();
+    } else {
+      SetDefinitionRtf(RtfPrologue + ColorTable + PageRtf + RtfEpilogue);
+    }
+  }
+
+  std::string a;
+  if (Links) {
+    for (const clsLink& l : *Links) a += "\\ul " + l.Word + "\\ulnone \\par ";
+  }
+  const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
+  for (int k = 0; k < 2; ++k) {
+    if (patterns[k]->empty()) continue;  // matches at once, adds nothing
+    clsRegex alt(WithWord(*patterns[k]), kExtractFlags);
+    if (!alt.Ok()) {
+      SetAlternatives({false, (k == 0 ? std::string() : a) + PatternError(alt)});
+      SetBusy(false);
+      return;
+    }
+    std::vector<clsRegex::Match> m = alt.Execute(PageText);
+    if (m.empty() || m[0].SubMatches.empty() || m[0].SubMatches[0].empty()) continue;
+    const std::string& s = m[0].SubMatches[0];
+    a += CutRtf(PageRtf, PageText.find(s) + 1, s.size());
+    if (k == 0) a += "\\par ";
+  }
+
+  if (!a.empty()) {
+    SetAlternatives({true, RtfPrologue + a + RtfEpilogue});
+  } else if (!d.HRef.empty() && SavedLinks) {
+    Links = SavedLinks;  // the list still shown stays clickable
+  }
+
+  // Follow the first link when it names the searched word. Once per chain:
+  // a link page that again offers the same word stops here.
+  if (!d.HRef.empty() && notFound && !AutoFollowed && Links && !Links->empty() &&
+      cp1252::ToLower(Links->front().Word) == cp1252::ToLower(word_)) {
+    SetWordText(Links->front().Word);
+    ArmTimer();
+    AutoFollowed = true;
+    return;
+  }
+
+  // Search the only alternative of an unknown word.
+  if (!a.empty() && !AutoFollowed && notFound) {
+    clsRegex words(kAlternativeWord, kExtractFlags | clsRegex::kGlobal);
+    std::vector<clsRegex::Match> m = words.Execute(AlternativesText());
+    if (m.size() == 1) {
+      SetWordText(m[0].Value);
+      ArmTimer();
+      AutoFollowed = true;
+      return;
+    }
+  }
+
+  AutoFollowed = false;
+  SetBusy(false);
+  PageRtf = definition_.Content;
+}
+
+void clsSearchFlow::ResetDefinition() {
+  SetDefinitionRtf(RtfPrologue + "\\b0 \\i0 \\nosupersub  " + RtfEpilogue);
+}
+
+void clsSearchFlow::ResetAlternatives() {
+  SavedLinks.reset();
+  Links.reset();
+  // The text stays, without the underlining of link lines.
+  if (alternatives_.IsRtf) {
+    std::string plain = StripUnderline(alternatives_.Content);
+    if (plain != alternatives_.Content) SetAlternatives({true, std::move(plain)});
+  }
+}
+
+void clsSearchFlow::AddToHistory() {
+  for (const std::string& h : history_)
+    if (h == word_) return;
+  history_.insert(history_.begin(), word_);
+  if (history_.size() > kHistorySize) history_.resize(kHistorySize);
+  if (observer_) observer_->WordChanged();
+}
+
+std::string clsSearchFlow::AlternativesText() const {
+  if (!alternatives_.IsRtf) return alternatives_.Content;
+  const std::string& c = alternatives_.Content;
+  // The body between the frame that this flow put around it.
+  if (c.size() >= RtfPrologue.size() + RtfEpilogue.size() && c.compare(0, RtfPrologue.size(), RtfPrologue) == 0 &&
+      c.compare(c.size() - RtfEpilogue.size(), RtfEpilogue.size(), RtfEpilogue) == 0)
+    return RtfBodyText(std::string_view(c).substr(RtfPrologue.size(), c.size() - RtfPrologue.size() - RtfEpilogue.size()));
+  return RtfBodyText(c);
+}
+
+// --- Helpers ----------------------------------------------------------------
+
+void clsSearchFlow::Open(const std::string& url1, const std::string& url2, bool sendCookie) {
+  awaiting_ = true;
+  winet_.OpenURL(url1, url2, sendCookie);
+}
+
+void clsSearchFlow::ArmTimer() {
+  timerPending_ = true;
+  timer_.Enable();
+}
+
+void clsSearchFlow::SetDefinitionText(std::string text) {
+  definition_ = {false, std::move(text)};
+  if (observer_) observer_->DefinitionChanged();
+}
+
+void clsSearchFlow::SetDefinitionRtf(std::string rtf) {
+  definition_ = {true, std::move(rtf)};
+  if (observer_) observer_->DefinitionChanged();
+}
+
+void clsSearchFlow::SetAlternatives(View view) {
+  alternatives_ = std::move(view);
+  if (observer_) observer_->AlternativesChanged();
+}
+
+void clsSearchFlow::SetWordText(std::string word) {
+  word_ = std::move(word);
+  if (observer_) observer_->WordChanged();
+}
+
+void clsSearchFlow::SetBusy(bool busy) {
+  if (busy_ == busy) return;
+  busy_ = busy;
+  if (observer_) observer_->PointerChanged();
+}
+
+std::string clsSearchFlow::TrimmedWord() const {
+  size_t b = word_.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  size_t e = word_.find_last_not_of(' ');
+  return word_.substr(b, e - b + 1);
+}
+
+std::string clsSearchFlow::WithWord(const std::string& pattern) const {
+  size_t at = pattern.find("\\f");
+  if (at == std::string::npos) return pattern;
+  // The word is matched as written: its own characters must not act as
+  // pattern syntax.
+  return pattern.substr(0, at) + regexcache::Escape(TrimmedWord()) + pattern.substr(at + 2);
+}

@@ -1,0 +1,142 @@
+#pragma once
+// What the lookup window holds and does during a search, without the window:
+// it sends the requests, receives the documents, cuts the definition and the
+// alternatives out of them and starts the follow-up requests (the frame page
+// of a two-page dictionary, the first link when it names the searched word,
+// the only alternative of an unknown word) through a one-shot timer.
+//
+// The window (or a console driver) owns one instance, gives it the HTTP
+// client, a timer and a message box, forwards the client's events and the
+// timer's tick to it, and shows Definition() and Alternatives() in its two
+// views whenever the observer says they changed.
+#include <string>
+#include <vector>
+
+#include "clsIMessageBox.h"
+#include "clsIOneShotTimer.h"
+#include "clsIWinet.h"
+#include "clsLink.h"
+#include "clsWebPageOptions.h"
+
+// Told when something the window shows has changed. All calls happen inside
+// the flow's own entry points.
+class clsISearchFlowObserver {
+ public:
+  virtual ~clsISearchFlowObserver() = default;
+  virtual void DefinitionChanged() {}
+  virtual void AlternativesChanged() {}
+  virtual void WordChanged() {}       // the word box text or its history
+  virtual void PointerChanged() {}    // Busy() flipped
+};
+
+class clsSearchFlow : public clsIWinetEvents {
+ public:
+  // The content of one rich-text view: a plain text or a complete RTF document.
+  struct View {
+    bool IsRtf = false;
+    std::string Content;
+  };
+
+  // The RTF body shown between RtfPrologue and RtfEpilogue for an unknown word.
+  static constexpr const char* kNotFoundMessage =
+      " {\\colortbl ;\\red255\\green0\\blue0;}  {\\cf1 \\b  The word has not been found in the "
+      "selected dictionary. \\b0 } \\par  ";
+  // The most recent words the history keeps.
+  static constexpr size_t kHistorySize = 21;
+
+  // The RTF that opens and closes every document of the views, unless the
+  // window sets its own: a header with font table and paragraph defaults.
+  static constexpr const char* kDefaultRtfPrologue =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+      "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+  static constexpr const char* kDefaultRtfEpilogue = "}";
+
+  clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox);
+
+  void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
+
+  // --- What the window drives ---------------------------------------------
+  // The dictionary chosen in the list: becomes current; the alternatives stop
+  // following links. No search starts.
+  void SelectDictionary(const clsWebPageOptions& dictionary);
+  // The word box text as the user typed it (not a search).
+  void SetWord(const std::string& word);
+  // Searches the word box text in the current dictionary. False, with a
+  // message, when the dictionary's service has no host configured.
+  bool SearchWord();
+  // Requests a link's URL with the cookie, keeping the shown links.
+  void FollowLink(const std::string& url);
+  // The follow-up timer's tick.
+  void Timer1Tick();
+  // The client gave up on the request (it showed its own error): no document
+  // will come, the flow comes to rest.
+  void RequestFailed();
+
+  // clsIWinetEvents: forward the client's events here.
+  void UpdateProgress(int percent) override;
+  void DocumentReceived(const std::string& result) override;
+  void StatusChange(const std::string& newStatus) override;
+
+  // --- What the window shows ----------------------------------------------
+  const View& Definition() const { return definition_; }
+  const View& Alternatives() const { return alternatives_; }
+  // The alternatives view's text as shown (CR LF between lines).
+  std::string AlternativesText() const;
+  const std::string& Word() const { return word_; }
+  // Most recent first, each word once.
+  const std::vector<std::string>& History() const { return history_; }
+  // The busy pointer is shown.
+  bool Busy() const { return busy_; }
+  // A request was sent and its document has not arrived (nor failed).
+  bool AwaitingDocument() const { return awaiting_; }
+  // The follow-up timer is armed.
+  bool TimerPending() const { return timerPending_; }
+  // Nothing more will happen without the user: no document awaited, no tick due.
+  bool AtRest() const { return !awaiting_ && !timerPending_; }
+
+  // --- Steps, public for the window's inspection menus and for tests -------
+  void ProcessDocument();
+  void ResetDefinition();
+  void ResetAlternatives();
+  void AddToHistory();
+
+  // Window state during a search.
+  clsWebPageOptions CurrentDictionary;
+  std::string PageHtml;   // the last document as received
+  std::string PageText;   // its plain text
+  std::string PageRtf;    // its RTF body; after processing the definition view's RTF
+  std::string RtfPrologue;
+  std::string RtfEpilogue;
+  std::string PendingFrameUrl;
+  bool FrameRequested = false;
+  bool AutoFollowed = false;
+  OptionalLinks SavedLinks;
+  // Set by each conversion.
+  OptionalLinks Links;
+  std::string ColorTable;
+
+ private:
+  void Open(const std::string& url1, const std::string& url2, bool sendCookie);
+  void ArmTimer();
+  void SetDefinitionText(std::string text);
+  void SetDefinitionRtf(std::string rtf);
+  void SetAlternatives(View view);
+  void SetWordText(std::string word);
+  void SetBusy(bool busy);
+  std::string TrimmedWord() const;
+  // The pattern with its first "\f" replaced by the (escaped) trimmed word.
+  std::string WithWord(const std::string& pattern) const;
+
+  clsIWinet& winet_;
+  clsIOneShotTimer& timer_;
+  clsIMessageBox& messageBox_;
+  clsISearchFlowObserver* observer_ = nullptr;
+
+  View definition_;
+  View alternatives_;
+  std::string word_;
+  std::vector<std::string> history_;
+  bool busy_ = false;
+  bool awaiting_ = false;
+  bool timerPending_ = false;
+};
