@@ -1,0 +1,30 @@
+#pragma once
+// The settings store on QSettings: one application's per-user file (on
+// Linux ~/.config/Kubrino/Kubrino.conf), sections as groups. Program text
+// is converted to and from Unicode here.
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+#include "clsISettingsStore.h"
+
+class clsQtSettingsStore : public clsISettingsStore {
+ public:
+  // The per-user store of the application (organization and application
+  // both named after it).
+  explicit clsQtSettingsStore(const QString& application = QString::fromLatin1(kSettingsApplication));
+  // A store in an explicit INI file.
+  static std::unique_ptr<clsQtSettingsStore> ForFile(const QString& path);
+
+  std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
+  void Write(const std::string& section, const std::string& key, const std::string& value) override;
+  void Flush() override;
+
+  QString FileName() const { return settings_->fileName(); }
+  // Whether the last Flush reached the file.
+  bool Ok() const { return settings_->status() == QSettings::NoError; }
+
+ private:
+  explicit clsQtSettingsStore(std::unique_ptr<QSettings> settings);
+  std::unique_ptr<QSettings> settings_;
+};
