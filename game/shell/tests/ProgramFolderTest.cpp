@@ -1,0 +1,11 @@
+#include "ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(ProgramFolder, IsTheFolderHoldingThisProgram) {
+  std::filesystem::path folder = RunningProgramFolder();
+  EXPECT_TRUE(folder.is_absolute());
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "kubrino_shell_tests")) << folder;
+}
