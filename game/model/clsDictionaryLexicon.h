@@ -1,0 +1,14 @@
+#pragma once
+// The lexicon file reader seen through the questions of word submission.
+#include "clsDictionary.h"
+#include "clsILexicon.h"
+
+class clsDictionaryLexicon : public clsILexicon {
+ public:
+  explicit clsDictionaryLexicon(clsDictionary& dictionary) : dictionary_(dictionary) {}
+  bool WordExists(const std::string& word) override { return dictionary_.WordExists(word); }
+  void DumpStatus() override { dictionary_.DumpStatus(); }
+
+ private:
+  clsDictionary& dictionary_;
+};

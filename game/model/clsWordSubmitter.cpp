@@ -1,0 +1,77 @@
+#include "clsWordSubmitter.h"
+
+#include <algorithm>
+
+#include "StringTable.h"
+#include "clsBoard.h"
+#include "clsGameOptions.h"
+#include "clsTraceLog.h"
+
+clsWordSubmitter::clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
+                                   const clsGameOptions& options, clsILexicon& lexicon)
+    : board_(board), status_(status), window_(window), options_(options), lexicon_(&lexicon) {}
+
+void clsWordSubmitter::SetWordlist(int slot, clsWordlist* list) {
+  if (slot >= 0 && slot < kMaxPlayers) lists_[slot] = list;
+}
+
+clsWordlist* clsWordSubmitter::Wordlist(int slot) const {
+  return slot >= 0 && slot < kMaxPlayers ? lists_[slot] : nullptr;
+}
+
+int clsWordSubmitter::PlayerCount() const {
+  // Without a player list every present word list takes part.
+  int n = playerCount_ ? playerCount_() : kMaxPlayers;
+  return std::clamp(n, 0, kMaxPlayers);
+}
+
+void clsWordSubmitter::Refuse(const std::string& word, int textId, enmGameSound sound) {
+  window_.SetStatusText("'" + word + "': " + LoadText(textId));
+  window_.PlayGameSound(sound);
+}
+
+void clsWordSubmitter::SubmitCurrentWord() {
+  if (!status_.gameinprogress) return;
+  const std::string w = status_.CurrentWord;
+  status_.CurrentWord.clear();
+  board_.ResetBoardStatus();
+  window_.DrawBoard();
+
+  if (static_cast<int>(w.size()) < kMinWordLength) {
+    Refuse(w, kTextTooShort, enmGameSound::WordTooShort);
+    return;
+  }
+  clsWordlist* own = lists_[0];
+  if (own && !own->NotInList(w)) {
+    Refuse(w, kTextAlreadyInList, enmGameSound::WordAlreadyInList);
+    return;
+  }
+  if (lexicon_->WordExists(w)) {
+    if (TraceLog().Enabled()) TraceLog().Add("ValidWord=" + w);
+    if (own) {
+      own->AddWord(w, true, options_);
+      if (status_.InternetGame && options_.MaskedWords()) MarkReceivedDuplicates(w, 1);
+      window_.ShowScore(options_.ScoreUniqueWords() ? own->ScoreUnique() : own->score());
+    }
+    window_.SetStatusText({});
+    if (status_.InternetGame) window_.SendWord(w);
+    return;
+  }
+  if (TraceLog().Enabled()) {
+    TraceLog().Add("InvalidWord=" + w);
+    lexicon_->DumpStatus();
+  }
+  Refuse(w, kTextDoesNotExist, enmGameSound::InvalidWord);
+}
+
+void clsWordSubmitter::MarkReceivedDuplicates(const std::string& word, int fromPlayer) {
+  if (fromPlayer < 1 || fromPlayer > kMaxPlayers) return;
+  clsWordlist* sender = lists_[fromPlayer - 1];
+  const int n = PlayerCount();
+  for (int i = 0; i < n; ++i) {
+    if (i == fromPlayer - 1 || !lists_[i] || lists_[i]->NotInList(word)) continue;
+    const int32_t s = options_.getScore(word);
+    lists_[i]->MarkDuplicate(word, fromPlayer, s);
+    if (sender) sender->MarkDuplicate(word, i + 1, s);
+  }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Tracing a word over touching tiles (diagonals included, no tile twice),
+// by typing or with the mouse. Typing is ambiguous - a letter may sit on
+// several tiles - so every possible path is followed at once in TypedLevels
+// and paths that cannot continue are dropped; the board then shows certain
+// tiles hidden, candidate tiles underlined and the possible next tiles
+// bright. Mouse tracing follows one path tile by tile. Both build
+// CurrentWord of the game status and hand it to submission when done.
+#include <memory>
+#include <string>
+
+#include "clsColLevelLetterLinks.h"
+#include "clsGameStatus.h"
+#include "clsIGameWindow.h"
+
+class clsBoard;
+class clsWordSubmitter;
+
+class clsWordTracer {
+ public:
+  static constexpr int kLetterBoxes = 12;
+  static constexpr int kEnter = 13;
+
+  clsWordTracer(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, clsWordSubmitter& submitter);
+  ~clsWordTracer();
+
+  // A character typed on the main window (a Windows-1252 byte). Returns true
+  // when the key was used (a letter that extends the paths, or Enter that
+  // submits); false leaves it to whoever else wants it.
+  bool KeyPress(int KeyAscii);
+  // Mouse events on tile Index; X, Y are relative to that tile, in the
+  // units of the window's tile bounds.
+  void MouseDown(int Index);
+  void MouseMove(int Index, bool buttonPressed, double X, double Y);
+  void MouseUp(int Index);
+
+  // Empties every level of TypedLevels, the last first.
+  void ClearTypedLevels();
+  // Fills newLevel with the continuations of level k by `letter`.
+  void ExtendTypedLevel(int k, const std::string& letter, clsLevelLetterLinks& newLevel);
+  // The tile under a point given relative to tile Index, or -1. A tile
+  // counts only well inside it, past a margin of a tenth of its size.
+  int TileAtPoint(double X, double Y, int Index) const;
+  // Marks a chosen tile, brightens its neighbours and redraws the board.
+  void SelectTile(const std::string& text, int tile, bool greyOthers, bool ambiguous);
+
+  clsColLevelLetterLinks& TypedLevels() { return typedLevels_; }
+  const clsColLevelLetterLinks& TypedLevels() const { return typedLevels_; }
+
+  // Number of tiles a traced word spans: a "QU" counts as one tile.
+  static int TileCount(const std::string& word);
+
+ private:
+  clsBoard& board_;
+  clsGameStatus& status_;
+  clsIGameWindow& window_;
+  clsWordSubmitter& submitter_;
+  // Declared before the levels: links of level 1 hang under it.
+  std::unique_ptr<clsLetterLink> root_;
+  clsColLevelLetterLinks typedLevels_;
+};
