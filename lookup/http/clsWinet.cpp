@@ -177,7 +177,7 @@ bool clsWinet::ConnectToTarget() {
   bool ok;
   if (RemoteHost.empty() || RemotePort <= 0) {
     number = kErrorNoHost;
-    description = RemoteHost.empty() ? "No host name to connect to." : "No port to connect to.";
+    description = RemotePort <= 0 ? "No port to connect to." : "No host name to connect to.";
     ok = false;
   } else {
     ok = wscHttp->Connect(RemoteHost, RemotePort, number, description);

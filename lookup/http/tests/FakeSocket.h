@@ -1,0 +1,88 @@
+#pragma once
+// A scripted socket, message box and event sink for driving clsWinet.
+#include <string>
+#include <vector>
+
+#include "clsIMessageBox.h"
+#include "clsISocket.h"
+#include "clsIWinet.h"
+
+class FakeSocket : public clsISocket {
+ public:
+  struct ConnectCall {
+    std::string Host;
+    int Port;
+  };
+  void SetEvents(clsISocketEvents* e) override { events = e; }
+  void Close() override {
+    ++closes;
+    open = false;
+    pending.clear();
+  }
+  bool Connect(const std::string& host, int port, int& number, std::string& description) override {
+    connects.push_back({host, port});
+    if (refuse) {
+      number = 10061;
+      description = "Connection refused";
+      return false;
+    }
+    open = true;
+    return true;
+  }
+  void SendData(std::string_view data) override { sent.emplace_back(data); }
+  std::string GetData() override {
+    std::string d;
+    d.swap(pending);
+    return d;
+  }
+
+  // Server side.
+  void Accept() { events->SocketConnected(); }
+  void Deliver(const std::string& data) {
+    pending += data;
+    events->SocketDataArrival(static_cast<long>(data.size()));
+  }
+  void Sent() {
+    events->SocketSendProgress(static_cast<long>(sent.back().size()), 0);
+    events->SocketSendComplete();
+  }
+  void PeerClose() {
+    open = false;
+    events->SocketClosed();
+  }
+
+  clsISocketEvents* events = nullptr;
+  bool open = false;
+  bool refuse = false;
+  int closes = 0;
+  std::string pending;
+  std::vector<ConnectCall> connects;
+  std::vector<std::string> sent;
+};
+
+class FakeMessageBox : public clsIMessageBox {
+ public:
+  struct Shown {
+    std::string Text, Title;
+  };
+  void ShowMessage(const std::string& text, const std::string& title, Icon) override {
+    shown.push_back({text, title});
+    if (log) log->push_back("box:" + title);
+  }
+  std::vector<Shown> shown;
+  std::vector<std::string>* log = nullptr;
+};
+
+class RecordingEvents : public clsIWinetEvents {
+ public:
+  void UpdateProgress(int percent) override { progress.push_back(percent); }
+  void DocumentReceived(const std::string& result) override {
+    documents.push_back(result);
+    log.push_back("document");
+  }
+  void StatusChange(const std::string& s) override { status.push_back(s); }
+  std::vector<int> progress;
+  std::vector<std::string> documents;
+  std::vector<std::string> status;
+  std::vector<std::string> log;
+};
