@@ -1,0 +1,23 @@
+#pragma once
+// Kubrino's display-free modes:
+//   --solve BOARD [--lexicon FILE]   every word the solver finds: word TAB score
+//   --lookup WORD... [--lexicon FILE] word TAB yes|no
+//   --deal [--layout N]              a dealt board, serialized
+// Arguments and output are UTF-8 (the terminal's convention); files stay
+// Windows-1252.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+class clsISettingsStore;
+
+inline constexpr int kExitUsage = 2;
+
+// Runs the mode the arguments name and returns the exit status. settings is
+// only read; programFolder holds the lexicons.
+int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsStore& settings,
+                       const std::string& programFolder, std::ostream& out, std::ostream& err);
+
+// The usage text, UTF-8.
+std::string CommandLineUsage();

@@ -1,0 +1,16 @@
+#pragma once
+// A view of a settings store that reads through and drops every write: the
+// display-free modes use the player's settings but must not rewrite them.
+#include "clsISettingsStore.h"
+
+class clsReadOnlySettingsStore : public clsISettingsStore {
+ public:
+  explicit clsReadOnlySettingsStore(const clsISettingsStore& inner) : inner_(inner) {}
+  std::optional<std::string> Read(const std::string& section, const std::string& key) const override {
+    return inner_.Read(section, key);
+  }
+  void Write(const std::string&, const std::string&, const std::string&) override {}
+
+ private:
+  const clsISettingsStore& inner_;
+};
