@@ -5,7 +5,7 @@
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
-#include "Solver.h"
+#include "clsSolver.h"
 #include "StringTable.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
@@ -186,7 +186,7 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
   clsBoard board;
   board.Init(options->CubeCustomLayout(), options->CubeLayoutLanguage());
   board.CreateBoard(boardText);
-  for (const SolverWord& w : SolveBoard(board, dict, *options))
+  for (const SolvedWord& w : SolveBoard(board, dict, *options))
     out << cp1252::ToUtf8(w.Word) << "\t" << w.Score << "\n";
   return 0;
 }

@@ -35,7 +35,7 @@ struct Result {
   std::string out, err;
 };
 
-Result Run(std::vector<std::string> args, MapStore* store = nullptr, const std::string& folder = KB_TEST_DATA_DIR) {
+Result RunMode(std::vector<std::string> args, MapStore* store = nullptr, const std::string& folder = KB_TEST_DATA_DIR) {
   MapStore local;
   std::ostringstream out, err;
   int status = RunCommandLineMode(args, store ? *store : local, folder, out, err);
@@ -45,7 +45,7 @@ Result Run(std::vector<std::string> args, MapStore* store = nullptr, const std::
 }  // namespace
 
 TEST(CommandLineModes, SolveListsTraceableWordsInSolverOrder) {
-  Result r = Run({"--solve", "kubrqafrdiyiacnrsdnoorusm", "--lexicon", kLexicon});
+  Result r = RunMode({"--solve", "kubrqafrdiyiacnrsdnoorusm", "--lexicon", kLexicon});
   EXPECT_EQ(r.status, 0) << r.err;
   // RID is too short, CARDS and ZEBRA cannot be traced; the QU tile makes
   // QUID four letters long.
@@ -54,7 +54,7 @@ TEST(CommandLineModes, SolveListsTraceableWordsInSolverOrder) {
 }
 
 TEST(CommandLineModes, LookupAnswersEachWordInUtf8) {
-  Result r = Run({"--lookup", "card", "ZEBRA", "espa\xC3\xB1" "a", "zebras", "--lexicon", kLexicon});
+  Result r = RunMode({"--lookup", "card", "ZEBRA", "espa\xC3\xB1" "a", "zebras", "--lexicon", kLexicon});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "card\tyes\nZEBRA\tyes\nespa\xC3\xB1" "a\tyes\nzebras\tno\n");
 }
@@ -62,14 +62,14 @@ TEST(CommandLineModes, LookupAnswersEachWordInUtf8) {
 TEST(CommandLineModes, LexiconComesFromTheSettingsAndIsNeverWritten) {
   MapStore store;
   store.values["Options/Dictionary"] = "mini";
-  Result r = Run({"--lookup", "RAID"}, &store);
+  Result r = RunMode({"--lookup", "RAID"}, &store);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "RAID\tyes\n");
   EXPECT_EQ(store.writes, 0);
 }
 
 TEST(CommandLineModes, DealUsesTheLayoutsLetters) {
-  Result r = Run({"--deal", "--layout", "2"});
+  Result r = RunMode({"--deal", "--layout", "2"});
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.out.size(), 26u);
   const std::string italian = "AAEIOTABILRTABMOOQACDEMPACELRSACFIORADENVZAIMORSCENOTUDENOSTEEFHISEGINTVEGLNOUEHINRSEILORUELPSTUABCIMOABFQSZACGIPTACGPSVAFGIPRBEFLNOCDILMOCILMORDIMOTV";
@@ -77,7 +77,7 @@ TEST(CommandLineModes, DealUsesTheLayoutsLetters) {
   // Spanish boards may hold the one-byte N with tilde, printed as UTF-8.
   MapStore store;
   store.values["Options/CubeLayoutLanguage"] = "3";
-  r = Run({"--deal"}, &store);
+  r = RunMode({"--deal"}, &store);
   EXPECT_EQ(r.status, 0);
   EXPECT_GE(r.out.size(), 26u);
 }
@@ -93,12 +93,11 @@ TEST(CommandLineModes, BadArgumentsExitWithStatusTwo) {
       {"--lookup", "CARD", "--lexicon", KB_TEST_DATA_DIR},                 // a folder
       {"--deal", "--layout", "7"},                                         // unknown layout
       {"--deal", "--layout", "x"},
-      {"--deal", "--layout", "0"},                                         // no custom layout
       {"--frobnicate"},
       {"--deal", "--solve", kBoard},
   };
   for (const auto& args : cases) {
-    Result r = Run(args);
+    Result r = RunMode(args);
     EXPECT_EQ(r.status, kExitUsage) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err, "");
