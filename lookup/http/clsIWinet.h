@@ -11,6 +11,9 @@ class clsIWinetEvents {
   // The body of a finished document.
   virtual void DocumentReceived(const std::string& result) = 0;
   virtual void StatusChange(const std::string& newStatus) = 0;
+  // The request ended without a document; the client has already shown why
+  // (connection failure, socket error, a response it cannot use).
+  virtual void RequestFailed() {}
 };
 
 class clsIWinet {

@@ -189,6 +189,7 @@ bool clsWinet::ConnectToTarget() {
     messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) +
                                 "\r\nDescription: " + description,
                             kProgramTitle);
+    if (events_) events_->RequestFailed();
     return false;
   }
   busy_ = true;
@@ -324,6 +325,7 @@ void clsWinet::SocketError(int number, const std::string& description) {
   wscHttp->Close();
   messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) + "\r\n" + description,
                           "Error");
+  if (events_) events_->RequestFailed();
 }
 
 void clsWinet::Fail(int number, const std::string& description) {

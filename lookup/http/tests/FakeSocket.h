@@ -81,6 +81,8 @@ class RecordingEvents : public clsIWinetEvents {
     log.push_back("document");
   }
   void StatusChange(const std::string& s) override { status.push_back(s); }
+  void RequestFailed() override { log.push_back("failed"); ++failures; }
+  int failures = 0;
   std::vector<int> progress;
   std::vector<std::string> documents;
   std::vector<std::string> status;

@@ -1,6 +1,6 @@
 // Random server behaviour against the client: whatever the bytes, the client
 // never crashes, never connects to an empty host, delivers at most one
-// document per request, follows only a bounded number of hops, and never
+// document per request (or else one failure), follows only a bounded number of hops, and never
 // waits on a connection the server has closed.
 #include <gtest/gtest.h>
 
@@ -89,6 +89,7 @@ TEST(ResponseFuzz, AnyServerBytesEndCleanly) {
   for (int n = 0; n < 3000; ++n) {
     winet.ConfigureProxy(rng.Chance(50) ? "127.0.0.1:3128" : "");
     size_t docsBefore = events.documents.size();
+    int failuresBefore = events.failures;
     size_t firstConnect = socket.connects.size();
     winet.OpenURL(rng.Pick(urls), rng.Chance(30) ? rng.Pick(urls) : "", rng.Chance(30));
     size_t connectsHandled = socket.connects.size();
@@ -128,7 +129,9 @@ TEST(ResponseFuzz, AnyServerBytesEndCleanly) {
       ASSERT_TRUE(moved()) << "waiting on a closed connection, case " << n;
     }
     ASSERT_LT(round, 60) << "no end in sight, case " << n;
-    EXPECT_LE(events.documents.size() - docsBefore, 1u) << n;
+    // Every request that ended did so with exactly one document or one failure.
+    size_t outcomes = events.documents.size() - docsBefore + (events.failures - failuresBefore);
+    EXPECT_EQ(outcomes, winet.Busy() ? 0u : 1u) << n;
     size_t hops = socket.connects.size() - firstConnect;
     EXPECT_LE(hops, 2u * (clsWinet::kMaxRedirects + 2)) << n;
     for (size_t i = firstConnect; i < socket.connects.size(); ++i) {

@@ -120,6 +120,7 @@ TEST_F(WinetTest, ConnectFailureShowsBoxAndNothingElse) {
   EXPECT_EQ(box.shown[0].Text, "Error was occurred.\r\nError #: 10061\r\nDescription: Connection refused");
   EXPECT_FALSE(winet.Busy());
   EXPECT_TRUE(events.documents.empty());
+  EXPECT_THAT(events.log, ElementsAre("box:Vocablar", "failed"));
 }
 
 TEST_F(WinetTest, StatusTextsAndProgressAndCloseDelimitedBody) {
@@ -303,6 +304,7 @@ TEST_F(WinetTest, FailuresEndTheRequestWithoutDocument) {
   EXPECT_FALSE(socket.open);
   socket.PeerClose();
   EXPECT_TRUE(events.documents.empty());
+  EXPECT_EQ(events.failures, 1);
 
   // Closed before a single byte.
   box.shown.clear();
