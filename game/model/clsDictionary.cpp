@@ -328,7 +328,12 @@ void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::str
       lowword_ = F;
       return;
     }
-    if (pathCheckMode_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0) {
+    // The latest probe and its following word are adjacent records, so a
+    // target between them needs no file read. The solver asks in character
+    // code order, which puts "Ñ" after "Z" while the lexicon puts it after
+    // "N": the target must also lie above the probe, not just the low bound.
+    if (pathCheckMode_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
+        collation::Compare(T, currworddict_) > 0) {
       R = F = followingword_;
       return;
     }

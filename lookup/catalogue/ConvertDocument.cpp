@@ -89,7 +89,9 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   ApplyClassTags(r, Dictionary.ClassTag);
   r = Replace(r, "[\\x08]+", " ");
   std::string t = r;
-  r = Replace(r, "\\\\", "\\\\");
+  // A backslash that begins a "\u" escape of a decoded UTF-8 character stays
+  // one; every other backslash of the page is text.
+  r = Replace(r, "\\\\(?!u\\d+\\?)", "\\\\");
   r = Replace(r, "}", "\\}");
   r = Replace(r, "\\{", "\\{");
   ConvertFontColors(r, ColorTable);
