@@ -53,7 +53,7 @@ bool clsDictionary::Fail(const std::string& text) {
   loaded_ = false;
   lastError_ = text;
   if (messageBox_) messageBox_(text);
-  return true;
+  return false;
 }
 
 bool clsDictionary::LoadDictionary(const std::string& name) {
@@ -61,6 +61,7 @@ bool clsDictionary::LoadDictionary(const std::string& name) {
   fileName_ = name;
   loaded_ = false;
   lastError_.clear();
+  // Both steps return false after showing why the file cannot be used.
   if (!GetFirstWordPos()) return true;
   if (!GetLastWordPos()) return true;
   ResetSearch();
@@ -312,9 +313,25 @@ bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) 
 }
 
 void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::string& F) {
+  SearchCore(T, R, F);
+  // A target ending in "S" is searched as a plural, so a record such as
+  // MES$ would never answer MES itself. It sits right at the target's place
+  // in the order: the word found or the one after it.
+  if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
+    for (const std::string* x : {&currworddict_, &F}) {
+      if (EndsWithDollar(*x) && Equal(x->substr(0, x->size() - 1), T)) {
+        R = x->substr(0, x->size() - 1);
+        break;
+      }
+    }
+  }
+}
+
+void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string& F) {
   const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
   stripDollar_ = tabbed_ && !pluralCandidate;
 
+  const std::string latestProbe = currworddict_;
   currworddict_.clear();
   int c = collation::Compare(T, lowword_);
   if (!lowword_.empty() && c >= 0) {
@@ -333,7 +350,7 @@ void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::str
     // code order, which puts "Ñ" after "Z" while the lexicon puts it after
     // "N": the target must also lie above the probe, not just the low bound.
     if (pathCheckMode_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
-        collation::Compare(T, currworddict_) > 0) {
+        collation::Compare(T, latestProbe) > 0) {
       R = F = followingword_;
       return;
     }

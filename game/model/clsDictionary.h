@@ -84,6 +84,7 @@ private:
   static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
 
+  // Shows and keeps a load error; returns false (the step failed).
   bool Fail(const std::string& text);
   bool GetFirstWordPos();
   bool GetLastWordPos();
@@ -106,6 +107,7 @@ private:
   std::string StripDollar(const std::string& w) const;
 
   void FindInLexicon(const std::string& text, std::string& found, std::string& following);
+  void SearchCore(const std::string& text, std::string& found, std::string& following);
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);

@@ -1,0 +1,64 @@
+#pragma once
+// Lists every lexicon word of four or more characters that can be traced on
+// a board. A depth-first search over tile paths in which all paths spelling
+// the same prefix share one level group and one lexicon lookup; prefixes are
+// visited in ascending character order (the order the lexicon's remembered
+// bounds favour) and pruned by CheckPath.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class clsBoard;
+class clsDictionary;
+class clsGameOptions;
+class clsISolverObserver;
+class clsLevelLetterLinks;
+class clsWordlist;
+
+class clsSolver {
+ public:
+  // Words are visited in groups of this many between repaints.
+  static constexpr int kRepaintEvery = 40;
+
+  clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options);
+
+  void SetObserver(clsISolverObserver* observer) { observer_ = observer; }
+
+  // Fills `wordList` (emptied first) with every word of the board in the
+  // order found, then marks the words the players found: playerLists[g] is
+  // player g + 1's list (just list 0 in a local game). The lexicon must be
+  // loaded and not in path-check mode; without a lexicon the list stays empty.
+  void RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists = {});
+
+  // Fills `newLevel` with the continuations of the first-letter group of
+  // `level`: every free neighbour of each of the group's tiles.
+  static void ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
+                                     const clsLevelLetterLinks& level);
+  void ExtendFirstLetterGroup(clsLevelLetterLinks& newLevel, const clsLevelLetterLinks& level) const {
+    ExtendFirstLetterGroup(board_, newLevel, level);
+  }
+
+  // Lookups the last run made (distinct prefixes checked).
+  int64_t Lookups() const { return lookups_; }
+
+ private:
+  void Search(clsWordlist& wordList);
+
+  const clsBoard& board_;
+  clsDictionary& dictionary_;
+  const clsGameOptions& options_;
+  clsISolverObserver* observer_ = nullptr;
+  int64_t lookups_ = 0;
+};
+
+// One solver result.
+struct SolvedWord {
+  std::string Word;
+  int32_t Score = 0;
+};
+
+// Solves a board without any window: the words in the solver's order, each
+// with its score under the options' scoring table.
+std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
+                                   const clsGameOptions& options);

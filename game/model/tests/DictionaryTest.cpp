@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Cp1252.h"
+#include "DictionaryTestUtil.h"
+#include "clsDictionary.h"
+
+using lextest::TempDir;
+
+namespace {
+
+const std::string kData = KB_TEST_DATA_DIR;
+
+std::vector<std::string> PlainFixtureWords() { return lextest::LexiconWords(kData + "/plain.lex"); }
+
+}  // namespace
+
+TEST(DictionaryLoad, PlainFixtureFirstAndLastWords) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  EXPECT_TRUE(d.IsLoaded());
+  EXPECT_FALSE(d.TabbedLayout());
+  EXPECT_EQ(d.FirstWord(), "ABAD");
+  EXPECT_EQ(d.LastWord(), "ZORRO");
+  // The first word position is the last byte of the first record's line.
+  const std::string bytes = lextest::ReadBytes(kData + "/plain.lex");
+  EXPECT_EQ(bytes[d.FirstWordPos() - 1], 'D');
+  EXPECT_EQ(bytes[d.FirstWordPos()], '\r');
+  EXPECT_EQ(bytes.substr(d.LastWordPos() - 1, 5), "ZORRO");
+  EXPECT_EQ(d.lowlimit(), 0);
+  EXPECT_EQ(d.lasstack(), 0);
+}
+
+TEST(DictionaryLoad, TabbedHeaderAndFirstRecord) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/tabbed.lex"));
+  EXPECT_TRUE(d.TabbedLayout());
+  // "*" line, empty line, ";FORMAT" line and "  ;" line are all header.
+  EXPECT_EQ(d.FirstWord(), "ARBOL$");
+  EXPECT_EQ(d.LastWord(), "ZORRO$");
+}
+
+TEST(DictionaryLoad, RejectsUnusableFilesWithText142) {
+  TempDir dir;
+  const std::string small = dir.File("small.lex");
+  lextest::WriteBytes(small, "* tiny\r\nCASA\r\nPERRO\r\n");
+  const std::string headerOnly = dir.File("header.lex");
+  lextest::WriteBytes(headerOnly, "* header\r\n" + std::string(40, ' ') + "\r\n;" + std::string(120, '-') + "\r\n\r\n");
+  const std::string empty = dir.File("empty.lex");
+  lextest::WriteBytes(empty, "");
+  const std::string exactly100 = dir.File("hundred.lex");
+  std::string hundred = "* h\r\n";
+  while (hundred.size() < 100) hundred += "A\r\n";
+  hundred.resize(100);
+  lextest::WriteBytes(exactly100, hundred);
+
+  for (const std::string& path : {dir.File("missing.lex"), small, headerOnly, empty, exactly100, std::string()}) {
+    SCOPED_TRACE(path);
+    clsDictionary d;
+    std::vector<std::string> shown;
+    d.SetMessageBox([&](const std::string& t) { shown.push_back(t); });
+    EXPECT_TRUE(d.LoadDictionary(path));
+    EXPECT_FALSE(d.IsLoaded());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], d.LastLoadError());
+    EXPECT_FALSE(shown[0].empty());
+    EXPECT_FALSE(d.WordExists("CASA"));
+  }
+}
+
+TEST(DictionaryLoad, ReadErrorShowsTheSystemText) {
+  TempDir dir;
+  clsDictionary d;
+  std::string shown;
+  d.SetMessageBox([&](const std::string& t) { shown = t; });
+  // A folder exists but cannot be read as a file.
+  EXPECT_TRUE(d.LoadDictionary(dir.File("")));
+  EXPECT_EQ(shown, std::strerror(EISDIR));
+}
+
+TEST(DictionaryLoad, FailedLoadAfterGoodOneAnswersAbsent) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  ASSERT_TRUE(d.WordExists("CASA"));
+  EXPECT_TRUE(d.LoadDictionary(kData + "/does-not-exist.lex"));
+  EXPECT_EQ(d.FileName(), kData + "/does-not-exist.lex");
+  EXPECT_FALSE(d.WordExists("CASA"));
+  bool path = true, word = true;
+  d.CheckPathStart();
+  d.CheckPath("CAS", path, word);
+  d.CheckPathStop();
+  EXPECT_FALSE(path);
+  EXPECT_FALSE(word);
+  // A new good load works again.
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  EXPECT_TRUE(d.WordExists("CASA"));
+}
+
+TEST(DictionaryLookup, EveryWordOfTheFixtureTwiceInARowAndCaseInsensitive) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  for (const std::string& w : PlainFixtureWords()) {
+    SCOPED_TRACE(cp1252::ToUtf8(w));
+    EXPECT_TRUE(d.WordExists(w));
+    EXPECT_TRUE(d.WordExists(w));
+    EXPECT_TRUE(d.WordExists(cp1252::ToLower(w)));
+  }
+  for (const char* absent : {"AAAA", "ABA", "ABADES", "CAS", "CASAB", "NIÑ", "ZORROS", "ZZZ", "Ñ", "0"}) {
+    SCOPED_TRACE(absent);
+    EXPECT_FALSE(d.WordExists(cp1252::FromUtf8(absent)));
+  }
+  EXPECT_FALSE(d.WordExists(""));
+}
+
+TEST(DictionaryLookup, TabbedPluralMarks) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/tabbed.lex"));
+  struct Case {
+    const char* word;
+    bool exists;
+  } cases[] = {
+      {"CASA", true},   {"CASAS", true},  {"casas", true},  {"CASAR", false}, {"CASERO", true},
+      {"CASEROS", false}, {"ARBOL", true}, {"ARBOLS", true}, {"ZORRO", true}, {"ZORROS", true},
+      {"LUZ", true},    {"LUZS", false},  {"MES", true},    {"MESS", true},   {"COSA", true},
+      {"COSAS", true},  {"PERROS", true}, {"CAS", false},   {"ARBOL$", false}, {"ZZ", false},
+  };
+  // Each case from a fresh state and again after all the others.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.word);
+      if (round == 0) ASSERT_FALSE(d.LoadDictionary(kData + "/tabbed.lex"));
+      EXPECT_EQ(d.WordExists(c.word), c.exists);
+    }
+  }
+}
+
+TEST(DictionaryLookup, LastAndFirstWordAlwaysFound) {
+  // Lexicons of every small size and random word lengths, so that probes
+  // fall on every kind of position near the end of the file.
+  std::mt19937 rng(20261221);
+  for (int size = 1; size <= 120; ++size) {
+    std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, static_cast<size_t>(size) + 30, "ABCDEFGHIJ", 9));
+    TempDir dir;
+    const std::string path = dir.File("w.lex");
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    SCOPED_TRACE(size);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    EXPECT_TRUE(d.WordExists(words.back()));
+    EXPECT_TRUE(d.WordExists(words.front()));
+    EXPECT_TRUE(d.WordExists(words.front()));
+    ASSERT_FALSE(d.LoadDictionary(path));
+    EXPECT_TRUE(d.WordExists(words.front()));
+    EXPECT_TRUE(d.WordExists(words.back()));
+    EXPECT_FALSE(d.WordExists(words.back() + "Z"));
+    EXPECT_FALSE(d.WordExists("0"));
+  }
+}
+
+TEST(DictionaryLookup, AgreesWithReferenceOnRandomLexicons) {
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 12; ++trial) {
+    std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 400 + 300 * trial, "ABCDEFGHILMNOPRSTU\xD1", 10));
+    TempDir dir;
+    const std::string path = dir.File("w.lex");
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    lextest::Reference ref(words);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    for (const std::string& q : lextest::RandomWords(rng, 300, "ABCDEFGHILMNOPRSTU\xD1", 6)) {
+      ASSERT_EQ(d.WordExists(q), ref.IsWord(q)) << cp1252::ToUtf8(q);
+    }
+    for (size_t i = 0; i < words.size(); i += 7) ASSERT_TRUE(d.WordExists(words[i])) << cp1252::ToUtf8(words[i]);
+  }
+}
+
+TEST(DictionaryCheckPath, PrefixesOfTheFixture) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  d.CheckPathStart();
+  EXPECT_TRUE(d.PathCheckMode());
+  bool path = false, word = true;
+  d.CheckPath("CAS", path, word);
+  EXPECT_FALSE(word);
+  EXPECT_TRUE(path);
+  d.CheckPath("CASA", path, word);
+  EXPECT_TRUE(word);
+  EXPECT_TRUE(path);  // CASAR follows
+  d.CheckPath("CASAS", path, word);
+  EXPECT_TRUE(word);
+  EXPECT_FALSE(path);
+  // CASERO is the record after CASAS, so the answer comes without a search
+  // and cannot tell whether a longer word follows: "may" is all it says.
+  d.CheckPath("CASERO", path, word);
+  EXPECT_TRUE(word);
+  EXPECT_TRUE(path);
+  d.CheckPath("COX", path, word);
+  EXPECT_FALSE(word);
+  EXPECT_FALSE(path);
+  d.CheckPath("ZORRO", path, word);
+  EXPECT_TRUE(word);
+  EXPECT_FALSE(path);
+  d.CheckPathStop();
+  EXPECT_FALSE(d.PathCheckMode());
+}
+
+TEST(DictionaryCheckPath, AscendingQueriesAgreeWithReference) {
+  // The solver's pattern: prefixes in ascending order, many repeats of
+  // nearby words. Every answer must be exact on a well-formed lexicon.
+  // With "Ñ" the solver's byte order differs from the lexicon's order.
+  std::mt19937 rng(99);
+  for (int trial = 0; trial < 8; ++trial) {
+    const std::string letters = trial % 2 ? "ABCDEILMNORST" : "ADELNORSZ\xD1";
+    std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 3000, letters, 9));
+    TempDir dir;
+    const std::string path = dir.File("w.lex");
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    lextest::Reference ref(words);
+    std::vector<std::string> queries = lextest::RandomWords(rng, 1500, letters, 5);
+    for (size_t i = 0; i < words.size(); i += 5) {
+      queries.push_back(words[i]);
+      queries.push_back(words[i].substr(0, (words[i].size() + 1) / 2));
+    }
+    std::sort(queries.begin(), queries.end());  // byte order: the solver's
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    d.CheckPathStart();
+    for (const std::string& q : queries) {
+      bool pathExists = false, isWord = false;
+      d.CheckPath(q, pathExists, isWord);
+      ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
+      // PathExists may only over-answer for a word that was the record
+      // after the previous answer (no search was made for it).
+      if (ref.HasLonger(q)) ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q);
+      if (pathExists && !ref.HasLonger(q)) ASSERT_TRUE(isWord) << cp1252::ToUtf8(q);
+    }
+    d.CheckPathStop();
+  }
+}
+
+TEST(DictionaryCheckPath, ReadAheadBlockServesMostProbes) {
+  std::mt19937 rng(5);
+  std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 20000, "ABCDEFGHIJKLMNOP", 8));
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  std::vector<std::string> queries;
+  for (size_t i = 0; i < words.size(); i += 3) queries.push_back(words[i]);
+
+  clsDictionary plain, blocked;
+  ASSERT_FALSE(plain.LoadDictionary(path));
+  ASSERT_FALSE(blocked.LoadDictionary(path));
+  for (const std::string& q : queries) ASSERT_TRUE(plain.WordExists(q));
+  blocked.CheckPathStart();
+  for (const std::string& q : queries) {
+    bool p, w;
+    blocked.CheckPath(q, p, w);
+    ASSERT_TRUE(w) << q;
+  }
+  blocked.CheckPathStop();
+  EXPECT_LT(blocked.FileReads() * 3, plain.FileReads());
+}
+
+TEST(DictionaryStatus, DumpAfterOneSearch) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  EXPECT_FALSE(d.WordExists("CASAB"));
+  const std::string s = d.StatusText();
+  EXPECT_EQ(s.rfind("currworddict=" + d.currworddict() + "\r\nlowword=" + d.lowword() + "\r\nlowlimit=" +
+                        std::to_string(d.lowlimit()) + "\r\nhighword=",
+                    0),
+            0u)
+      << s;
+  EXPECT_FALSE(d.currworddict().empty());
+  EXPECT_NE(s.find("\r\nlasstack=" + std::to_string(d.lasstack()) + "\r\nfollowingword="), std::string::npos);
+  EXPECT_NE(s.find("\r\nPrevHighWord= \r\n"), std::string::npos);
+  EXPECT_NE(s.find("\r\nPrevHighlimit=\r\n"), std::string::npos);
+  if (d.lasstack() > 0) EXPECT_NE(s.find(" 0-"), std::string::npos);
+}
+
+TEST(DictionaryStatus, StackListingAfterLoadIsEmpty) {
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
+  EXPECT_EQ(d.StatusText(),
+            "currworddict=\r\nlowword=\r\nlowlimit=0\r\nhighword=\r\nhighlimit=0\r\nlasstack=0\r\n"
+            "followingword=\r\nfollowingwordpos=0\r\nPrevHighWord= \r\nPrevHighlimit=\r\n");
+}
