@@ -69,30 +69,6 @@ std::string CutRtf(std::string_view Rtf, size_t Start, size_t Count) {
   return out;
 }
 
-std::string RtfBodyText(std::string_view Rtf) {
-  std::string out;
-  for (size_t i = 0; i < Rtf.size();) {
-    Item it = ItemAt(Rtf, i);
-    if (it.Visible > 0) {
-      char n = i + 1 < Rtf.size() ? Rtf[i + 1] : '\0';
-      if (Rtf[i] != '\\' || it.Length == 1) {
-        out += Rtf[i];  // plain character or final backslash
-      } else if (n == '\\' || n == '{' || n == '}') {
-        out += n;
-      } else if (it.Visible == it.Length) {
-        out.append(Rtf.substr(i, it.Length));  // "\u8364?"
-      } else {
-        std::string_view w = WordAt(Rtf, i, it.Length);
-        if (w == "par") out += "\r\n";
-        else if (w == "tab") out += '\t';
-        else out += ' ';  // "\~"
-      }
-    }
-    i += it.Length;
-  }
-  return out;
-}
-
 std::string StripUnderline(std::string_view Rtf) {
   std::string out;
   out.reserve(Rtf.size());

@@ -27,11 +27,6 @@ ControlWordSize ControlWordInfo(std::string_view Rtf, size_t Position);
 // empty when the text ends before it. Braces are copied as they are.
 std::string CutRtf(std::string_view Rtf, size_t Start, size_t Count);
 
-// The plain text that an RTF body stands for, counted the same way: escapes
-// give their character, "\par" CR LF, "\tab" a tab, "\~" a blank, a "\u"
-// escape its own text; other control words and braces give nothing.
-std::string RtfBodyText(std::string_view Rtf);
-
 // Drops the underline control words "\ul" and "\ulnone" (with their
 // terminating blank) from an RTF text; everything else stays.
 std::string StripUnderline(std::string_view Rtf);

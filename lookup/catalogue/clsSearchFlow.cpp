@@ -7,6 +7,8 @@
 #include "HttpFunctions.h"
 #include "Regex.h"
 #include "RegexCache.h"
+#include "RtfFrame.h"
+#include "clsRtfReader.h"
 #include "clsEndpointConfig.h"
 
 namespace {
@@ -24,8 +26,8 @@ std::string PatternError(const clsRegex& re) { return re.Error(); }
 }  // namespace
 
 clsSearchFlow::clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox)
-    : RtfPrologue(kDefaultRtfPrologue),
-      RtfEpilogue(kDefaultRtfEpilogue),
+    : RtfPrologue(kRtfPrologue),
+      RtfEpilogue(kRtfEpilogue),
       winet_(winet),
       timer_(timer),
       messageBox_(messageBox) {}
@@ -73,6 +75,7 @@ void clsSearchFlow::FollowLink(const std::string& url) {
   SavedLinks = Links;
   ResetDefinition();
   Open(url, "", true);
+  SetBusy(true);
 }
 
 void clsSearchFlow::Timer1Tick() {
@@ -223,12 +226,14 @@ void clsSearchFlow::AddToHistory() {
 
 std::string clsSearchFlow::AlternativesText() const {
   if (!alternatives_.IsRtf) return alternatives_.Content;
-  const std::string& c = alternatives_.Content;
-  // The body between the frame that this flow put around it.
-  if (c.size() >= RtfPrologue.size() + RtfEpilogue.size() && c.compare(0, RtfPrologue.size(), RtfPrologue) == 0 &&
-      c.compare(c.size() - RtfEpilogue.size(), RtfEpilogue.size(), RtfEpilogue) == 0)
-    return RtfBodyText(std::string_view(c).substr(RtfPrologue.size(), c.size() - RtfPrologue.size() - RtfEpilogue.size()));
-  return RtfBodyText(c);
+  std::string text = clsRtfReader(alternatives_.Content).PlainText1252();
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
 }
 
 // --- Helpers ----------------------------------------------------------------

@@ -44,13 +44,6 @@ class clsSearchFlow : public clsIWinetEvents {
   // The most recent words the history keeps.
   static constexpr size_t kHistorySize = 21;
 
-  // The RTF that opens and closes every document of the views, unless the
-  // window sets its own: a header with font table and paragraph defaults.
-  static constexpr const char* kDefaultRtfPrologue =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
-      "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
-  static constexpr const char* kDefaultRtfEpilogue = "}";
-
   clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox);
 
   void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
@@ -68,19 +61,18 @@ class clsSearchFlow : public clsIWinetEvents {
   void FollowLink(const std::string& url);
   // The follow-up timer's tick.
   void Timer1Tick();
-  // The client gave up on the request (it showed its own error): no document
-  // will come, the flow comes to rest.
-  void RequestFailed();
-
   // clsIWinetEvents: forward the client's events here.
   void UpdateProgress(int percent) override;
   void DocumentReceived(const std::string& result) override;
   void StatusChange(const std::string& newStatus) override;
+  // The client gave up on the request (it showed its own error): no document
+  // will come, the flow comes to rest.
+  void RequestFailed() override;
 
   // --- What the window shows ----------------------------------------------
   const View& Definition() const { return definition_; }
   const View& Alternatives() const { return alternatives_; }
-  // The alternatives view's text as shown (CR LF between lines).
+  // The alternatives view's text as a view shows it, CR LF between lines.
   std::string AlternativesText() const;
   const std::string& Word() const { return word_; }
   // Most recent first, each word once.
@@ -105,7 +97,7 @@ class clsSearchFlow : public clsIWinetEvents {
   std::string PageHtml;   // the last document as received
   std::string PageText;   // its plain text
   std::string PageRtf;    // its RTF body; after processing the definition view's RTF
-  std::string RtfPrologue;
+  std::string RtfPrologue;  // kRtfPrologue unless the window sets its own
   std::string RtfEpilogue;
   std::string PendingFrameUrl;
   bool FrameRequested = false;

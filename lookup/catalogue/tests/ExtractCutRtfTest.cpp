@@ -74,8 +74,6 @@ TEST(ExtractControlWordInfo, LengthAndVisible) {
   EXPECT_EQ(ControlWordInfo("abc", 4).Length, 0u);
 }
 
-TEST(ExtractRtfBodyText, VisibleTextMatchesCutCounting) {
-  EXPECT_EQ(RtfBodyText("\\ul casa\\ulnone \\par {\\cf2 x\\\\y}\\tab z\\u8364?"),
-            "casa\r\nx\\y\tz\\u8364?");
+TEST(ExtractStripUnderline, DropsOnlyUnderlineControlWords) {
   EXPECT_EQ(StripUnderline("\\ul casa\\ulnone \\par \\\\ul x\\ulx"), "casa\\par \\\\ul x\\ulx");
 }
