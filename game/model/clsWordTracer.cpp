@@ -50,7 +50,9 @@ bool clsWordTracer::KeyPress(int KeyAscii) {
     submitter_.SubmitCurrentWord();
     return true;
   }
-  const unsigned char upper = cp1252::ToUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
+  // Only single Windows-1252 characters can match a tile.
+  if (KeyAscii < 0 || KeyAscii > 0xFF) return false;
+  const unsigned char upper = cp1252::ToUpper(static_cast<unsigned char>(KeyAscii));
   const std::string ch = upper == 'Q' ? std::string("QU") : std::string(1, static_cast<char>(upper));
 
   std::unique_ptr<clsLevelLetterLinks> level = typedLevels_.GetNewLevel();

@@ -67,12 +67,14 @@ class TraceTest : public ::testing::Test {
 TEST_F(TraceTest, LetterNobodyCarriesChangesNothing) {
   Deal("ABCDEFGHIJKLMNOPRSTUVWXYZ");
   EXPECT_FALSE(tracer.KeyPress('q'));
+  EXPECT_FALSE(tracer.KeyPress(0x161)) << "beyond the code page, even if its low byte is A";
   Type("a");
   const std::string before = Flags();
   const int draws = window.boardDraws;
   EXPECT_FALSE(tracer.KeyPress('Z')) << "Z is not next to A";
   EXPECT_FALSE(tracer.KeyPress(8)) << "Backspace";
   EXPECT_FALSE(tracer.KeyPress(27)) << "Escape";
+  EXPECT_FALSE(tracer.KeyPress(0x142)) << "beyond the code page, even if its low byte is B";
   EXPECT_EQ(status.CurrentWord, "A");
   EXPECT_EQ(Flags(), before);
   EXPECT_EQ(window.boardDraws, draws);
@@ -86,6 +88,12 @@ TEST_F(TraceTest, TypingQSelectsQuTiles) {
   EXPECT_EQ(window.letters, (std::vector<std::pair<int, std::string>>{{0, "QU"}}));
   EXPECT_EQ(Flags(), ".H.GG|...GG|GGGGG|GGGGG|GGGGG");
   EXPECT_EQ(status.LastTileSelected, 1);
+}
+
+TEST_F(TraceTest, LowerCaseAccentedLetterFindsItsCapitalTile) {
+  Deal("XXXXX" "XXXXX" "XX\xD1XX" "XXXXX" "XXXXX");
+  EXPECT_TRUE(tracer.KeyPress(0xF1));
+  EXPECT_EQ(status.CurrentWord, "\xD1");
 }
 
 TEST_F(TraceTest, AmbiguousLetterNarrowsWhenTheNextOneFits) {
