@@ -1,0 +1,120 @@
+// Catalogue records on pages shaped like their services' pages: patterns,
+// conversion and slicing together.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BuildCatalogue.h"
+#include "Regex.h"
+#include "clsRtfReader.h"
+#include "clsSearchFlow.h"
+
+namespace {
+
+struct NullWinet : clsIWinet {
+  std::vector<std::string> urls;
+  std::vector<bool> cookies;
+  void OpenURL(const std::string& url1, const std::string& url2, bool cookie) override {
+    urls.push_back(url2.empty() ? url1 : url1 + " + " + url2);
+    cookies.push_back(cookie);
+  }
+};
+struct NullTimer : clsIOneShotTimer {
+  bool enabled = false;
+  void Enable() override { enabled = true; }
+  void Disable() override { enabled = false; }
+};
+struct NullBox : clsIMessageBox {
+  void ShowMessage(const std::string& text, const std::string&, Icon) override { ADD_FAILURE() << text; }
+};
+
+std::string ReadData(const std::string& name) {
+  std::ifstream in(std::string(KB_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  EXPECT_FALSE(ss.str().empty()) << name;
+  return ss.str();
+}
+
+// What a view shows of an RTF document, CR LF between lines.
+std::string Shown(const std::string& rtf) {
+  std::string out;
+  for (char c : clsRtfReader(rtf).PlainText1252()) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+class ExtractPages : public ::testing::Test {
+ protected:
+  NullWinet winet;
+  NullTimer timer;
+  NullBox box;
+  clsSearchFlow flow{winet, timer, box};
+  clsCatalogue cat = BuildCatalogue([] {
+    clsEndpointConfig e;
+    for (int s = 0; s < clsEndpointConfig::kServiceCount; ++s)
+      e.SetHost(static_cast<clsEndpointConfig::Service>(s), "h.test");
+    e.SetDudenToken("0123456789abcdef0123456789abcdef");
+    return e;
+  }());
+
+  void Search(int c, int d, const std::string& word) {
+    flow.SelectDictionary(cat.Item(c, d));
+    flow.SetWord(word);
+    ASSERT_TRUE(flow.SearchWord());
+  }
+};
+
+}  // namespace
+
+TEST_F(ExtractPages, VoxDefinitionShowsExactlyTheMatchedText) {
+  Search(0, 0, "casa");
+  flow.DocumentReceived(ReadData("vox_found.html"));
+  ASSERT_TRUE(flow.Definition().IsRtf);
+  const std::string& rtf = flow.Definition().Content;
+  EXPECT_EQ(rtf.rfind(flow.RtfPrologue + flow.ColorTable, 0), 0u);
+  // The slice cut from the RTF shows what the pattern found in the plain text.
+  auto m = clsRegex(cat.Item(0, 0).RegExpFind, clsRegex::kMultiLine).Execute(flow.PageText);
+  ASSERT_EQ(m.size(), 1u) << flow.PageText;
+  EXPECT_EQ(Shown(rtf), m[0].SubMatches[0]);
+  EXPECT_EQ(Shown(rtf).rfind("casa f. Edificio", 0), 0u) << Shown(rtf);
+  EXPECT_NE(rtf.find("\\b casa"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\cf2 una casa de campo}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\{antiguo\\}"), std::string::npos);
+  EXPECT_EQ(flow.History(), std::vector<std::string>{"casa"});
+  EXPECT_TRUE(flow.AtRest());
+}
+
+TEST_F(ExtractPages, VoxUnknownWordSearchesItsOnlyAlternative) {
+  Search(0, 0, "csa");
+  flow.DocumentReceived(ReadData("vox_one_alternative.html"));
+  EXPECT_EQ(flow.Definition().Content, flow.RtfPrologue + clsSearchFlow::kNotFoundMessage + flow.RtfEpilogue);
+  EXPECT_NE(flow.AlternativesText().find("casa"), std::string::npos) << flow.AlternativesText();
+  EXPECT_EQ(flow.Word(), "casa");
+  ASSERT_TRUE(timer.enabled);
+  flow.Timer1Tick();
+  EXPECT_EQ(winet.urls.back(), "h.test/index.phtml?diccionario=dgle&once=1&query=casa");
+  EXPECT_FALSE(winet.cookies.back());
+}
+
+TEST_F(ExtractPages, DudenShowsTheFramePage) {
+  Search(3, 0, "Haus");
+  flow.DocumentReceived("<html><body>Treffer: 1 Haus</body></html>");
+  ASSERT_TRUE(timer.enabled);
+  flow.Timer1Tick();
+  EXPECT_EQ(winet.urls.back(), "h.test/0123456789abcdef0123456789abcdef/v2.0/main.php?SO=0&W_ID=fx");
+  flow.DocumentReceived(ReadData("duden_frame.html"));
+  const std::string& rtf = flow.Definition().Content;
+  std::string shown = Shown(rtf);
+  EXPECT_EQ(shown.rfind(" Haus, das; -es, H\xE4user: Subst.", 0), 0u) << shown;
+  EXPECT_EQ(shown.find("Hilfe"), std::string::npos);
+  // The Duden rules: grey lemma, then bold; grammar blue and italic.
+  EXPECT_NE(flow.ColorTable.find("\\red102\\green102\\blue102;"), std::string::npos) << flow.ColorTable;
+  EXPECT_NE(rtf.find("\\i Subst."), std::string::npos) << rtf;
+  EXPECT_TRUE(flow.AtRest());
+}
