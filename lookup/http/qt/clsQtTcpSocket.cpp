@@ -4,6 +4,25 @@
 
 #include "QtText.h"
 
+namespace {
+
+// The error numbers users of the program know from its other platform; the
+// rest are numbered after Qt's own codes.
+int ErrorNumber(QAbstractSocket::SocketError error) {
+  switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return 10061;
+    case QAbstractSocket::RemoteHostClosedError: return 10054;
+    case QAbstractSocket::HostNotFoundError: return 11001;
+    case QAbstractSocket::SocketTimeoutError: return 10060;
+    case QAbstractSocket::NetworkError: return 10050;
+    case QAbstractSocket::SocketAccessError: return 10013;
+    case QAbstractSocket::SocketResourceError: return 10055;
+    default: return 20100 + static_cast<int>(error);
+  }
+}
+
+}  // namespace
+
 clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
   connect(&socket_, &QTcpSocket::connected, this, [this] {
     Later([this] {
@@ -22,7 +41,7 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
   connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     // An orderly close by the peer is a close, not an error.
     if (error == QAbstractSocket::RemoteHostClosedError) return;
-    int number = static_cast<int>(error);
+    int number = ErrorNumber(error);
     std::string description = FromQString(socket_.errorString());
     Later([this, number, description] {
       if (events_) events_->SocketError(number, description);
@@ -71,7 +90,7 @@ bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber
                              std::string& errorDescription) {
   Close();
   if (host.empty() || port <= 0 || port > 65535) {
-    errorNumber = static_cast<int>(QAbstractSocket::HostNotFoundError);
+    errorNumber = ErrorNumber(QAbstractSocket::HostNotFoundError);
     errorDescription = host.empty() ? "No host name given." : "Invalid port.";
     return false;
   }

@@ -131,7 +131,7 @@ TEST_F(WinetLoopbackTest, RefusedAndEmptyConnectionsEndWithAnError) {
   ASSERT_TRUE(Fetch("dict.example/"));
   ASSERT_EQ(box.shown.size(), 2u);
   EXPECT_EQ(box.shown[1].Title, "Error");
-  EXPECT_THAT(box.shown[1].Text, HasSubstr("Error was occurred.\r\nError #: "));
+  EXPECT_THAT(box.shown[1].Text, HasSubstr("Error was occurred.\r\nError #: 10061\r\n"));
   EXPECT_EQ(events.failures, 2);
   EXPECT_TRUE(events.documents.empty());
 }

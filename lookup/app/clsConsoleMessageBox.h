@@ -1,0 +1,17 @@
+#pragma once
+// Message boxes of a run without windows: each message goes to standard
+// error as one block, "title: text", in UTF-8.
+#include <string>
+#include <vector>
+
+#include "clsIMessageBox.h"
+
+class clsConsoleMessageBox : public clsIMessageBox {
+ public:
+  void ShowMessage(const std::string& text, const std::string& title, Icon icon) override;
+  // Every message shown, as written (Windows-1252).
+  const std::vector<std::string>& Shown() const { return shown_; }
+
+ private:
+  std::vector<std::string> shown_;
+};

@@ -1,0 +1,107 @@
+#include "clsDumpDriver.h"
+
+#include <QEventLoop>
+#include <QString>
+#include <cstdio>
+
+#include "Cp1252.h"
+#include "clsRtfReader.h"
+
+namespace {
+
+void Complain(const std::string& text) {
+  std::string utf8 = "vocablar: " + cp1252::ToUtf8(text) + "\n";
+  std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+}
+
+void EndLine(std::string& s) {
+  if (!s.empty() && s.back() != '\n') s += '\n';
+}
+
+}  // namespace
+
+clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
+    : catalogue_(std::move(catalogue)),
+      timeoutSeconds_(timeoutSeconds),
+      winet_(box_),
+      timer_([this] { flow_.Timer1Tick(); }),
+      flow_(winet_, timer_, box_) {
+  winet_.wscHttp = &socket_;
+  winet_.SetEvents(this);
+  watchdog_.setSingleShot(true);
+}
+
+std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
+  if (!view.IsRtf) return cp1252::ToUtf8(view.Content);
+  std::u16string text = clsRtfReader::ToPlainText(view.Content);
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()))
+      .toUtf8()
+      .toStdString();
+}
+
+int clsDumpDriver::Run(const clsCommandLine& line) {
+  output_.clear();
+  if (!line.LooksUp()) {
+    Complain(line.StartMinimized ? "/M starts without a lookup; there is nothing to show."
+                                 : "No word to look up.");
+    return kExitUsage;
+  }
+  if (catalogue_.CategoryCount() == 0) {
+    Complain("The dictionary catalogue is empty.");
+    return kExitFailed;
+  }
+  line.ApplyTo(catalogue_);
+  flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
+  flow_.SetWord(line.Word);
+  if (!flow_.SearchWord()) return kExitFailed;
+
+  QEventLoop loop;
+  bool timedOut = false;
+  QObject::connect(&watchdog_, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    loop.quit();
+  });
+  QTimer rest;
+  QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
+    if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
+  });
+  rest.start(5);
+  watchdog_.start(timeoutSeconds_ * 1000);
+  loop.exec();
+  watchdog_.stop();
+
+  if (timedOut) {
+    Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    return kExitFailed;
+  }
+  if (documents_ == 0) {
+    if (box_.Shown().empty()) Complain("No document was received.");
+    return kExitFailed;
+  }
+  output_ = PlainText(flow_.Definition());
+  EndLine(output_);
+  output_ += "----\n";
+  output_ += PlainText(flow_.Alternatives());
+  EndLine(output_);
+  return kExitOk;
+}
+
+void clsDumpDriver::Activity() { watchdog_.start(timeoutSeconds_ * 1000); }
+
+void clsDumpDriver::UpdateProgress(int percent) {
+  Activity();
+  flow_.UpdateProgress(percent);
+}
+
+void clsDumpDriver::DocumentReceived(const std::string& result) {
+  Activity();
+  ++documents_;
+  flow_.DocumentReceived(result);
+}
+
+void clsDumpDriver::StatusChange(const std::string& newStatus) {
+  Activity();
+  flow_.StatusChange(newStatus);
+}
+
+void clsDumpDriver::RequestFailed() { flow_.RequestFailed(); }

@@ -1,0 +1,50 @@
+#pragma once
+// A lookup without windows: runs the whole search flow for a command line
+// over a real socket, under the running Qt event loop, until the flow comes
+// to rest, and gives the plain text of the definition view, a line "----" and
+// the plain text of the alternatives view (UTF-8).
+#include <string>
+
+#include "clsCatalogue.h"
+#include "clsCommandLine.h"
+#include "clsConsoleMessageBox.h"
+#include "clsQtOneShotTimer.h"
+#include "clsQtTcpSocket.h"
+#include "clsSearchFlow.h"
+#include "clsWinet.h"
+
+class clsDumpDriver : private clsIWinetEvents {
+ public:
+  static constexpr int kExitOk = 0;      // a document was processed
+  static constexpr int kExitFailed = 1;  // no connection, error, or silence
+  static constexpr int kExitUsage = 2;   // nothing to look up
+  static constexpr int kDefaultTimeoutSeconds = 30;
+
+  // `timeoutSeconds`: the longest wait for any sign of the server.
+  clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
+
+  int Run(const clsCommandLine& line);
+  // What Run() produced for standard output.
+  const std::string& Output() const { return output_; }
+
+  // The plain text of a view, UTF-8.
+  static std::string PlainText(const clsSearchFlow::View& view);
+
+ private:
+  void UpdateProgress(int percent) override;
+  void DocumentReceived(const std::string& result) override;
+  void StatusChange(const std::string& newStatus) override;
+  void RequestFailed() override;
+  void Activity();
+
+  clsCatalogue catalogue_;
+  int timeoutSeconds_;
+  clsQtTcpSocket socket_;
+  clsConsoleMessageBox box_;
+  clsWinet winet_;
+  clsQtOneShotTimer timer_;
+  clsSearchFlow flow_;
+  QTimer watchdog_;
+  int documents_ = 0;
+  std::string output_;
+};

@@ -1,0 +1,13 @@
+#include "clsQtOneShotTimer.h"
+
+clsQtOneShotTimer::clsQtOneShotTimer(std::function<void()> onTick) : onTick_(std::move(onTick)) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(1);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (onTick_) onTick_();
+  });
+}
+
+void clsQtOneShotTimer::Enable() { timer_.start(); }
+
+void clsQtOneShotTimer::Disable() { timer_.stop(); }
