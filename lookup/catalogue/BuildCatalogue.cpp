@@ -107,17 +107,47 @@ void DudenRules(clsWebPageOptions& r) {
                            "<font color=\"#666666\">$1</font><b>"));
 }
 
+clsClassTag WissenColourRule() {
+  return Tag("cat1",
+             "<([^>< ]*)[^><]*style=\"color:#822222;\"[^>]*>",
+             "<font color=\"#822222\">$1</font>");
+}
+
+// The standard Vox record: its patterns are shared by most Vox dictionaries.
+clsWebPageOptions VoxRecord(const clsEndpointConfig& e, const char* title, const char* path) {
+  clsWebPageOptions r = Record(e, Service::kVox, title, path);
+  r.RegExpWordNotFound = kVoxNotFound;
+  r.RegExpFind = kVoxFind;
+  r.RegExpFindAlt = kVoxAlt;
+  return r;
+}
+
+// The four Duden dictionaries share the search page and differ in the frame.
+clsWebPageOptions DudenRecord(const clsEndpointConfig& e, const char* title, const char* frameId) {
+  clsWebPageOptions r = Record(e, Service::kDuden, title, DudenPath(e, "/v2.0/Mrcheck.php?CID=duden&SB="));
+  r.WebFrame = Url(e, Service::kDuden, DudenPath(e, "/v2.0/main.php?SO=0&W_ID=") + frameId);
+  r.RegExpWordNotFound = kDudenNotFound;
+  r.RegExpFind = kDudenFind;
+  r.RegExpFindAlt = kDudenAlt;
+  r.RegExpFindAlt2 = kDudenAlt2;
+  DudenRules(r);
+  return r;
+}
+
+clsWebPageOptions WordReferenceRecord(const clsEndpointConfig& e, const char* title, const char* path,
+                                      const char* notFound, const char* find) {
+  clsWebPageOptions r = Record(e, Service::kWordReference, title, path);
+  r.RegExpWordNotFound = notFound;
+  r.RegExpFind = find;
+  WordReferenceRules(r);
+  return r;
+}
+
 void AddSpanish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
+  list.push_back(VoxRecord(e, "Vox Definiciones",
+                           "/index.phtml?diccionario=dgle&once=1&query="));
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Definiciones",
-                                 "/index.phtml?diccionario=dgle&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Sin\xF3" "nimos y Ant\xF3" "nimos",
+    clsWebPageOptions r = Record(e, Service::kVox, "Vox Sin\xF3" "nimos y Ant\xF3" "nimos",
                                  "/index.phtml?diccionario=sinonim&once=1&query=");
     r.RegExpWordNotFound = kVoxNotFound;
     r.RegExpFind = "Castell\xE0" "[\\s]*([\\S][\\d\\D]*)Nueva B\xFA" "squeda";
@@ -125,7 +155,7 @@ void AddSpanish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kRAE, "RAE Definiciones",
+    clsWebPageOptions r = Record(e, Service::kRAE, "RAE Definiciones",
                                  "/draeI/SrvltGUIBusUsual?TIPO_BUS=1&LEMA=");
     r.RegExpFind = "[\\s]*([\\d\\D]*)[\\s]*Real Academia";
     r.LowerCase = true;
@@ -143,40 +173,17 @@ void AddSpanish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
                              "<font color=\"#666666\">$1</font>"));
     list.push_back(std::move(r));
   }
+  list.push_back(WordReferenceRecord(e, "WordReference Spanish-English", "/es/en/translation.asp?spen=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Spanish"));
+  list.push_back(VoxRecord(e, "Vox Espa\xF1" "ol-Ingl\xE9" "s",
+                           "/index.phtml?diccionario=espeng&once=1&query="));
+  list.push_back(VoxRecord(e, "Vox Espa\xF1" "ol-Franc\xE9" "s",
+                           "/index.phtml?diccionario=espfra&once=1&query="));
+  list.push_back(VoxRecord(e, "Vox Castellano-Catal\xE1" "n",
+                           "/index.phtml?diccionario=espcat&once=1&query="));
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference Spanish-English",
-                                 "/es/en/translation.asp?spen=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Spanish";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Espa\xF1" "ol-Ingl\xE9" "s",
-                                 "/index.phtml?diccionario=espeng&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Espa\xF1" "ol-Franc\xE9" "s",
-                                 "/index.phtml?diccionario=espfra&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Castellano-Catal\xE1" "n",
-                                 "/index.phtml?diccionario=espcat&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kSapere, "Dizionari Linguistici Sapere Esp-It",
+    clsWebPageOptions r = Record(e, Service::kSapere, "Dizionari Linguistici Sapere Esp-It",
                                  "/gr/DictionarySearchServlet?DS_action=ForeignSearch&DS_resType=23&x=28&y=8&DS_userInput=");
     r.RegExpWordNotFound = "SPAGNOLO-ITALIANO\\s+[^:\\s]+\\s";
     r.RegExpFind = " RISULTATI in SPAGNOLO-ITALIANO\\s{10,}[^:]+:([\\d\\D]*)  Home Page ";
@@ -187,9 +194,9 @@ void AddSpanish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
 
 void AddEnglish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kCambridge, "Cambridge Advanced Learner's",
+    clsWebPageOptions r = Record(e, Service::kCambridge, "Cambridge Advanced Learner's",
                                  "/results.asp?searchword=");
-    r.WebPageCookie = Url(e, clsEndpointConfig::kCambridge, "/default.asp?dict=CALD");
+    r.WebPageCookie = Url(e, Service::kCambridge, "/default.asp?dict=CALD");
     r.RegExpWordNotFound = "found in the Cambridge Advanced Learner's Dictionary";
     r.RegExpFind = "Definition\\s+([\\S][\\d\\D]*)\\(from Cambridge Advanced Learner's Dictionary\\)";
     r.RegExpFindAlt = kCambridgeAlt;
@@ -206,9 +213,9 @@ void AddEnglish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kCambridge, "Cambridge Spanish <-> English",
+    clsWebPageOptions r = Record(e, Service::kCambridge, "Cambridge Spanish <-> English",
                                  "/results.asp?searchword=");
-    r.WebPageCookie = Url(e, clsEndpointConfig::kCambridge, "/default.asp?dict=S");
+    r.WebPageCookie = Url(e, Service::kCambridge, "/default.asp?dict=S");
     r.RegExpWordNotFound = "found in the Diccionario Cambridge Klett Compact";
     r.RegExpFind = "Definition\\s+([\\S][\\d\\D]*)\\(from Diccionario Cambridge Klett Compact\\)";
     r.RegExpFindAlt = kCambridgeAlt;
@@ -217,9 +224,9 @@ void AddEnglish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kCambridge, "Cambridge French <-> English",
+    clsWebPageOptions r = Record(e, Service::kCambridge, "Cambridge French <-> English",
                                  "/results.asp?searchword=");
-    r.WebPageCookie = Url(e, clsEndpointConfig::kCambridge, "/default.asp?dict=F");
+    r.WebPageCookie = Url(e, Service::kCambridge, "/default.asp?dict=F");
     r.RegExpWordNotFound = "found in the Dictionnaire Cambridge Klett Compact";
     r.RegExpFind = "Definition\\s+([\\S][\\d\\D]*)\\(from Dictionnaire Cambridge Klett Compact\\)";
     r.RegExpFindAlt = kCambridgeAlt;
@@ -228,176 +235,89 @@ void AddEnglish(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kMerrianWebster, "Merrian Webster Definitions",
+    clsWebPageOptions r = Record(e, Service::kMerrianWebster, "Merrian Webster Definitions",
                                  "/cgi-bin/dictionary?");
     r.RegExpFind = "(Main Entry[\\d\\D]*)\\s+Get the Top";
     r.RegExpFindAlt2 = "Suggestions for [^:]+:\\s+(  [\\d\\D]*)Get the Word of the Day";
     r.OptionList = "<input type=hidden name=list value=";
-    r.HRef = Url(e, clsEndpointConfig::kMerrianWebster, "/cgi-bin/dictionary?hdwd=\\f&listword=\\f&book=Dictionary&jump=");
+    r.HRef = Url(e, Service::kMerrianWebster, "/cgi-bin/dictionary?hdwd=\\f&listword=\\f&book=Dictionary&jump=");
     list.push_back(std::move(r));
   }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference Definitions",
-                                 "/english/definition.asp?en=");
-    r.RegExpWordNotFound = "We found no  translation for ";
-    r.RegExpFind = "HarperCollins Publishers:\\r\\n\\r\\n([\\d\\D]*[\\d\\D]*)English Definition";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference English-Spanish",
-                                 "/es/translation.asp?tranword=");
-    r.RegExpWordNotFound = "We found no Spanish translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Spanish";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference English-German",
-                                 "/de/translation.asp?ende=");
-    r.RegExpWordNotFound = "We found no German translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)\\s*Sponsors";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox English-Spanish",
-                                 "/index.phtml?diccionario=engesp&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference English-Italian",
-                                 "/it/translation.asp?enit=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Italian";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference English-French",
-                                 "/fr/translation.asp?enfr=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to French";
-    WordReferenceRules(r);
-    list.push_back(std::move(r));
-  }
+  list.push_back(WordReferenceRecord(e, "WordReference Definitions", "/english/definition.asp?en=",
+                                     "We found no  translation for ",
+                                     "HarperCollins Publishers:\\r\\n\\r\\n([\\d\\D]*[\\d\\D]*)English Definition"));
+  list.push_back(WordReferenceRecord(e, "WordReference English-Spanish", "/es/translation.asp?tranword=",
+                                     "We found no Spanish translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Spanish"));
+  list.push_back(WordReferenceRecord(e, "WordReference English-German", "/de/translation.asp?ende=",
+                                     "We found no German translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)\\s*Sponsors"));
+  list.push_back(VoxRecord(e, "Vox English-Spanish",
+                           "/index.phtml?diccionario=engesp&once=1&query="));
+  list.push_back(WordReferenceRecord(e, "WordReference English-Italian", "/it/translation.asp?enit=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Italian"));
+  list.push_back(WordReferenceRecord(e, "WordReference English-French", "/fr/translation.asp?enfr=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to French"));
 }
 
 void AddFrench(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kARTFL, "Dictionnaire de l'Acad\xE9" "mie fran\xE7" "aise, 8th Edition (1932-35)",
+    clsWebPageOptions r = Record(e, Service::kARTFL, "Dictionnaire de l'Acad\xE9" "mie fran\xE7" "aise, 8th Edition (1932-35)",
                                  "/cgi-bin/dico1look.pl?dicoid=ACAD1932&strippedhw=");
     r.RegExpWordNotFound = "No exact headword matches were found";
     r.RegExpFind = "Dictionnaire de L'Acad\xE9" "mie fran\xE7" "aise, 8th Edition \\(1932-5\\)\\s+(\\S[\\d\\D]*)\\s+ARTFL Project, The";
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kHachette, "Dictionnaire Hachette",
+    clsWebPageOptions r = Record(e, Service::kHachette, "Dictionnaire Hachette",
                                  "/cgi-bin/hysearch2?V=");
     r.RegExpWordNotFound = "^\\s{30,}";
     r.RegExpFind = "\\s*(\\S[\\d\\D]*) Dictionnaire Universel Francophone \xA9";
     r.HRef = "/cgi-bin/sgmlex2\\?";
     list.push_back(std::move(r));
   }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Fran\xE7" "ais-Espa\xF1" "ol",
-                                 "/index.phtml?diccionario=fraesp&once=1&query=");
-    r.RegExpWordNotFound = kVoxNotFound;
-    r.RegExpFind = kVoxFind;
-    r.RegExpFindAlt = kVoxAlt;
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference Fran\xE7" "ais-English",
-                                 "/fr/en/translation.asp?fren=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to French";
-    WordReferenceRules(r);
-    r.RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
-    list.push_back(std::move(r));
-  }
+  list.push_back(VoxRecord(e, "Vox Fran\xE7" "ais-Espa\xF1" "ol",
+                           "/index.phtml?diccionario=fraesp&once=1&query="));
+  list.push_back(WordReferenceRecord(e, "WordReference Fran\xE7" "ais-English", "/fr/en/translation.asp?fren=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to French"));
+  list.back().RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
 }
 
 void AddGerman(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
+  list.push_back(DudenRecord(e, "Duden Universalw\xF6" "rterbuch", "fx"));
+  list.push_back(DudenRecord(e, "Duden Abk\xFC" "rzungen", "abklex"));
+  list.push_back(DudenRecord(e, "Duden Brockhouse", "b1"));
+  list.push_back(DudenRecord(e, "Duden Fremdw\xF6" "rterbuch", "dgfw"));
+  list.push_back(WordReferenceRecord(e, "WordReference Deutsch-English", "/de/en/translation.asp?deen=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to German"));
+  list.back().RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kDuden, "Duden Universalw\xF6" "rterbuch", DudenPath(e, "/v2.0/Mrcheck.php?CID=duden&SB="));
-    r.WebFrame = Url(e, clsEndpointConfig::kDuden, DudenPath(e, "/v2.0/main.php?SO=0&W_ID=fx"));
-    r.RegExpWordNotFound = kDudenNotFound;
-    r.RegExpFind = kDudenFind;
-    r.RegExpFindAlt = kDudenAlt;
-    r.RegExpFindAlt2 = kDudenAlt2;
-    DudenRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kDuden, "Duden Abk\xFC" "rzungen", DudenPath(e, "/v2.0/Mrcheck.php?CID=duden&SB="));
-    r.WebFrame = Url(e, clsEndpointConfig::kDuden, DudenPath(e, "/v2.0/main.php?SO=0&W_ID=abklex"));
-    r.RegExpWordNotFound = kDudenNotFound;
-    r.RegExpFind = kDudenFind;
-    r.RegExpFindAlt = kDudenAlt;
-    r.RegExpFindAlt2 = kDudenAlt2;
-    DudenRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kDuden, "Duden Brockhouse", DudenPath(e, "/v2.0/Mrcheck.php?CID=duden&SB="));
-    r.WebFrame = Url(e, clsEndpointConfig::kDuden, DudenPath(e, "/v2.0/main.php?SO=0&W_ID=b1"));
-    r.RegExpWordNotFound = kDudenNotFound;
-    r.RegExpFind = kDudenFind;
-    r.RegExpFindAlt = kDudenAlt;
-    r.RegExpFindAlt2 = kDudenAlt2;
-    DudenRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kDuden, "Duden Fremdw\xF6" "rterbuch", DudenPath(e, "/v2.0/Mrcheck.php?CID=duden&SB="));
-    r.WebFrame = Url(e, clsEndpointConfig::kDuden, DudenPath(e, "/v2.0/main.php?SO=0&W_ID=dgfw"));
-    r.RegExpWordNotFound = kDudenNotFound;
-    r.RegExpFind = kDudenFind;
-    r.RegExpFindAlt = kDudenAlt;
-    r.RegExpFindAlt2 = kDudenAlt2;
-    DudenRules(r);
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference Deutsch-English",
-                                 "/de/en/translation.asp?deen=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to German";
-    WordReferenceRules(r);
-    r.RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWahrig, "Wahrig Deutsches W\xF6" "rterbuch",
+    clsWebPageOptions r = Record(e, Service::kWahrig, "Wahrig Deutsches W\xF6" "rterbuch",
                                  "/xt/default.do?MENUNAME=Suche&SEARCHTYPE=germandict&MENUID=40%2C5374&WBTYPE=wahrigdeutscheswoerterbuch&rts0=7&query=");
     r.RegExpWordNotFound = kWissenNotFound;
     r.RegExpFind = "Wahrig Deutsches W\xF6" "rterbuch\\s+([^\\s][\\d\\D]*)\\s+> mehr Infos";
     r.HRef = kWissenLink;
-    r.ClassTag.push_back(Tag("cat1",
-                             "<([^>< ]*)[^><]*style=\"color:#822222;\"[^>]*>",
-                             "<font color=\"#822222\">$1</font>"));
+    r.ClassTag.push_back(WissenColourRule());
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWahrig, "Viamundo Deutsches<->Spanisch",
+    clsWebPageOptions r = Record(e, Service::kWahrig, "Viamundo Deutsches<->Spanisch",
                                  "/xt/default.do?MENUNAME=Suche&SEARCHTYPE=foreigndict&WBTYPE=viamundospanisch&MENUID=40%2C5374&rts1=6&rts0=5&query=");
     r.RegExpWordNotFound = kWissenNotFound;
     r.RegExpFind = "viamundo W\xF6" "rterbuch Spanisch\\s+([^\\s][\\d\\D]*)\\s+powered by:";
     r.HRef = kWissenLink;
-    r.ClassTag.push_back(Tag("cat1",
-                             "<([^>< ]*)[^><]*style=\"color:#822222;\"[^>]*>",
-                             "<font color=\"#822222\">$1</font>"));
+    r.ClassTag.push_back(WissenColourRule());
     list.push_back(std::move(r));
   }
 }
 
 void AddCatalan(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kEnciclopediaCatalana, "GD de la llengua Catalana",
+    clsWebPageOptions r = Record(e, Service::kEnciclopediaCatalana, "GD de la llengua Catalana",
                                  "/cgibin/lexicx.pgm?GECART=");
     r.RegExpWordNotFound = "Vegeu la llista de paraules coincidents amb";
     r.RegExpFind = "Comprar-lo\\s*([\\d\\D]*)\xA9" " Enciclop\xE8" "dia Catalana, S.A.";
@@ -405,7 +325,7 @@ void AddCatalan(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
     list.push_back(std::move(r));
   }
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kVox, "Vox Catal\xE0" "-Castell\xE0",
+    clsWebPageOptions r = Record(e, Service::kVox, "Vox Catal\xE0" "-Castell\xE0",
                                  "/index.phtml?diccionario=catesp&once=1&query=");
     r.RegExpWordNotFound = kVoxNotFound;
     r.RegExpFind = "\\r\\nCatal\xE0" "-Castell\xE0" "[\\s]*([\\S][\\d\\D]*)[\\s]*Nueva B\xFA" "squeda";
@@ -416,24 +336,19 @@ void AddCatalan(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list
 
 void AddItalian(const clsEndpointConfig& e, std::vector<clsWebPageOptions>& list) {
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kGarzanti, "Garzanti Linguistica ",
+    clsWebPageOptions r = Record(e, Service::kGarzanti, "Garzanti Linguistica ",
                                  "/digita/parola.html?cerca=1&sinonimi=0&parola=");
     r.RegExpWordNotFound = " LEMMI TROVATI ";
     r.RegExpFind = "\\s+(  Lemma: [\\d\\D]*)\\s+Copyright \xA9" " 2003 UTET";
     r.HRef = "parola.html\\?sinonimi=0&exact=true&parola=";
     list.push_back(std::move(r));
   }
+  list.push_back(WordReferenceRecord(e, "WordReference Italiano-English", "/it/en/translation.asp?iten=",
+                                     "We found no English translation for",
+                                     "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Italian"));
+  list.back().RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
   {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kWordReference, "WordReference Italiano-English",
-                                 "/it/en/translation.asp?iten=");
-    r.RegExpWordNotFound = "We found no English translation for";
-    r.RegExpFind = "HarperCollins Publishers:[\\s]*([\\d\\D]*)English to Italian";
-    WordReferenceRules(r);
-    r.RegExpFindAlt = kSeeAlsoSponsors;  // replaces the rule set's value
-    list.push_back(std::move(r));
-  }
-  {
-    clsWebPageOptions r = Record(e, clsEndpointConfig::kSapere, "Dizionari Linguistici Sapere It-Sp",
+    clsWebPageOptions r = Record(e, Service::kSapere, "Dizionari Linguistici Sapere It-Sp",
                                  "/gr/DictionarySearchServlet?DS_action=ForeignSearch&DS_resType=13&x=28&y=8&DS_userInput=");
     r.RegExpWordNotFound = "ITALIANO-SPAGNOLO\\s+[^:\\s]+\\s";
     r.RegExpFind = " RISULTATI in ITALIANO-SPAGNOLO\\s{10,}[^:]+:([\\d\\D]*)  Home Page ";
