@@ -43,9 +43,13 @@ void clsSearchFlow::SetWord(const std::string& word) { word_ = word; }
 
 bool clsSearchFlow::SearchWord() {
   const clsWebPageOptions& d = CurrentDictionary;
+  if (d.WebPage.empty()) {
+    messageBox_.ShowMessage("No dictionary is selected.", "Vocablar", clsIMessageBox::Icon::Exclamation);
+    return false;
+  }
   // A record whose service has no host carries bare paths.
-  if (d.WebPage.empty() || d.WebPage.front() == '/') {
-    std::string key = d.Endpoint.empty() ? std::string("?") : d.Endpoint;
+  if (d.WebPage.front() == '/') {
+    const std::string& key = d.Endpoint;
     messageBox_.ShowMessage("No host name is configured for the dictionary service \"" + key +
                                 "\" of \"" + d.Title + "\". Add the line \"" + key +
                                 " = <host name>\" to " + clsEndpointConfig::kFileName +

@@ -9,6 +9,14 @@
 // client, a timer and a message box, forwards the client's events and the
 // timer's tick to it, and shows Definition() and Alternatives() in its two
 // views whenever the observer says they changed.
+//
+//   clsSearchFlow flow(winet, timer, messageBox);
+//   winet.SetEvents(&flow);                      // the client's events
+//   flow.SelectDictionary(catalogue.Item(c, d));
+//   flow.SetWord(word);
+//   flow.SearchWord();
+//   ... on the timer's tick: flow.Timer1Tick();
+//   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
 #include <string>
 #include <vector>
 

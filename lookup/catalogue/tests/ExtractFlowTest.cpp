@@ -223,6 +223,9 @@ TEST_F(ExtractFlow, SearchWordBuildsTheRequest) {
   EXPECT_FALSE(flow.SearchWord());
   ASSERT_EQ(box.texts.size(), 1u);
   EXPECT_NE(box.texts[0].find("\"vox = <host name>\""), std::string::npos) << box.texts[0];
+  flow.SelectDictionary(clsWebPageOptions());  // nothing chosen yet
+  EXPECT_FALSE(flow.SearchWord());
+  EXPECT_EQ(box.texts.size(), 2u);
   EXPECT_EQ(winet.requests.size(), 2u);
 }
 
