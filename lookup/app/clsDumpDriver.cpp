@@ -14,8 +14,11 @@ void Complain(const std::string& text) {
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
 }
 
+// One line end after the text, none for an empty view: the blank lines a
+// view ends with are not seen.
 void EndLine(std::string& s) {
-  if (!s.empty() && s.back() != '\n') s += '\n';
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  if (!s.empty()) s += '\n';
 }
 
 }  // namespace
@@ -81,8 +84,9 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   output_ = PlainText(flow_.Definition());
   EndLine(output_);
   output_ += "----\n";
-  output_ += PlainText(flow_.Alternatives());
-  EndLine(output_);
+  std::string alternatives = PlainText(flow_.Alternatives());
+  EndLine(alternatives);
+  output_ += alternatives;
   return kExitOk;
 }
 
