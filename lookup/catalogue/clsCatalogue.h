@@ -26,4 +26,16 @@ class clsCatalogue {
   }
   // Throws std::out_of_range for a pair that Contains() rejects.
   const clsWebPageOptions& Item(int c, int d) const { return Categories.at(c).at(d); }
+
+  // Item c of the category menu: "&" + c + " " + name ("&0 Espa\xF1ol").
+  std::string MenuCaption(int c) const {
+    return "&" + std::to_string(c) + " " + CategoryNames.at(c);
+  }
+  // Entry d of the dictionary list: the title, and for the first ten the key
+  // that selects it ("Vox Definiciones   Ctrl+0").
+  std::string ListEntry(int c, int d) const {
+    std::string entry = Item(c, d).Title;
+    if (d <= 9) entry += "   Ctrl+" + std::to_string(d);
+    return entry;
+  }
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ TEST_F(Catalogue, CategoriesCountsAndStartSelection) {
   EXPECT_FALSE(c.Contains(-1, 0));
   EXPECT_TRUE(c.Contains(1, 9));
   EXPECT_EQ(c.DictionaryCount(9), 0);
+  EXPECT_THROW(c.Item(2, 4), std::out_of_range);
+
+  EXPECT_EQ(c.MenuCaption(0), "&0 Espa\xF1ol");
+  EXPECT_EQ(c.MenuCaption(5), "&5 Italiano");
+  EXPECT_EQ(c.ListEntry(1, 4), "WordReference Definitions   Ctrl+4");
+  EXPECT_EQ(c.ListEntry(5, 0), "Garzanti Linguistica    Ctrl+0");
+  EXPECT_EQ(c.ListEntry(1, 9), "WordReference English-French   Ctrl+9");
+  // An eleventh entry would have no key; make one to see it.
+  c.Categories[1].push_back(c.Item(1, 0));
+  EXPECT_EQ(c.ListEntry(1, 10), "Cambridge Advanced Learner's");
 }
 
 TEST_F(Catalogue, TitlesInOrder) {

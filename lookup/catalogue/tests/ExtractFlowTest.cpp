@@ -144,7 +144,9 @@ TEST_F(ExtractFlow, NotFoundMessageOnlyWithNotFoundPattern) {
   d.RegExpWordNotFound = "^Unknown";  // "^" at a line start
   Use(d);
   Page("x\r\nUnknown word", "x\\par Unknown word");
-  EXPECT_EQ(flow.Definition().Content, Doc(clsSearchFlow::kNotFoundMessage));
+  EXPECT_EQ(flow.Definition().Content,
+            Doc(" {\\colortbl ;\\red255\\green0\\blue0;}  {\\cf1 \\b  The word has not been found in the selected "
+                "dictionary. \\b0 } \\par  "));
   EXPECT_TRUE(flow.History().empty());
 
   Use(WithFind("(zz)"));
