@@ -57,6 +57,7 @@ bool clsEndpointConfig::ValidDudenToken(std::string_view token) {
 }
 
 void clsEndpointConfig::Parse(std::string_view text, const std::string& source) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // an editor's UTF-8 mark
   size_t lineNo = 0, pos = 0;
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);

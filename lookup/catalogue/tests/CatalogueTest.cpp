@@ -229,7 +229,7 @@ TEST(CatalogueEndpoints, UnconfiguredServiceLeavesBarePaths) {
 
 TEST(CatalogueEndpoints, ParseEntriesCommentsAndFaults) {
   clsEndpointConfig e;
-  e.Parse("# comment\r\n; also a comment\r\n\r\n  VOX =  www.example.org  \r\n"
+  e.Parse("\xEF\xBB\xBF# comment\r\n; also a comment\r\n\r\n  VOX =  www.example.org  \r\n"
           "rae=host.example:8080\n"
           "duden.token = 5e1f0a9c3b7d2468ace0f1357b9d2c4e\n"
           "sapere = http://evil.example/path\n"
@@ -240,6 +240,9 @@ TEST(CatalogueEndpoints, ParseEntriesCommentsAndFaults) {
           "wahrig = x.example:99999\n",
           "t.conf");
   EXPECT_EQ(e.Host(clsEndpointConfig::kVox), "www.example.org");
+  clsEndpointConfig bom;
+  bom.Parse("\xEF\xBB\xBFvox = a.example\n", "b");
+  EXPECT_EQ(bom.Host(clsEndpointConfig::kVox), "a.example");
   EXPECT_EQ(e.Host(clsEndpointConfig::kRAE), "host.example:8080");
   EXPECT_EQ(e.DudenToken(), "5e1f0a9c3b7d2468ace0f1357b9d2c4e");
   EXPECT_FALSE(e.Configured(clsEndpointConfig::kDuden));  // token without host
