@@ -1,5 +1,9 @@
 #include "clsSolver.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
 #include "clsBoard.h"
 #include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
@@ -14,16 +18,45 @@
 clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options)
     : board_(board), dictionary_(dictionary), options_(options) {}
 
-void clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                       const clsLevelLetterLinks& level) {
+namespace {
+
+// The tiles a path uses, one bit per tile.
+uint32_t PathMask(const clsLetterLink* link) {
+  uint32_t mask = 0;
+  for (; link && link->TileIndex() >= 0; link = link->ParentLetter()) mask |= 1u << link->TileIndex();
+  return mask;
+}
+
+}  // namespace
+
+int64_t clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
+                                          const clsLevelLetterLinks& level, int64_t budget) {
+  // Keys (tiles used, end tile) of the links added by this call.
+  std::vector<uint64_t> seen;
+  std::unordered_set<uint64_t> seenMany;
+  auto firstTime = [&](uint64_t key) {
+    if (!seenMany.empty()) return seenMany.insert(key).second;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
+    seen.push_back(key);
+    if (seen.size() > 64) seenMany.insert(seen.begin(), seen.end());
+    return true;
+  };
+
+  int64_t added = 0;
   const int group = level.CountLinksWithFirstLetter();
   for (int i = 1; i <= group; ++i) {
     clsLetterLink* p = level.LinkWithFirstLetter(i);
     if (!p) continue;
+    const uint32_t mask = PathMask(p);
     for (int t : board.getSurrTiles(p->TileIndex())) {
-      if (!IsTileOnPath(p, t)) newLevel.Add(p, t, board.TileValueAt(t));
+      if (IsTileOnPath(p, t)) continue;
+      if (!firstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
+      if (added >= budget) return added;
+      newLevel.Add(p, t, board.TileValueAt(t));
+      ++added;
     }
   }
+  return added;
 }
 
 void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists) {
@@ -55,19 +88,22 @@ void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWord
 
 void clsSolver::Search(clsWordlist& wordList) {
   lookups_ = 0;
+  links_ = 0;
+  truncated_ = false;
   clsLetterLink root;  // TileIndex -1, no parent; outlives the levels
   clsColLevelLetterLinks levels;
 
   // Level 1: every tile under the root.
   std::unique_ptr<clsLevelLetterLinks> first = levels.GetNewLevel();
   for (int t = 0; t < clsBoard::kTiles; ++t) first->Add(&root, t, board_.TileValueAt(t));
+  links_ = clsBoard::kTiles;
   levels.Add(std::move(first));
   int L = 1;
 
   // Level 2 from the smallest letter's tiles, without a lookup.
   dictionary_.CheckPathStart();
   std::unique_ptr<clsLevelLetterLinks> next = levels.GetNewLevel();
-  ExtendFirstLetterGroup(*next, *levels.Item(1));
+  links_ += ExtendFirstLetterGroup(board_, *next, *levels.Item(1));
   clsLevelLetterLinks* G = levels.Add(std::move(next));
   int n = G->Count();
 
@@ -94,7 +130,11 @@ void clsSolver::Search(clsWordlist& wordList) {
       if (pathExists) {
         std::unique_ptr<clsLevelLetterLinks> grown = spare ? std::move(spare) : levels.GetNewLevel();
         ++L;
-        ExtendFirstLetterGroup(*grown, *levels.Item(L));
+        links_ += ExtendFirstLetterGroup(board_, *grown, *levels.Item(L), kMaxLinks - links_);
+        if (links_ >= kMaxLinks) {
+          truncated_ = true;
+          break;
+        }
         if (grown->Count() > 0) {
           G = levels.Add(std::move(grown));
           n = G->Count();

@@ -31,16 +31,25 @@ class clsSolver {
   // loaded and not in path-check mode; without a lexicon the list stays empty.
   void RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists = {});
 
-  // Fills `newLevel` with the continuations of the first-letter group of
-  // `level`: every free neighbour of each of the group's tiles.
-  static void ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                     const clsLevelLetterLinks& level);
-  void ExtendFirstLetterGroup(clsLevelLetterLinks& newLevel, const clsLevelLetterLinks& level) const {
-    ExtendFirstLetterGroup(board_, newLevel, level);
-  }
+  // Upper bound on the links one run may create. Real boards need a few
+  // thousand; a board of one repeated letter with a lexicon of long words of that
+  // letter would otherwise take hours. A run that reaches it ends early with
+  // the words found so far (Truncated()).
+  static constexpr int64_t kMaxLinks = 500'000;
 
-  // Lookups the last run made (distinct prefixes checked).
+  // Fills `newLevel` with the continuations of the first-letter group of
+  // `level`: every free neighbour of each of the group's tiles. Two paths
+  // that end on the same tile through the same set of tiles continue alike,
+  // so only the first of them is kept. Adds at most `budget` links; returns
+  // the number added.
+  static int64_t ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
+                                        const clsLevelLetterLinks& level, int64_t budget = kMaxLinks);
+
+  // Lookups the last run made (distinct prefixes checked), links it created,
+  // and whether it stopped at kMaxLinks.
   int64_t Lookups() const { return lookups_; }
+  int64_t LinksCreated() const { return links_; }
+  bool Truncated() const { return truncated_; }
 
  private:
   void Search(clsWordlist& wordList);
@@ -50,6 +59,8 @@ class clsSolver {
   const clsGameOptions& options_;
   clsISolverObserver* observer_ = nullptr;
   int64_t lookups_ = 0;
+  int64_t links_ = 0;
+  bool truncated_ = false;
 };
 
 // One solver result.

@@ -56,7 +56,10 @@ inline std::vector<std::string> Sorted(std::vector<std::string> words) {
 }
 
 // A plain lexicon: one "*" header line, then the words, CR LF line ends.
-inline std::string PlainLexicon(const std::vector<std::string>& words, const std::string& header = "* test lexicon") {
+// The default header is long enough for any word list to make a loadable
+// file (a lexicon is longer than 100 bytes).
+inline std::string PlainLexicon(const std::vector<std::string>& words,
+                                const std::string& header = "* test lexicon " + std::string(100, '-')) {
   std::string text = header + "\r\n";
   for (const std::string& w : words) text += w + "\r\n";
   return text;

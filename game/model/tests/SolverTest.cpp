@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DictionaryTestUtil.h"
+#include "ModelTestFakes.h"
+#include "clsBoard.h"
+#include "clsColLevelLetterLinks.h"
+#include "clsDictionary.h"
+#include "clsISolverObserver.h"
+#include "clsLevelLetterLinks.h"
+#include "clsMemoryListView.h"
+#include "clsSolver.h"
+#include "clsTraceLog.h"
+#include "clsWordlist.h"
+
+using lextest::TempDir;
+
+namespace {
+
+// Every word of four or more characters that can be traced on the board,
+// found the slow way: all paths, checked against the whole word set.
+std::set<std::string> Traceable(const clsBoard& board, const std::set<std::string>& words) {
+  auto isPrefix = [&](const std::string& p) {
+    auto it = words.lower_bound(p);
+    return it != words.end() && it->compare(0, p.size(), p) == 0;
+  };
+  std::set<std::string> found;
+  bool used[clsBoard::kTiles] = {};
+  std::function<void(int, std::string)> walk = [&](int tile, std::string prefix) {
+    prefix += board.TileValueAt(tile);
+    if (!isPrefix(prefix)) return;
+    if (prefix.size() > 3 && words.count(prefix)) found.insert(prefix);
+    used[tile] = true;
+    for (int t = 0; t < clsBoard::kTiles; ++t)
+      if (!used[t] && clsBoard::AreNeighbours(tile, t)) walk(t, prefix);
+    used[tile] = false;
+  };
+  for (int t = 0; t < clsBoard::kTiles; ++t) walk(t, "");
+  return found;
+}
+
+std::vector<std::string> Words(const std::vector<SolvedWord>& solved) {
+  std::vector<std::string> out;
+  for (const SolvedWord& s : solved) out.push_back(s.Word);
+  return out;
+}
+
+// Words spelled by random walks on the board, so a lexicon holds many
+// traceable words, plus their neighbours in the alphabet that mostly are not.
+std::vector<std::string> WalkWords(const clsBoard& board, std::mt19937& rng, int count) {
+  std::vector<std::string> words;
+  std::uniform_int_distribution<int> tileDist(0, 24), lenDist(2, 8);
+  for (int i = 0; i < count; ++i) {
+    int tile = tileDist(rng);
+    std::vector<bool> used(25, false);
+    std::string w;
+    for (int len = lenDist(rng); len > 0; --len) {
+      used[tile] = true;
+      w += board.TileValueAt(tile);
+      std::vector<int> next;
+      for (int t : board.getSurrTiles(tile))
+        if (!used[t]) next.push_back(t);
+      if (next.empty()) break;
+      tile = next[std::uniform_int_distribution<size_t>(0, next.size() - 1)(rng)];
+    }
+    words.push_back(w);
+    std::string other = w;
+    other.back() = static_cast<char>('A' + (other.back() - 'A' + 1) % 26);
+    words.push_back(other);
+  }
+  return words;
+}
+
+class RecordingObserver : public clsISolverObserver {
+ public:
+  clsIListView* SolverListView() override { return &view; }
+  void SolverStarted() override { ++started; }
+  void SolverProgress(int totalWords, int32_t totalScore) override {
+    ++progress;
+    lastWords = totalWords;
+    lastScore = totalScore;
+  }
+  void SolverRepaint() override { ++repaints; }
+  void SolverFinished(int uniqueWords, int32_t uniqueScore) override {
+    ++finished;
+    this->uniqueWords = uniqueWords;
+    this->uniqueScore = uniqueScore;
+  }
+
+  clsMemoryListView view;
+  int started = 0, progress = 0, repaints = 0, finished = 0, lastWords = 0;
+  int32_t lastScore = 0, uniqueScore = -1;
+  int uniqueWords = -1;
+};
+
+clsBoard RandomBoard(int layout, unsigned seed) {
+  clsBoard board;
+  board.SetLanguageLayout(layout);
+  auto rng = std::make_shared<std::mt19937>(seed);
+  board.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+  board.Generate();
+  return board;
+}
+
+clsBoard BoardOf(const std::string& serialized) {
+  clsBoard board;
+  board.CreateBoard(serialized);
+  return board;
+}
+
+}  // namespace
+
+TEST(SolverSearch, MatchesExhaustiveSearchOnGeneratedLexicons) {
+  std::mt19937 rng(1234);
+  for (int trial = 0; trial < 6; ++trial) {
+    clsBoard board = RandomBoard(clsBoard::kEnglishLayout, 100 + trial);
+    std::vector<std::string> words = lextest::Sorted(WalkWords(board, rng, 600));
+    TempDir dir;
+    const std::string path = dir.File("w.lex");
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    auto options = MakeOptions();
+
+    std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+    std::set<std::string> expected = Traceable(board, std::set<std::string>(words.begin(), words.end()));
+    ASSERT_FALSE(expected.empty());
+    // Each word once, in ascending character order, nothing missing or extra.
+    EXPECT_EQ(got, std::vector<std::string>(expected.begin(), expected.end())) << board.SerializeBoard();
+    EXPECT_FALSE(d.PathCheckMode());
+  }
+}
+
+TEST(SolverSearch, ShippedLexiconsMatchExhaustiveSearch) {
+  struct Lang {
+    const char* file;
+    int layout;
+  } langs[] = {{"english.lex", clsBoard::kEnglishLayout},
+               {"espanol.lex", clsBoard::kSpanishLayout},
+               {"italiano.lex", clsBoard::kItalianLayout}};
+  int checked = 0;
+  for (const Lang& lang : langs) {
+    const std::string path = std::string(KB_BIN_DIR) + "/" + lang.file;
+    if (!std::filesystem::exists(path)) continue;
+    std::vector<std::string> all = lextest::LexiconWords(path);
+    std::set<std::string> words(all.begin(), all.end());
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    auto options = MakeOptions();
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      clsBoard board = RandomBoard(lang.layout, seed * 7919u);
+      SCOPED_TRACE(std::string(lang.file) + " " + cp1252::ToUtf8(board.SerializeBoard()));
+      std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+      std::set<std::string> expected = Traceable(board, words);
+      EXPECT_EQ(Words(solved), std::vector<std::string>(expected.begin(), expected.end()));
+      for (const SolvedWord& s : solved) EXPECT_EQ(s.Score, options->getScore(s.Word));
+    }
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "lexicons not built";
+}
+
+TEST(SolverSearch, ShortWordsQuTilesAndRepeatedPaths) {
+  // Row by row:  C A T S X / A Q E S X / T A X B D / F G H J K / L M N P R
+  clsBoard board = BoardOf("CATSXAQESXTAXBDFGHJKLMNPR");
+  ASSERT_EQ(board.TileValueAt(6), "QU");
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  // CAT: three letters, never listed. QUES: three tiles, four characters.
+  // CATS can be traced along several paths but is listed once.
+  lextest::WriteBytes(path, lextest::PlainLexicon(lextest::Sorted(
+                                {"CAT", "CATS", "TACT", "QUES", "AQUA", "SEAT", "TAXA", "XXXXXXXX", "ZEBRA", "CATSXX"})));
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  auto options = MakeOptions();
+  std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+  // TACT would need the single C twice; TAXA's X touches only one A.
+  EXPECT_EQ(got, (std::vector<std::string>{"AQUA", "CATS", "CATSXX", "QUES", "SEAT"}));
+}
+
+TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
+  // Every tile A and a lexicon of A-words up to 25 letters: the paths that
+  // spell them are countless, so the run stops at its link budget.
+  clsBoard board = BoardOf(std::string(25, 'A'));
+  std::vector<std::string> words;
+  for (size_t k = 2; k <= 25; ++k) words.push_back(std::string(k, 'A'));
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  auto options = MakeOptions();
+  clsWordlist list;
+  clsSolver solver(board, d, *options);
+  solver.RunSolver(list);
+  EXPECT_TRUE(solver.Truncated());
+  EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
+  ASSERT_GE(list.GetWordCount(), 1);
+  EXPECT_EQ(list.GetWord(1), "AAAA");
+  EXPECT_FALSE(d.PathCheckMode());
+}
+
+TEST(SolverSearch, NoWordsAndNoLexicon) {
+  clsBoard board = BoardOf("BCDFGHJKLMNPRSTVWXZBCDFGH");
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon({"AAAA", "EEEE", "IIII", "OOOO", "UUUU", "YYYY", "ZZZZZZZZ"}));
+  auto options = MakeOptions();
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  RecordingObserver obs;
+  clsWordlist list;
+  clsSolver solver(board, d, *options);
+  solver.SetObserver(&obs);
+  solver.RunSolver(list);
+  EXPECT_EQ(list.GetWordCount(), 0);
+  EXPECT_EQ(list.score(), 0);
+  EXPECT_EQ(obs.finished, 1);
+  EXPECT_EQ(obs.uniqueWords, 0);
+  EXPECT_EQ(obs.uniqueScore, 0);
+
+  clsDictionary none;
+  EXPECT_TRUE(SolveBoard(board, none, *options).empty());
+}
+
+TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
+  clsBoard board = RandomBoard(clsBoard::kEnglishLayout, 42);
+  std::mt19937 rng(42);
+  std::vector<std::string> words = lextest::Sorted(WalkWords(board, rng, 900));
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  auto options = MakeOptions();
+
+  std::vector<std::string> all = Words(SolveBoard(board, d, *options));
+  ASSERT_GE(all.size(), 45u);
+
+  // Player 1 found the first and third word (and one the board lacks).
+  clsMemoryListView playerView;
+  clsWordlist player;
+  player.lstView(&playerView);
+  player.AddWord(all[0], true, *options);
+  player.AddWord(all[2], true, *options);
+  player.AddWord("NOTONTHEBOARD", true, *options);
+
+  RecordingObserver obs;
+  clsWordlist list;
+  list.AddWord("STALE", true, *options);  // a fresh run empties the list first
+  clsSolver solver(board, d, *options);
+  solver.SetObserver(&obs);
+  solver.RunSolver(list, {&player});
+
+  ASSERT_EQ(list.Words(), all);
+  EXPECT_EQ(obs.started, 1);
+  EXPECT_EQ(obs.progress, static_cast<int>(all.size()));
+  EXPECT_EQ(obs.lastWords, static_cast<int>(all.size()));
+  EXPECT_EQ(obs.lastScore, list.score());
+  EXPECT_EQ(obs.repaints, static_cast<int>(all.size()) / clsSolver::kRepaintEvery);
+  ASSERT_EQ(obs.view.RowCount(), static_cast<int>(all.size()));
+  EXPECT_EQ(obs.view.RowIcon(1), "led1");
+  EXPECT_EQ(obs.view.RowIcon(2), "");
+  EXPECT_EQ(obs.view.RowIcon(3), "led1");
+  const int32_t shared = options->getScore(all[0]) + options->getScore(all[2]);
+  EXPECT_EQ(list.UniqueWords(), static_cast<int>(all.size()) - 2);
+  EXPECT_EQ(list.ScoreUnique(), list.score() - shared);
+  EXPECT_EQ(obs.uniqueWords, list.UniqueWords());
+  EXPECT_EQ(obs.uniqueScore, list.ScoreUnique());
+  list.lstView(nullptr);
+  player.lstView(nullptr);
+}
+
+TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
+  clsBoard board = BoardOf("CATSXAQESXTAXXXXXXXXXXXXX");
+  TempDir dir;
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(lextest::Sorted({"CATS", "QUES", "SEAT", "TAXA", "ZEBRAS", "ZYZZYVA"})));
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  auto options = MakeOptions();
+
+  clsTraceLog& log = TraceLog();
+  const std::string savedPath = log.FilePath();
+  const bool savedEnabled = log.Enabled();
+  log.SetFilePath(dir.File("trace.log"));
+  log.SetEnabled(true);
+  std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+  log.SetEnabled(savedEnabled);
+  log.SetFilePath(savedPath);
+
+  const std::string text = lextest::ReadBytes(dir.File("trace.log"));
+  const size_t start = text.find("---Solver Starts---");
+  const size_t end = text.find("---Solver Ends---");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(start, end);
+  EXPECT_NE(text.find("currworddict=", start), std::string::npos);
+  EXPECT_NE(text.find("Solver Results: \r\nCATS\r\nQUES\r\nSEAT\r\n", end), std::string::npos) << text;
+  EXPECT_EQ(solved.size(), 3u);
+}
+
+TEST(SolverLevels, ExtendFirstLetterGroupGrowsOnlyTheSmallestLetter) {
+  // A at tiles 0 and 24, B next to each; every other tile Z.
+  clsBoard board = BoardOf("ABZZZZZZZZZZZZZZZZZZZZZBA");
+  clsLetterLink root;
+  clsColLevelLetterLinks levels;
+  clsLevelLetterLinks* level1 = levels.Add(levels.GetNewLevel());
+  for (int t = 0; t < 25; ++t) level1->Add(&root, t, board.TileValueAt(t));
+  ASSERT_EQ(level1->CountLinksWithFirstLetter(), 2);
+  clsLevelLetterLinks* level2 = levels.Add(levels.GetNewLevel());
+  clsSolver::ExtendFirstLetterGroup(board, *level2, *level1);
+  // Neighbours of tile 0 (1, 5, 6) and of tile 24 (18, 19, 23).
+  ASSERT_EQ(level2->Count(), 6);
+  ASSERT_EQ(level2->CountLinksWithFirstLetter(), 2);  // the two B tiles
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(level2->LinkWithFirstLetter(i)->getCurrentWord(), "AB");
+  }
+  // A tile already on the path is never added again.
+  clsLevelLetterLinks* level3 = levels.Add(levels.GetNewLevel());
+  clsSolver::ExtendFirstLetterGroup(board, *level3, *level2);
+  for (int i = 1; i <= level3->Count(); ++i) {
+    const clsLetterLink* link = level3->Item(i);
+    EXPECT_NE(link->TileIndex(), link->ParentLetter()->ParentLetter()->TileIndex());
+  }
+  levels.Clear();
+}
