@@ -78,7 +78,7 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     return kExitFailed;
   }
   if (documents_ == 0) {
-    if (box_.Shown().empty()) Complain("No document was received.");
+    if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
   output_ = PlainText(flow_.Definition());
@@ -99,7 +99,8 @@ void clsDumpDriver::UpdateProgress(int percent) {
 
 void clsDumpDriver::DocumentReceived(const std::string& result) {
   Activity();
-  ++documents_;
+  // The search page of a two-page dictionary is not processed, its frame is.
+  if (flow_.CurrentDictionary.WebFrame.empty() || flow_.FrameRequested) ++documents_;
   flow_.DocumentReceived(result);
 }
 

@@ -45,6 +45,6 @@ class clsDumpDriver : private clsIWinetEvents {
   clsQtOneShotTimer timer_;
   clsSearchFlow flow_;
   QTimer watchdog_;
-  int documents_ = 0;
+  int documents_ = 0;  // processed by the flow
   std::string output_;
 };

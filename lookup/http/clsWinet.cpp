@@ -167,6 +167,8 @@ void clsWinet::ResetResponse() {
   HeaderComplete = false;
   ContentLength = 0;
   BodyBytes = 0;
+  contentLengthGiven_ = false;
+  chunked_ = false;
   ++generation_;
 }
 
@@ -271,9 +273,14 @@ void clsWinet::SocketDataArrival(long) {
     if (gen != generation_) return;
   }
   if (HeaderComplete && (!NextUrl.empty() || CookieWanted)) {
-    int64_t bodyLength = static_cast<int64_t>(ResponseBuffer.size() - ResponseBuffer.find(kHeaderEnd) -
-                                              kHeaderEnd.size());
-    if (bodyLength == ContentLength && bodyLength != 0) ProcessResponse();
+    // The connection stays open for the next request, so the body's own end
+    // has to be recognised: by its length, or by the last chunk.
+    size_t bodyStart = ResponseBuffer.find(kHeaderEnd) + kHeaderEnd.size();
+    int64_t bodyLength = static_cast<int64_t>(ResponseBuffer.size() - bodyStart);
+    bool complete = bodyLength == ContentLength && (bodyLength != 0 || contentLengthGiven_);
+    if (!complete && chunked_ && ResponseBuffer.ends_with(kHeaderEnd))
+      complete = ChunkedBodyComplete(std::string_view(ResponseBuffer).substr(bodyStart));
+    if (complete) ProcessResponse();
   }
 }
 
@@ -287,8 +294,12 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
     if (line.find("Content-Length") != std::string_view::npos) {
       std::string_view number = blank == std::string_view::npos ? line : line.substr(blank + 1);
       // A value that is no 32-bit number leaves the previous one.
-      if (auto n = RoundHalfEven32(ValNumber(number))) ContentLength = *n;
+      if (auto n = RoundHalfEven32(ValNumber(number))) {
+        ContentLength = *n;
+        contentLengthGiven_ = true;
+      }
     }
+    if (line == "Transfer-Encoding: chunked") chunked_ = true;
     if (line.find("Set-Cookie") != std::string_view::npos) {
       size_t from = blank == std::string_view::npos ? 0 : blank + 1;
       size_t semi = line.find(';');
@@ -457,6 +468,35 @@ std::string clsWinet::HeaderValue(std::string_view header, std::string_view name
   size_t end = header.find(kCrLf, from);
   if (end == std::string_view::npos) return {};
   return std::string(header.substr(from, end - from));
+}
+
+bool clsWinet::ChunkedBodyComplete(std::string_view body) {
+  size_t pos = 0;
+  for (;;) {
+    size_t lineEnd = body.find(kCrLf, pos);
+    if (lineEnd == std::string_view::npos) return false;
+    uint64_t size = 0;
+    size_t i = pos;
+    for (; i < lineEnd; ++i) {
+      char c = body[i];
+      int v = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
+      if (v < 0) break;
+      if (size > (uint64_t(1) << 40)) return false;
+      size = size * 16 + static_cast<unsigned>(v);
+    }
+    if (i == pos) return false;  // no size: not a chunk stream
+    if (size == 0) {
+      // Trailer lines, then the empty line.
+      size_t end = body.find(kHeaderEnd, lineEnd);
+      return end != std::string_view::npos && end + kHeaderEnd.size() == body.size();
+    }
+    pos = lineEnd + kCrLf.size() + static_cast<size_t>(size);
+    if (pos + kCrLf.size() > body.size() || body.substr(pos, kCrLf.size()) != kCrLf) return false;
+    pos += kCrLf.size();
+  }
 }
 
 std::string clsWinet::Dechunk(std::string_view body) {

@@ -52,6 +52,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static int StatusCode(std::string_view header);
   static std::string HeaderValue(std::string_view header, std::string_view name);
   static std::string Dechunk(std::string_view body);
+  // The body is a whole chunk stream, last chunk and trailer included.
+  static bool ChunkedBodyComplete(std::string_view body);
 
  private:
   void SocketConnected() override;
@@ -91,6 +93,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   int32_t ContentLength = 0;
   int64_t BodyBytes = 0;
 
+  bool contentLengthGiven_ = false;  // the header named a length, 0 included
+  bool chunked_ = false;
   bool busy_ = false;
   bool connected_ = false;          // the socket has an open connection
   bool reusedConnection_ = false;   // the request went out on a kept-alive connection

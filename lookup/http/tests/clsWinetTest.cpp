@@ -172,6 +172,28 @@ TEST_F(WinetTest, ChainedRequestCarriesTheCookieOnTheSameConnection) {
   EXPECT_THAT(Open("www.example/x"), Not(HasSubstr("Cookie")));
 }
 
+TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
+  // An empty cookie page and a chunked search page: neither waits for a close.
+  Open("www.example/cookie", "www.example/search", false);
+  socket.Deliver(Response("302 Found", "Location: /cookie2\r\nContent-Length: 0\r\n", ""));
+  ASSERT_EQ(socket.sent.size(), 2u);
+  EXPECT_THAT(socket.sent[1], HasSubstr("GET /cookie2 HTTP/1.1\r\n"));
+  socket.Deliver(Response("200 OK", "Set-Cookie: C=1;\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n"));
+  socket.Deliver("0\r\nX-Trailer: t\r\n");
+  EXPECT_EQ(socket.sent.size(), 2u);
+  socket.Deliver("\r\n");
+  ASSERT_EQ(socket.sent.size(), 3u);
+  EXPECT_THAT(socket.sent[2], HasSubstr("GET /search HTTP/1.1\r\nHost: www.example\r\nConnection: close\r\nCookie: C=1\r\n"));
+  socket.Deliver(Response("200 OK", "Transfer-Encoding: chunked\r\n", "2\r\n\r\n\r\n"));
+  EXPECT_TRUE(events.documents.empty());  // "\r\n\r\n" inside a chunk is no end
+  socket.Deliver("0\r\n\r\n");
+  EXPECT_THAT(events.documents, ElementsAre("\r\n"));
+  EXPECT_EQ(socket.connects.size(), 1u);
+  EXPECT_TRUE(clsWinet::ChunkedBodyComplete("0\r\n\r\n"));
+  EXPECT_FALSE(clsWinet::ChunkedBodyComplete("5\r\nab\r\n\r\n"));
+  EXPECT_FALSE(clsWinet::ChunkedBodyComplete("zz\r\n\r\n"));
+}
+
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
   Open("www.example/cookie", "other.example/search", false);
   socket.Deliver(Response("200 OK", "Set-Cookie: K=v;\r\n", "chunk-less, no length"));
