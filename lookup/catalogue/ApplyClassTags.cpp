@@ -9,21 +9,29 @@
 #include "HttpFunctions.h"
 #include "RegexCache.h"
 
+namespace {
+// Real pages mark a class on a handful of element kinds; each kind costs a
+// pass over the page, so a page listing thousands of made-up tag names must
+// not turn the conversion into minutes of work.
+constexpr size_t kMaxTagNamesPerRule = 64;
+}  // namespace
+
 void ApplyClassTags(std::string& Text, const std::vector<clsClassTag>& Rules) {
   if (Rules.empty()) return;
   for (const clsClassTag& rule : Rules) {
-    auto find = regexcache::Get(rule.RegExpFind);
-    auto element = regexcache::Get("(" + rule.RegExpFind + ".*)");
     std::set<std::string> seen;  // tag names met for this rule, lower case
-    // The matches are taken before this rule replaces anything.
-    const auto matches = find->Execute(Text);
+    // The matches are taken before this rule changes anything.
+    const auto matches = regexcache::Get(rule.RegExpFind)->Execute(Text);
     for (const auto& m : matches) {
       if (m.SubMatched.empty() || !m.SubMatched[0]) continue;
       const std::string& name = m.SubMatches[0];
+      if (seen.size() >= kMaxTagNamesPerRule) break;
       if (!seen.insert(cp1252::ToLower(name)).second) continue;
       Text = regexcache::Replace(Text, "(</" + regexcache::Escape(name) + "[^<>]*>)", "$1\n");
-      Text = element->Replace(Text, rule.RegExpRep);
     }
+    // With every closing tag of the rule's elements ended by a line feed,
+    // one pass wraps each element once, from its opening to its closing tag.
+    if (!seen.empty()) Text = regexcache::Get("(" + rule.RegExpFind + ".*)")->Replace(Text, rule.RegExpRep);
   }
   Text = regexcache::Replace(Text, "\n", "");
 }

@@ -21,6 +21,11 @@ uint32_t ColorValue(const std::string& hex) {
   return v;
 }
 
+// Each colour costs a pass over the page. Real pages use a few; a page with
+// thousands of distinct colours keeps the first ones and shows the rest in
+// the default colour.
+constexpr size_t kMaxColors = 256;
+
 }  // namespace
 
 void ConvertFontColors(std::string& Text, std::string& ColorTable) {
@@ -33,6 +38,7 @@ void ConvertFontColors(std::string& Text, std::string& ColorTable) {
     bool known = false;
     for (uint32_t c : colors) known = known || c == v;
     if (known) continue;
+    if (colors.size() > kMaxColors) break;
     colors.push_back(v);
     const size_t k = colors.size() - 1;  // the first colour added is 1
     Text = regexcache::Replace(Text, "<font[^>]*color=\"#" + hex + "\"[^>]*>(.*)",

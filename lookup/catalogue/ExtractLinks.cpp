@@ -9,6 +9,12 @@
 
 namespace {
 
+// Every option-list link carries the whole list in its URL. Real lists hold a
+// few dozen words; these bounds keep a hostile page from making thousands of
+// links that each copy a huge list.
+constexpr size_t kMaxOptionLinks = 100;
+constexpr size_t kMaxOptionListLength = 16 * 1024;
+
 std::string ReplaceEachF(std::string_view templ, std::string_view word) {
   std::string out;
   for (size_t i = 0; i < templ.size(); ++i) {
@@ -34,9 +40,11 @@ void ExtractOptionList(const std::string& Text, const clsWebPageOptions& Diction
   const auto found = regexcache::Get(Dictionary.OptionList + "\"?([^\"]+)")->Execute(Text);
   if (found.empty() || found[0].SubMatches.empty()) return;
   const std::string& list = found[0].SubMatches[0];
+  if (list.size() > kMaxOptionListLength) return;
   const auto words = regexcache::Get("[^=;]+")->Execute(list);
+  const std::string encodedList = UrlEncode(list);
   std::string base;
-  for (size_t i = 0; i < words.size(); i += 2) {
+  for (size_t i = 0; i < words.size() && links.size() < kMaxOptionLinks; i += 2) {
     const std::string& word = words[i].Value;
     if (i == 0) {
       // The head word of an entry like "cat[1,noun]" is "cat"; a word with
@@ -44,7 +52,7 @@ void ExtractOptionList(const std::string& Text, const clsWebPageOptions& Diction
       std::string head = regexcache::Replace(word, "([\\w]+)\\W.*", "$1");
       base = ReplaceEachF(Dictionary.HRef, head);
     }
-    links.push_back(clsLink{base + UrlEncode(word) + "&list=" + UrlEncode(list), word});
+    links.push_back(clsLink{base + UrlEncode(word) + "&list=" + encodedList, word});
   }
 }
 

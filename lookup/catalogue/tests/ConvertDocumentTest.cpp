@@ -93,11 +93,12 @@ TEST(ConvertDocument, ClassTagsOnTheirOwn) {
   std::string x = "a\nb";
   ApplyClassTags(x, {});
   EXPECT_EQ(x, "a\nb");  // no rules: not even the line feeds go
-  x = "<p class='def-word'>w</p>\n<div class='def-word'>v</div>";
+  // Elements of several kinds: each is wrapped once, up to its own closing tag.
+  x = "<p class='def-word'>w</p> tail <DIV class='def-word'>v</div> end <p class='def-word'>u</P>";
   ApplyClassTags(x, {Rule("def-word", "<([^>< ]*)[^><]*class='def-word'[^>]*>", "<b>$1</b>")});
-  // Every tag name of a rule wraps all the rule's elements once more, since
-  // their opening tags stay inside the wraps: two names, two wraps each.
-  EXPECT_EQ(x, "<b><b><p class='def-word'>w</p></b></b><b><b><div class='def-word'>v</div></b></b>");
+  EXPECT_EQ(x,
+            "<b><p class='def-word'>w</p></b> tail <b><DIV class='def-word'>v</div></b> end "
+            "<b><p class='def-word'>u</P></b>");
   // A tag name with pattern characters is taken literally.
   x = "<a(b class='def-word'>z</a(b>";
   ApplyClassTags(x, {Rule("def-word", "<([^>< ]*)[^><]*class='def-word'[^>]*>", "<i>$1</i>")});
