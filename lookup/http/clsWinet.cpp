@@ -1,5 +1,7 @@
 #include "clsWinet.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "Base64.h"
@@ -33,6 +35,42 @@ std::string PercentDecode(std::string_view s) {
     }
   }
   return r;
+}
+
+// Blanks and control characters would end the request line or start a
+// header line of their own: they travel percent-encoded.
+std::string EncodeControls(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string r;
+  for (char ch : path) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c == 0x7F) {
+      r += '%';
+      r += kHex[c >> 4];
+      r += kHex[c & 15];
+    } else {
+      r += ch;
+    }
+  }
+  return r;
+}
+
+bool HasControls(std::string_view text) {
+  for (char ch : text)
+    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return true;
+  return false;
+}
+
+// The host part of a URL, "http://" optional, in lower case.
+std::string UrlHost(std::string_view url) {
+  if (url.size() >= kScheme.size()) {
+    std::string head(url.substr(0, kScheme.size()));
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (head == kScheme) url.remove_prefix(kScheme.size());
+  }
+  std::string host(url.substr(0, url.find('/')));
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return host;
 }
 
 // Per cent of `part` in `whole`, to the nearest integer, halves to even.
@@ -138,7 +176,7 @@ void clsWinet::StartRequest(const std::string& url) {
   ConnectToTarget();
 }
 
-bool clsWinet::PrepareTarget(const std::string& url) {
+void clsWinet::PrepareTarget(const std::string& url) {
   // The base of relative redirects, in proxy mode as well.
   CurrentUrl = url;
   UrlTarget t;
@@ -156,9 +194,9 @@ bool clsWinet::PrepareTarget(const std::string& url) {
     RequestPath = t.RequestPath;
     RemotePort = t.Port;
   }
+  RequestPath = EncodeControls(RequestPath);
   ResetResponse();
   RaiseStatus("Connecting to " + RemoteHost);
-  return true;
 }
 
 void clsWinet::ResetResponse() {
@@ -177,9 +215,11 @@ bool clsWinet::ConnectToTarget() {
   int number = 0;
   std::string description;
   bool ok;
-  if (RemoteHost.empty() || RemotePort <= 0) {
+  if (RemoteHost.empty() || RemotePort <= 0 || HasControls(RemoteHost)) {
     number = kErrorNoHost;
-    description = RemotePort <= 0 ? "No port to connect to." : "No host name to connect to.";
+    description = RemotePort <= 0      ? "No port to connect to."
+                  : RemoteHost.empty() ? "No host name to connect to."
+                                       : "The host name is not valid.";
     ok = false;
   } else {
     ok = wscHttp->Connect(RemoteHost, RemotePort, number, description);
@@ -205,7 +245,9 @@ void clsWinet::SendRequest() {
   r += "GET " + RequestPath + " HTTP/1.1\r\n";
   r += "Host: " + RemoteHost + "\r\n";
   r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
-  if (CookieWanted) r += "Cookie: " + CookieValue + "\r\n";
+  // A cookie goes back only to the host that set it.
+  if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
+    r += "Cookie: " + CookieValue + "\r\n";
   r += "Accept: */*\r\n";
   r += "Accept-Encoding: \r\n";
   r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
@@ -304,7 +346,13 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
       size_t from = blank == std::string_view::npos ? 0 : blank + 1;
       size_t semi = line.find(';');
       if (semi != std::string_view::npos && semi >= from)
-        CookieValue = std::string(line.substr(from, semi - from));
+      {
+        // Control characters could end the request's line early on the way back.
+        CookieValue.clear();
+        for (char ch : line.substr(from, semi - from))
+          if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) CookieValue += ch;
+        cookieHost_ = UrlHost(CurrentUrl);
+      }
     }
     if (end == std::string_view::npos) break;
     start = end + kCrLf.size();

@@ -14,7 +14,7 @@
 class clsWinet : public clsIWinet, private clsISocketEvents {
  public:
   // Error numbers of the client's own failures, shown like socket errors.
-  static constexpr int kErrorNoHost = 20001;           // empty host or no port
+  static constexpr int kErrorNoHost = 20001;           // empty or invalid host, or no port
   static constexpr int kErrorTooManyRedirects = 20002;
   static constexpr int kErrorBadRedirect = 20003;      // target cannot be resolved
   static constexpr int kErrorResponseTooLarge = 20004;
@@ -64,7 +64,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SocketSendComplete() override;
 
   void StartRequest(const std::string& url);  // new connection
-  bool PrepareTarget(const std::string& url);
+  void PrepareTarget(const std::string& url);
   void ResetResponse();
   void SendRequest();
   // Sends at once when the connection to the target is open, else reconnects.
@@ -87,6 +87,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string NextUrl;
   bool CookieWanted = false;
   std::string CookieValue;
+  std::string cookieHost_;  // the host whose response set CookieValue
   std::string ResponseBuffer;
   bool HeaderComplete = false;
   bool DocumentDone = false;

@@ -56,7 +56,8 @@ std::string RandomResponse(Rng& rng) {
       "HTTP/1.1 2", "HTTP/1.1", "", "garbage", "HTTP/1.1 404 Not Found"};
   static const char* const locations[] = {
       "/next", "http://other.example/x", "../up?q", "//", "", "http:///", "https://t/",
-      "g;x=1/../y", "#frag", "?only", "ftp://x/", "http://loop.example/again"};
+      "g;x=1/../y", "#frag", "?only", "ftp://x/", "http://loop.example/again",
+      "/a\rX-Evil: 1", "/b\nX-Evil: 2"};
   static const char* const lengths[] = {"0", "5", "17", "-4", "abc", "99999999999", "3.5", ""};
   std::string r = rng.Chance(5) ? rng.Bytes(rng.Below(60)) : rng.Pick(statusLines);
   r += "\r\n";
@@ -109,6 +110,14 @@ TEST(ResponseFuzz, AnyServerBytesEndCleanly) {
       ASSERT_TRUE(request.starts_with("GET ")) << n;
       ASSERT_TRUE(request.ends_with("\r\n\r\n")) << n;
       ASSERT_EQ(request.find("Host: \r\n"), std::string::npos) << n;
+      // Whatever a Location said, the request holds only the client's own lines.
+      for (size_t at = request.find("\r\n") + 2; at + 2 < request.size(); at = request.find("\r\n", at) + 2) {
+        std::string_view line = std::string_view(request).substr(at);
+        bool known = false;
+        for (const char* h : {"Host: ", "Connection: ", "Cookie: ", "Accept: ", "Accept-Encoding: ", "User-Agent: "})
+          known = known || line.starts_with(h);
+        ASSERT_TRUE(known) << "case " << n << ": " << request;
+      }
 
       std::string response = RandomResponse(rng);
       size_t pos = 0;

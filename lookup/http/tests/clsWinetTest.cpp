@@ -47,6 +47,15 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   // A bare host, a port in the URL that is not recognised.
   EXPECT_THAT(Open("http://dict.example"), HasSubstr("GET / HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_THAT(Open("dict.example:8080/x"), HasSubstr("GET /x HTTP/1.1\r\nHost: dict.example:8080\r\n"));
+  // A URL (say a link target off a page) cannot add lines to the request.
+  EXPECT_THAT(Open("dict.example/a b\r\nX-Injected: 1"),
+              HasSubstr("GET /a%20b%0D%0AX-Injected:%201 HTTP/1.1\r\nHost: dict.example\r\n"));
+  size_t connects = socket.connects.size();
+  winet.OpenURL("dict\r\nX: 1/", "", false);
+  EXPECT_EQ(socket.connects.size(), connects);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("The host name is not valid."));
+  box.shown.clear();
 
   winet.ConfigureProxy("http://127.0.0.1:3128/");
   winet.UserName = "Aladdin";
@@ -168,8 +177,13 @@ TEST_F(WinetTest, ChainedRequestCarriesTheCookieOnTheSameConnection) {
   EXPECT_EQ(events.documents.size(), 1u);
   socket.PeerClose();
   EXPECT_EQ(events.documents.back(), "no length");
-  // And is not sent unasked.
+  // And is not sent unasked, nor to another host.
   EXPECT_THAT(Open("www.example/x"), Not(HasSubstr("Cookie")));
+  EXPECT_THAT(Open("http://WWW.example/y", "", true), HasSubstr("\r\nCookie: SID=xyz\r\n"));
+  EXPECT_THAT(Open("other.example/y", "", true), Not(HasSubstr("Cookie")));
+  winet.ConfigureProxy("127.0.0.1:3128");
+  EXPECT_THAT(Open("www.example/z", "", true), HasSubstr("\r\nCookie: SID=xyz\r\n"));
+  EXPECT_THAT(Open("other.example/z", "", true), Not(HasSubstr("Cookie")));
 }
 
 TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
@@ -196,17 +210,19 @@ TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
 
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
   Open("www.example/cookie", "other.example/search", false);
-  socket.Deliver(Response("200 OK", "Set-Cookie: K=v;\r\n", "chunk-less, no length"));
+  socket.Deliver(Response("200 OK", "Set-Cookie: K=\nv;\r\n", "chunk-less, no length"));
   socket.PeerClose();  // the first response ends with the connection
   ASSERT_EQ(socket.connects.size(), 2u);
   EXPECT_EQ(socket.connects[1].Host, "other.example");
   socket.Accept();
+  // The other host does not get www.example's cookie.
   EXPECT_THAT(socket.sent.back(), HasSubstr("GET /search HTTP/1.1\r\nHost: other.example\r\n"
-                                            "Connection: close\r\nCookie: K=v\r\n"));
+                                            "Connection: close\r\nAccept: "));
 
   // A kept-alive connection dropped before the second answer: sent once more.
   Open("www.example/cookie", "www.example/search", false);
   socket.Deliver(Response("200 OK", "Content-Length: 1\r\n", "x"));
+  EXPECT_THAT(socket.sent.back(), HasSubstr("\r\nCookie: K=v\r\n"));  // controls dropped
   size_t connects = socket.connects.size();
   socket.PeerClose();
   EXPECT_EQ(socket.connects.size(), connects + 1);
