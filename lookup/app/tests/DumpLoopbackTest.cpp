@@ -230,6 +230,7 @@ TEST(Dump, FailuresAndUnusableArguments) {
   DumpRun garbage = Dump(&junk, {"casa"});
   ASSERT_TRUE(garbage.Finished);
   EXPECT_EQ(garbage.ExitCode, 0) << garbage.Err;
+  EXPECT_THAT(garbage.Out, HasSubstr("arbage"));  // from the fourth byte on
 
   for (QStringList args : {QStringList{}, QStringList{"/M", "casa"}, QStringList{"/C1", "/D2"}}) {
     DumpRun usage = Dump(nullptr, args);

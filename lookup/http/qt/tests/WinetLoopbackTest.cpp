@@ -119,6 +119,20 @@ TEST_F(WinetLoopbackTest, UnauthorizedRepliesAreDeliveredThenReported) {
   EXPECT_EQ(box.shown[1].Text, "You must provide user name and password for the proxy authorization.");
 }
 
+TEST_F(WinetLoopbackTest, AnOversizedPageIsCutOff) {
+  Serve([](const Request&) {
+    Reply reply;
+    reply.Pieces.push_back("HTTP/1.1 200 OK\r\n\r\n");
+    for (int i = 0; i < 34; ++i) reply.Pieces.push_back(std::string(1 << 20, 'x'));
+    return reply;
+  });
+  ASSERT_TRUE(Fetch("dict.example/huge"));
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("larger than 32 MiB"));
+  EXPECT_TRUE(events.documents.empty());
+  EXPECT_EQ(events.failures, 1);
+}
+
 TEST_F(WinetLoopbackTest, RefusedAndEmptyConnectionsEndWithAnError) {
   Serve([](const Request&) { return Reply{}; });  // closes without a byte
   ASSERT_TRUE(Fetch("dict.example/"));
