@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Collation.h"
 #include "Cp1252.h"
@@ -162,33 +164,43 @@ void clsDictionary::ResetSearch() {
 // ------------------------------------------------------------- file access
 
 bool clsDictionary::OpenFile() {
-  if (file_) return true;
-  file_ = std::fopen(fileName_.c_str(), "rb");
-  return file_ != nullptr;
+  if (fd_ >= 0) return true;
+  // No access-time update per lookup where the owner allows it.
+  fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+  if (fd_ < 0 && errno == EPERM) fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd_ >= 0;
 }
 
 void clsDictionary::CloseFile() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
-  std::memset(out, 0, static_cast<size_t>(count));
-  if (!file_) return;
   int64_t from = pos, skip = 0;
   if (from < 1) {
     skip = 1 - from;
     from = 1;
   }
-  if (skip >= count || from > fileLength_) return;
+  if (fd_ < 0 || skip >= count || from > fileLength_) {
+    std::memset(out, 0, static_cast<size_t>(count));
+    return;
+  }
+  std::memset(out, 0, static_cast<size_t>(skip));
   ++fileReads_;
-  if (std::fseek(file_, static_cast<long>(from - 1), SEEK_SET) != 0) return;
-  size_t got = std::fread(out + skip, 1, static_cast<size_t>(count - skip), file_);
-  (void)got;  // the rest stays 0
+  // Positional reads: no stream buffer to refill around every probe.
+  size_t want = static_cast<size_t>(count - skip), got = 0;
+  while (got < want) {
+    ssize_t n = ::pread(fd_, out + skip + got, want - got, static_cast<off_t>(from - 1 + static_cast<int64_t>(got)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // end of file or an error
+    got += static_cast<size_t>(n);
+  }
+  std::memset(out + skip + got, 0, want - got);
 }
 
 void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
-  if (!pathCheckMode_) {
+  if (!pathCheckMode_ && !blockedLookup_) {
     ReadBytes(start, window, kWindow);
     return;
   }
@@ -202,7 +214,7 @@ void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
 
 // ----------------------------------------------------------- word reading
 
-std::string clsDictionary::CutWordField(const std::string& line) const {
+std::string clsDictionary::CutWordField(std::string line) const {
   if (!tabbed_) return line;
   size_t t1 = line.find(static_cast<char>(TAB));
   if (t1 == std::string::npos) return line;
@@ -212,13 +224,11 @@ std::string clsDictionary::CutWordField(const std::string& line) const {
 }
 
 std::string clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
-  std::string w;
-  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) {
-    w.push_back(static_cast<char>(byteseq[pos]));
-    ++pos;
-  }
+  const int begin = pos;
+  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) ++pos;
+  std::string w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return CutWordField(w);
+  return CutWordField(std::move(w));
 }
 
 std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
@@ -251,7 +261,8 @@ std::string clsDictionary::StripDollar(const std::string& w) const {
 }
 
 void clsDictionary::ReadProbe(int64_t p) {
-  currworddict_ = StripDollar(getWordAt(p, followingword_));
+  currworddict_ = getWordAt(p, followingword_);
+  if (stripDollar_ && EndsWithDollar(currworddict_)) currworddict_.pop_back();
 }
 
 // ----------------------------------------------------------------- search
@@ -361,8 +372,13 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
   highword_.clear();
   if (lasstack_ == 0) {
-    PrevHighWord_.assign(kStackGrow, std::string());
-    PrevHighlimit_.assign(kStackGrow, 0);
+    // Back to 33 empty slots; entries always fill the slots from 0 up.
+    PrevHighWord_.resize(kStackGrow);
+    PrevHighlimit_.resize(kStackGrow);
+    for (size_t i = 0; i < PrevHighWord_.size() && !PrevHighWord_[i].empty(); ++i) {
+      PrevHighWord_[i].clear();
+      PrevHighlimit_[i] = 0;
+    }
   }
   for (int i = lasstack_ - 1; i >= 0; --i) {
     int d = collation::Compare(T, PrevHighWord_[i]);
@@ -468,10 +484,21 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
 bool clsDictionary::WordExists(const std::string& word) {
   if (!loaded_ || word.empty()) return false;
-  bool wasOpen = file_ != nullptr;
+  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return false;
+  // The last probes of a search fall close together: one block read serves
+  // them. The block lives for this call only.
+  const bool useBlock = !pathCheckMode_;
+  if (useBlock) {
+    blockedLookup_ = true;
+    blockPos_ = -1000;
+  }
   std::string R, F;
   FindInLexicon(word, R, F);
+  if (useBlock) {
+    blockedLookup_ = false;
+    blockPos_ = -1000;
+  }
   if (!wasOpen) CloseFile();
   return Equal(R, word);
 }
@@ -487,7 +514,7 @@ void clsDictionary::CheckPathStart() {
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
-  bool wasOpen = file_ != nullptr;
+  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return;
   std::string R, F;
   FindInLexicon(word, R, F);

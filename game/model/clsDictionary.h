@@ -11,7 +11,6 @@
 // "$" also stands for its plural in "S". Then one record per line, sorted by
 // collation::Compare (Collation.h).
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,7 +100,7 @@ private:
   // falls on a line end); sets `following` and followingwordpos_.
   std::string getWordAt(int64_t p, std::string& following);
   std::string getWordInbytes(const unsigned char* byteseq, int& pos) const;
-  std::string CutWordField(const std::string& line) const;
+  std::string CutWordField(std::string line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
   std::string StripDollar(const std::string& w) const;
@@ -135,9 +134,10 @@ private:
   bool stripDollar_ = false;
 
   bool pathCheckMode_ = false;
+  bool blockedLookup_ = false;  // inside WordExists: probes also use the block
   std::vector<unsigned char> block_;
   int64_t blockPos_ = -1000;
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;  // the one open handle
   uint64_t fileReads_ = 0;
 };
