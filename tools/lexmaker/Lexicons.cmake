@@ -78,3 +78,11 @@ add_custom_command(
 
 add_custom_target(lexicons ALL
   DEPENDS ${KB_BIN_DIR}/english.lex ${KB_BIN_DIR}/espanol.lex ${KB_BIN_DIR}/italiano.lex)
+
+# This folder is added after the program's: hook the program (and the
+# model's tests, which check the shipped files) onto the lexicons from here.
+foreach(t kubrino kubrino_model_tests)
+  if(TARGET ${t})
+    add_dependencies(${t} lexicons)
+  endif()
+endforeach()
