@@ -82,8 +82,9 @@ TEST(ConvertDocument, ClassTagsWrapWholeElements) {
   d.ClassTag = {Rule("cat1", "<([^>< ]*)[^><]*class=\"cat1\"[^>]*>", "<font color=\"#0000FF\"><b>$1</b></font>"),
                 Rule("roon1", "<([^>< ]*)[^><]*class=\"roon1\"[^>]*>", "<i>$1</i>")};
   ConvertedPage p = Convert(
-      "<span class=\"cat1\">noun</span> <SPAN class=\"roon1\">x</SPAN> <span class=\"roon1\">y</span> rest", d);
-  // Tag names are compared without case: each element is wrapped once.
+      "<span class=\"cat1\">noun</span> <SPAN class=\"roon1\">x</span> <span class=\"roon1\">y</SPAN> rest", d);
+  // Closing tags end their elements whatever their case; each element is
+  // wrapped once.
   EXPECT_EQ(p.Rtf, "{\\cf2 \\b noun\\b0 } \\i x\\i0  \\i y\\i0  rest");
   EXPECT_EQ(p.Text, "noun x y rest");
   EXPECT_EQ(p.ColorTable, "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}");
