@@ -17,6 +17,18 @@ namespace {
 // and exclamation marks.
 constexpr const char* kAlternativeWord = "[^\\d\\s.!\xA1\\r\\n]+";
 
+// A link's word is page text: its backslashes and braces must not reach the
+// RTF as control words or groups.
+std::string RtfLiteral(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\\' || c == '{' || c == '}') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 // Extraction patterns: case-sensitive, "^" and "$" at line ends.
 constexpr unsigned kExtractFlags = clsRegex::kMultiLine;
 
@@ -155,7 +167,7 @@ void clsSearchFlow::ProcessDocument() {
 
   std::string a;
   if (Links) {
-    for (const clsLink& l : *Links) a += "\\ul " + l.Word + "\\ulnone \\par ";
+    for (const clsLink& l : *Links) a += "\\ul " + RtfLiteral(l.Word) + "\\ulnone \\par ";
   }
   const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
   for (int k = 0; k < 2; ++k) {

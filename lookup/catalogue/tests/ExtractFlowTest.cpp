@@ -165,6 +165,10 @@ TEST_F(ExtractFlow, AlternativesAreLinksThenBlockThenSecondBlock) {
   EXPECT_EQ(flow.Alternatives().Content,
             Doc("\\ul casa\\ulnone \\par \\ul cosa\\ulnone \\par \\b una\\b0  cosa\\par \\i otra"));
   EXPECT_EQ(flow.AlternativesText(), "casa\r\ncosa\r\nuna cosa\r\notra");
+
+  // A link's word is text, never RTF.
+  Page("x", "x", LinkList{{"h.test/3", "a{\\b}"}});
+  EXPECT_EQ(flow.AlternativesText(), "a{\\b}");
 }
 
 TEST_F(ExtractFlow, PageWithoutAlternativesKeepsShownListClickable) {
