@@ -168,7 +168,7 @@ TEST_F(ExtractFlow, AlternativesAreLinksThenBlockThenSecondBlock) {
 
   // A link's word is text, never RTF.
   Page("x", "x", LinkList{{"h.test/3", "a{\\b}"}});
-  EXPECT_EQ(flow.AlternativesText(), "a{\\b}");
+  EXPECT_EQ(flow.AlternativesText(), "a{\\b}\r\n");
 }
 
 TEST_F(ExtractFlow, PageWithoutAlternativesKeepsShownListClickable) {
