@@ -255,15 +255,18 @@ std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
   return word;
 }
 
-std::string clsDictionary::StripDollar(const std::string& w) const {
-  if (stripDollar_ && EndsWithDollar(w)) return w.substr(0, w.size() - 1);
-  return w;
+void clsDictionary::TakeProbe(std::string word) {
+  probeHadDollar_ = EndsWithDollar(word);
+  if (stripDollar_ && probeHadDollar_) word.pop_back();
+  currworddict_ = std::move(word);
 }
 
-void clsDictionary::ReadProbe(int64_t p) {
-  currworddict_ = getWordAt(p, followingword_);
-  if (stripDollar_ && EndsWithDollar(currworddict_)) currworddict_.pop_back();
+std::string clsDictionary::Key(const std::string& word) const {
+  if (stripDollar_ && EndsWithDollar(word)) return word.substr(0, word.size() - 1);
+  return word;
 }
+
+void clsDictionary::ReadProbe(int64_t p) { TakeProbe(getWordAt(p, followingword_)); }
 
 // ----------------------------------------------------------------- search
 
@@ -341,17 +344,23 @@ void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::str
 void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string& F) {
   const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
   stripDollar_ = tabbed_ && !pluralCandidate;
+  pluralFromStem_ = false;
+
+  const bool plural = pluralCandidate;
+  const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
 
   const std::string latestProbe = currworddict_;
   currworddict_.clear();
-  int c = collation::Compare(T, lowword_);
-  if (!lowword_.empty() && c >= 0) {
+  int c = collation::Compare(T, Key(lowword_));
+  // A plural's stem record sorts before the plural itself; when an earlier
+  // search already moved the low bound past the stem, the search between the
+  // bounds could never meet it, so it starts from the first word instead.
+  const bool stemBehind = plural && c > 0 && collation::Compare(T.substr(0, T.size() - 1), lowword_) <= 0;
+  if (!lowword_.empty() && c >= 0 && !stemBehind) {
     if (c == 0) {
-      std::string f;
-      R = StripDollar(getWordAt(lowlimit_, f));
-      F = f;
-      currworddict_ = R;
-      followingword_ = f;
+      ReadProbe(lowlimit_);
+      R = currworddict_;
+      F = followingword_;
       lowlimit_ = followingwordpos_;
       lowword_ = F;
       return;
@@ -360,7 +369,9 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     // target between them needs no file read. The solver asks in character
     // code order, which puts "Ñ" after "Z" while the lexicon puts it after
     // "N": the target must also lie above the probe, not just the low bound.
-    if (pathCheckMode_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
+    // Not in the tabbed layout, where a record X$ also stands for XS, which
+    // sorts after it.
+    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
         collation::Compare(T, latestProbe) > 0) {
       R = F = followingword_;
       return;
@@ -381,7 +392,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     }
   }
   for (int i = lasstack_ - 1; i >= 0; --i) {
-    int d = collation::Compare(T, PrevHighWord_[i]);
+    int d = collation::Compare(T, Key(PrevHighWord_[i]));
     if (d < 0) {
       highlimit_ = PrevHighlimit_[i];
       highword_ = PrevHighWord_[i];
@@ -404,9 +415,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     lasstack_ = 0;
   }
 
-  const bool plural = pluralCandidate;
-  const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
-
   followingword_.clear();
   bool found = false, stop = false, stemSearched = false;
   const bool tracing = TraceLog().Enabled() && !pathCheckMode_;
@@ -420,7 +428,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     ReadProbe(mid);
     if (tracing)
       trace += lowword_ + "-" + currworddict_ + "-" + highword_ + " >>" + followingword_ + "\r\n";
-    if (Equal(highword_, lowword_)) stop = true;
+    if (Equal(Key(highword_), Key(lowword_))) stop = true;
     int e = collation::Compare(T, currworddict_);
     if (e > 0) {
       if (plural && !stemSearched) {
@@ -440,7 +448,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
         lowword_ = currworddict_;
         break;
       }
-      bool atHigh = Equal(followingword_, highword_);
+      bool atHigh = Equal(Key(followingword_), Key(highword_));
       if (atHigh || lowlimit_ == mid) {
         stop = true;
         // The initial high bound is the file's last record, which no probe
@@ -475,7 +483,8 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
   }
 
   R = currworddict_;
-  if (plural && EndsWithDollar(currworddict_)) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
+  pluralFromStem_ = plural && EndsWithDollar(currworddict_);
+  if (pluralFromStem_) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
   F = followingword_;
   if (!trace.empty() && stop) TraceLog().Add(trace);
 }
@@ -525,6 +534,18 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   } else {
     IsWord = true;
     PathExists = collation::StartsWith(F, word);
+  }
+  if (tabbed_) {
+    // A record X$ stands for X and XS: when it answers X, a longer word
+    // (the plural) does follow, whatever the next record is.
+    const bool plural = word.back() == 'S' || word.back() == 's';
+    if (probeHadDollar_ && !plural && Equal(currworddict_, word)) IsWord = PathExists = true;
+    for (const std::string* rec : {&currworddict_, &F}) {
+      if (EndsWithDollar(*rec) && Equal(rec->substr(0, rec->size() - 1), word)) IsWord = PathExists = true;
+    }
+    // A plural answered by its stem's record: the following word is the
+    // stem's, not the plural's, so it cannot rule longer words out.
+    if (IsWord && pluralFromStem_) PathExists = true;
   }
 }
 

@@ -103,7 +103,11 @@ private:
   std::string CutWordField(std::string line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
-  std::string StripDollar(const std::string& w) const;
+  // Makes `word` the latest probe's word, without its "$" when stripping.
+  void TakeProbe(std::string word);
+  // A remembered word as this search compares it: bounds kept from a plural
+  // search, and following words, still carry their "$".
+  std::string Key(const std::string& word) const;
 
   void FindInLexicon(const std::string& text, std::string& found, std::string& following);
   void SearchCore(const std::string& text, std::string& found, std::string& following);
@@ -132,6 +136,8 @@ private:
   // Search of the current call: strip "$" from probed words (tabbed layout,
   // target not ending in "S").
   bool stripDollar_ = false;
+  bool probeHadDollar_ = false;  // the latest probe's record ended in "$"
+  bool pluralFromStem_ = false;  // the latest search found a plural by its stem
 
   bool pathCheckMode_ = false;
   bool blockedLookup_ = false;  // inside WordExists: probes also use the block

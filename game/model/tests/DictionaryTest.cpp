@@ -180,6 +180,50 @@ TEST(DictionaryLookup, AgreesWithReferenceOnRandomLexicons) {
   }
 }
 
+TEST(DictionaryLookup, TabbedRandomLexiconsAgreeWithReference) {
+  // Random records, some with a plural mark; the words they stand for are
+  // the reference, for single lookups and for the solver's prefix checks.
+  std::mt19937 rng(31337);
+  for (int trial = 0; trial < 10; ++trial) {
+    std::vector<std::string> stems = lextest::Sorted(lextest::RandomWords(rng, 300 + 200 * trial, "ACEMORS", 7));
+    std::vector<std::string> records;
+    std::vector<std::string> words;
+    for (const std::string& st : stems) {
+      if (rng() % 3 == 0) {
+        records.push_back(st + "$");
+        words.push_back(st);
+        words.push_back(st + "S");
+      } else {
+        records.push_back(st);
+        words.push_back(st);
+      }
+    }
+    records = lextest::Sorted(records);
+    std::string text = "* tabbed\r\n;FORMAT\tn\tword\tnote " + std::string(100, '-') + "\r\n";
+    for (size_t i = 0; i < records.size(); ++i) text += std::to_string(i) + "\t" + records[i] + "\tx\r\n";
+    TempDir dir;
+    const std::string path = dir.File("t.lex");
+    lextest::WriteBytes(path, text);
+    lextest::Reference ref(words);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    ASSERT_TRUE(d.TabbedLayout());
+    std::vector<std::string> queries = lextest::RandomWords(rng, 400, "ACEMORS", 6);
+    queries.insert(queries.end(), words.begin(), words.end());
+    for (const std::string& q : queries) ASSERT_EQ(d.WordExists(q), ref.IsWord(q)) << q;
+
+    std::sort(queries.begin(), queries.end());
+    d.CheckPathStart();
+    for (const std::string& q : queries) {
+      bool pathExists = false, isWord = false;
+      d.CheckPath(q, pathExists, isWord);
+      ASSERT_EQ(isWord, ref.IsWord(q)) << q;
+      if (ref.HasLonger(q)) ASSERT_TRUE(pathExists) << q;
+    }
+    d.CheckPathStop();
+  }
+}
+
 TEST(DictionaryCheckPath, PrefixesOfTheFixture) {
   clsDictionary d;
   ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));

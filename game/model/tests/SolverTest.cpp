@@ -166,6 +166,56 @@ TEST(SolverSearch, ShippedLexiconsMatchExhaustiveSearch) {
   if (checked == 0) GTEST_SKIP() << "lexicons not built";
 }
 
+TEST(SolverSearch, TabbedLexiconWithPluralMarks) {
+  // The records stand for these words (a "$" record also for its plural).
+  const std::set<std::string> words = {"ARBOL", "ARBOLS", "CASA",  "CASAS", "CASERO", "COSA",  "COSAS",
+                                       "LUZ",   "MES",    "MESS",  "PERRO", "PERROS", "ZORRO", "ZORROS"};
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(std::string(KB_TEST_DATA_DIR) + "/tabbed.lex"));
+  auto options = MakeOptions();
+  for (const char* serialized : {"CASASORBOLSERROMESZPULZOE", "PERROSSOCAZORROSALOBRASEM", "ARBOLSMESSCASAOPERROZULSO"}) {
+    clsBoard board = BoardOf(serialized);
+    SCOPED_TRACE(serialized);
+    std::set<std::string> expected = Traceable(board, words);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+  }
+}
+
+TEST(SolverSearch, RandomTabbedLexiconsMatchExhaustiveSearch) {
+  std::mt19937 rng(2718);
+  auto options = MakeOptions();
+  for (int trial = 0; trial < 6; ++trial) {
+    std::string serialized;
+    for (int t = 0; t < 25; ++t) serialized.push_back("ACEMORS"[rng() % 7]);
+    clsBoard board = BoardOf(serialized);
+    std::vector<std::string> stems = lextest::Sorted(WalkWords(board, rng, 500));
+    std::vector<std::string> records;
+    std::set<std::string> words;
+    for (const std::string& st : stems) {
+      if (rng() % 3 == 0) {
+        records.push_back(st + "$");
+        words.insert(st);
+        words.insert(st + "S");
+      } else {
+        records.push_back(st);
+        words.insert(st);
+      }
+    }
+    records = lextest::Sorted(records);
+    std::string text = ";FORMAT " + std::string(100, '-') + "\r\n";
+    for (const std::string& r : records) text += "x\t" + r + "\r\n";
+    TempDir dir;
+    const std::string path = dir.File("t.lex");
+    lextest::WriteBytes(path, text);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    SCOPED_TRACE(serialized);
+    std::set<std::string> expected = Traceable(board, words);
+    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+  }
+}
+
 TEST(SolverSearch, ShortWordsQuTilesAndRepeatedPaths) {
   // Row by row:  C A T S X / A Q E S X / T A X B D / F G H J K / L M N P R
   clsBoard board = BoardOf("CATSXAQESXTAXBDFGHJKLMNPR");
