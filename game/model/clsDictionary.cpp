@@ -74,6 +74,8 @@ bool clsDictionary::LoadDictionary(const std::string& name) {
 bool clsDictionary::GetFirstWordPos() {
   struct stat st{};
   if (fileName_.empty() || ::stat(fileName_.c_str(), &st) != 0) return Fail(InvalidDictionaryText());
+  // Devices and pipes never end; a folder fails below with its read error.
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return Fail(InvalidDictionaryText());
   errno = 0;
   std::FILE* f = std::fopen(fileName_.c_str(), "rb");
   if (!f) {
@@ -81,39 +83,44 @@ bool clsDictionary::GetFirstWordPos() {
     return Fail(std::strerror(errno));
   }
 
+  // Lines end at CR LF, CR or LF. Each line is looked at as it streams by:
+  // its length, its first seven bytes and its first byte other than a space,
+  // so even a huge header costs no memory.
   bool tabbed = false;
   bool found = false;
   int64_t total = 0;
-  std::string line;
-  int ch;
-  bool eof = false;
-  while (!found && !eof) {
-    line.clear();
-    // A line ends at CR LF, CR or LF.
+  while (!found) {
+    int64_t length = 0;
+    std::string head;
+    int firstNonSpace = -1;
+    int ch;
+    bool eof = false;
     for (;;) {
       ch = std::fgetc(f);
-      if (ch == EOF) { eof = true; break; }
+      if (ch == EOF) {
+        eof = true;
+        break;
+      }
       if (ch == LF) break;
       if (ch == CR) {
         int next = std::fgetc(f);
         if (next != LF && next != EOF) std::ungetc(next, f);
         break;
       }
-      line.push_back(static_cast<char>(ch));
+      ++length;
+      if (head.size() < 7) head.push_back(static_cast<char>(ch));
+      if (firstNonSpace < 0 && ch != ' ') firstNonSpace = ch;
     }
     if (eof && std::ferror(f)) {
       int err = errno;
       std::fclose(f);
       return Fail(std::strerror(err ? err : EIO));
     }
-    if (eof && line.empty()) break;
-    total += static_cast<int64_t>(line.size()) + 2;
-    if (line.size() >= 7) {
-      std::string head = cp1252::ToUpper(line.substr(0, 7));
-      if (head == ";FORMAT") tabbed = true;
-    }
-    std::string t = Trim(line);
-    if (!t.empty() && t[0] != '*' && t[0] != ';') found = true;
+    if (eof && length == 0) break;
+    total += length + 2;
+    if (head.size() == 7 && cp1252::ToUpper(head) == ";FORMAT") tabbed = true;
+    if (firstNonSpace >= 0 && firstNonSpace != '*' && firstNonSpace != ';') found = true;
+    if (eof) break;
   }
   std::fseek(f, 0, SEEK_END);
   fileLength_ = std::ftell(f);

@@ -60,7 +60,9 @@ TEST(DictionaryLoad, RejectsUnusableFilesWithText142) {
   hundred.resize(100);
   lextest::WriteBytes(exactly100, hundred);
 
-  for (const std::string& path : {dir.File("missing.lex"), small, headerOnly, empty, exactly100, std::string()}) {
+  // Devices never end (a read of /dev/zero would go on for ever).
+  for (const std::string& path : {dir.File("missing.lex"), small, headerOnly, empty, exactly100, std::string(),
+                                  std::string("/dev/zero"), std::string("/dev/null")}) {
     SCOPED_TRACE(path);
     clsDictionary d;
     std::vector<std::string> shown;
