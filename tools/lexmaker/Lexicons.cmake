@@ -45,7 +45,7 @@ file(MAKE_DIRECTORY ${_lex_dir})
 
 add_custom_command(
   OUTPUT ${KB_BIN_DIR}/english.lex
-  COMMAND lexmaker --lang english --encoding utf-8
+  COMMAND lexmaker --lang english --encoding auto
           --header "English lexicon from wamerican-large"
           --out ${KB_BIN_DIR}/english.lex ${KB_LEX_ENGLISH_SRC}
   DEPENDS lexmaker ${KB_LEX_ENGLISH_SRC}
@@ -53,14 +53,15 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${KB_BIN_DIR}/italiano.lex
-  COMMAND lexmaker --lang italiano --encoding utf-8
+  COMMAND lexmaker --lang italiano --encoding auto
           --header "Italian lexicon from witalian"
           --out ${KB_BIN_DIR}/italiano.lex ${KB_LEX_ITALIAN_SRC}
   DEPENDS lexmaker ${KB_LEX_ITALIAN_SRC}
   COMMENT "Building italiano.lex" VERBATIM)
 
 # unmunch writes the expanded forms to standard output, in the .aff's
-# encoding (UTF-8).
+# encoding (UTF-8 today). The lists are read with --encoding auto: UTF-8 where
+# a line is valid UTF-8, ISO-8859-1 otherwise, so either encoding works.
 add_custom_command(
   OUTPUT ${_lex_dir}/es_ES.forms
   COMMAND ${KB_UNMUNCH} ${KB_LEX_SPANISH_DIC} ${KB_LEX_SPANISH_AFF} > ${_lex_dir}/es_ES.forms
@@ -70,7 +71,7 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${KB_BIN_DIR}/espanol.lex
-  COMMAND lexmaker --lang espanol --encoding utf-8
+  COMMAND lexmaker --lang espanol --encoding auto
           --header "Spanish lexicon from hunspell-es"
           --out ${KB_BIN_DIR}/espanol.lex ${_lex_dir}/es_ES.forms
   DEPENDS lexmaker ${_lex_dir}/es_ES.forms
