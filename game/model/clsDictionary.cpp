@@ -211,10 +211,14 @@ void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
     ReadBytes(start, window, kWindow);
     return;
   }
-  if (block_.size() != kBlock) block_.assign(kBlock, 0);
-  if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
+  const int size = kBlock;
+  if (static_cast<int>(block_.size()) != size) {
+    block_.assign(static_cast<size_t>(size), 0);
+    blockPos_ = -2 * size;  // holds nothing of the file
+  }
+  if (start < blockPos_ || start + kWindow - 1 > blockPos_ + size - 2) {
     blockPos_ = start;
-    ReadBytes(blockPos_, block_.data(), kBlock);
+    ReadBytes(blockPos_, block_.data(), size);
   }
   std::memcpy(window, block_.data() + (start - blockPos_), kWindow);
 }
@@ -507,7 +511,7 @@ bool clsDictionary::WordExists(const std::string& word) {
   const bool useBlock = !pathCheckMode_;
   if (useBlock) {
     blockedLookup_ = true;
-    blockPos_ = -1000;
+    blockPos_ = -2 * kBlock;  // empty
   }
   std::string R, F;
   FindInLexicon(word, R, F);
