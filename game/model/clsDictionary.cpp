@@ -31,9 +31,9 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool Equal(const std::string& a, const std::string& b) { return collation::Compare(a, b) == 0; }
+bool Equal(std::string_view a, std::string_view b) { return collation::Compare(a, b) == 0; }
 
-bool EndsWithDollar(const std::string& w) { return !w.empty() && w.back() == '$'; }
+bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
 
 std::string InvalidDictionaryText() {
   std::string text = LoadText(clsDictionary::kInvalidDictionaryText);
@@ -272,9 +272,10 @@ void clsDictionary::TakeProbe(std::string word) {
   currworddict_ = std::move(word);
 }
 
-std::string clsDictionary::Key(const std::string& word) const {
-  if (stripDollar_ && EndsWithDollar(word)) return word.substr(0, word.size() - 1);
-  return word;
+std::string_view clsDictionary::Key(const std::string& word) const {
+  std::string_view w = word;
+  if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
+  return w;
 }
 
 void clsDictionary::ReadProbe(int64_t p) { TakeProbe(getWordAt(p, followingword_)); }

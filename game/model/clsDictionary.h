@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class clsDictionary {
@@ -107,7 +108,7 @@ private:
   void TakeProbe(std::string word);
   // A remembered word as this search compares it: bounds kept from a plural
   // search, and following words, still carry their "$".
-  std::string Key(const std::string& word) const;
+  std::string_view Key(const std::string& word) const;
 
   void FindInLexicon(const std::string& text, std::string& found, std::string& following);
   void SearchCore(const std::string& text, std::string& found, std::string& following);
