@@ -179,6 +179,25 @@ void BM_SolveLoadedEnglish(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveLoadedEnglish)->Unit(benchmark::kMillisecond);
 
+void BM_SolveLoadedSpanish(benchmark::State& state) {
+  if (access(kSpanish.c_str(), R_OK) != 0) {
+    state.SkipWithError("build the lexicons first (target lexicons)");
+    return;
+  }
+  clsDictionary d;
+  d.LoadDictionary(kSpanish);
+  const auto& boards = Boards(clsBoard::kSpanishLayout);
+  size_t i = 0, words = 0;
+  for (auto _ : state) {
+    clsBoard board = MakeBoard(boards[i++ % boards.size()]);
+    auto solved = SolveBoard(board, d, Options());
+    words += solved.size();
+    benchmark::DoNotOptimize(solved.data());
+  }
+  state.counters["words_per_board"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
+}
+BENCHMARK(BM_SolveLoadedSpanish)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAndSolveEnglish(benchmark::State& state) {
   if (!HaveLexicons(state)) return;
   const auto& boards = Boards(clsBoard::kEnglishLayout);
