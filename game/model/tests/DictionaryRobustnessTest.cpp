@@ -111,19 +111,19 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
     std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
     for (const std::string& q : queries) {
       bool exists = d.WordExists(q);
-      if (exists && plain) EXPECT_NE(upper.find(q), std::string::npos) << q;
+      if (exists && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
     }
     std::sort(queries.begin(), queries.end());
     d.CheckPathStart();
     for (const std::string& q : queries) {
       bool pathExists = false, isWord = false;
       d.CheckPath(q, pathExists, isWord);
-      if (isWord && plain) EXPECT_NE(upper.find(q), std::string::npos) << q;
+      if (isWord && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
     }
     d.CheckPathStop();
     if (i % 3 == 0) {
       for (const SolvedWord& s : SolveBoard(board, d, *options))
-        if (plain) EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word;
+        if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
     }
     (void)d.StatusText();
   }

@@ -136,7 +136,7 @@ TEST(DictionaryLookup, TabbedPluralMarks) {
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.word);
-      if (round == 0) ASSERT_FALSE(d.LoadDictionary(kData + "/tabbed.lex"));
+      if (round == 0) { ASSERT_FALSE(d.LoadDictionary(kData + "/tabbed.lex")); }
       EXPECT_EQ(d.WordExists(c.word), c.exists);
     }
   }
@@ -220,7 +220,7 @@ TEST(DictionaryLookup, TabbedRandomLexiconsAgreeWithReference) {
       bool pathExists = false, isWord = false;
       d.CheckPath(q, pathExists, isWord);
       ASSERT_EQ(isWord, ref.IsWord(q)) << q;
-      if (ref.HasLonger(q)) ASSERT_TRUE(pathExists) << q;
+      if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << q; }
     }
     d.CheckPathStop();
   }
@@ -283,8 +283,8 @@ TEST(DictionaryCheckPath, AscendingQueriesAgreeWithReference) {
       ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
       // PathExists may only over-answer for a word that was the record
       // after the previous answer (no search was made for it).
-      if (ref.HasLonger(q)) ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q);
-      if (pathExists && !ref.HasLonger(q)) ASSERT_TRUE(isWord) << cp1252::ToUtf8(q);
+      if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q); }
+      if (pathExists && !ref.HasLonger(q)) { ASSERT_TRUE(isWord) << cp1252::ToUtf8(q); }
     }
     d.CheckPathStop();
   }
@@ -327,7 +327,7 @@ TEST(DictionaryStatus, DumpAfterOneSearch) {
   EXPECT_NE(s.find("\r\nlasstack=" + std::to_string(d.lasstack()) + "\r\nfollowingword="), std::string::npos);
   EXPECT_NE(s.find("\r\nPrevHighWord= \r\n"), std::string::npos);
   EXPECT_NE(s.find("\r\nPrevHighlimit=\r\n"), std::string::npos);
-  if (d.lasstack() > 0) EXPECT_NE(s.find(" 0-"), std::string::npos);
+  if (d.lasstack() > 0) { EXPECT_NE(s.find(" 0-"), std::string::npos); }
 }
 
 TEST(DictionaryStatus, StackListingAfterLoadIsEmpty) {
