@@ -1,5 +1,7 @@
 #include "CWinInet_URL.h"
 
+#include "PercentCoding.h"
+
 #include <optional>
 
 namespace {
@@ -94,22 +96,11 @@ std::string Compose(const UriParts& t) {
   return r;
 }
 
-std::string EncodeUnsafe(std::string_view s) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string r;
-  for (char ch : s) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    bool unsafe = c <= 0x20 || c >= 0x7F || std::string_view("<>\"{}|\\^`").find(ch) != std::string_view::npos;
-    if (unsafe) {
-      r += '%';
-      r += kHex[c >> 4];
-      r += kHex[c & 15];
-    } else {
-      r += ch;
-    }
-  }
-  return r;
+bool IsUnsafe(unsigned char c) {
+  return c <= 0x20 || c >= 0x7F || std::string_view("<>\"{}|\\^`").find(static_cast<char>(c)) != std::string_view::npos;
 }
+
+std::string EncodeUnsafe(std::string_view s) { return PercentEncodeIf(s, IsUnsafe); }
 
 }  // namespace
 

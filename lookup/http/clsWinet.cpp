@@ -1,5 +1,7 @@
 #include "clsWinet.h"
 
+#include "PercentCoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -18,46 +20,15 @@ const std::string kProgramTitle = "Vocablar";
 
 std::string ToText(long long n) { return std::to_string(n); }
 
-std::string PercentDecode(std::string_view s) {
-  std::string r;
-  for (size_t i = 0; i < s.size(); ++i) {
-    auto hex = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      return -1;
-    };
-    if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-      r += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-      i += 2;
-    } else {
-      r += s[i];
-    }
-  }
-  return r;
-}
-
 // Blanks and control characters would end the request line or start a
 // header line of their own: they travel percent-encoded.
-std::string EncodeControls(std::string_view path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string r;
-  for (char ch : path) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c <= 0x20 || c == 0x7F) {
-      r += '%';
-      r += kHex[c >> 4];
-      r += kHex[c & 15];
-    } else {
-      r += ch;
-    }
-  }
-  return r;
-}
+bool IsControl(unsigned char c) { return c <= 0x20 || c == 0x7F; }
+
+std::string EncodeControls(std::string_view path) { return PercentEncodeIf(path, IsControl); }
 
 bool HasControls(std::string_view text) {
   for (char ch : text)
-    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return true;
+    if (IsControl(static_cast<unsigned char>(ch))) return true;
   return false;
 }
 
@@ -527,10 +498,7 @@ bool clsWinet::ChunkedBodyComplete(std::string_view body) {
     size_t i = pos;
     for (; i < lineEnd; ++i) {
       char c = body[i];
-      int v = c >= '0' && c <= '9'   ? c - '0'
-              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                     : -1;
+      int v = HexDigitValue(c);
       if (v < 0) break;
       if (size > (uint64_t(1) << 40)) return false;
       size = size * 16 + static_cast<unsigned>(v);
@@ -557,10 +525,7 @@ std::string clsWinet::Dechunk(std::string_view body) {
     bool digits = false;
     for (size_t i = pos; i < lineEnd; ++i) {
       char c = body[i];
-      int v = c >= '0' && c <= '9'   ? c - '0'
-              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                     : -1;
+      int v = HexDigitValue(c);
       if (v < 0) break;
       digits = true;
       if (size < (uint64_t(1) << 40)) size = size * 16 + static_cast<unsigned>(v);

@@ -1,0 +1,13 @@
+#pragma once
+// Hex digits and "%hh" escapes, shared by the URL helpers and the client.
+#include <string>
+#include <string_view>
+
+// 0..15 for a hexadecimal digit, -1 for anything else.
+int HexDigitValue(char c);
+
+// Every byte for which `escape` holds written as "%hh" (upper-case hex).
+std::string PercentEncodeIf(std::string_view text, bool (*escape)(unsigned char));
+
+// "%hh" escapes turned back into bytes; a "%" without two hex digits stays.
+std::string PercentDecode(std::string_view text);
