@@ -163,30 +163,15 @@ bool HaveLexicons(benchmark::State& state) {
 
 // ------------------------------------------------------------ benchmarks
 
-void BM_SolveLoadedEnglish(benchmark::State& state) {
-  if (!HaveLexicons(state)) return;
-  clsDictionary d;
-  d.LoadDictionary(kEnglish);
-  const auto& boards = Boards(clsBoard::kEnglishLayout);
-  size_t i = 0, words = 0;
-  for (auto _ : state) {
-    clsBoard board = MakeBoard(boards[i++ % boards.size()]);
-    auto solved = SolveBoard(board, d, Options());
-    words += solved.size();
-    benchmark::DoNotOptimize(solved.data());
-  }
-  state.counters["words_per_board"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
-}
-BENCHMARK(BM_SolveLoadedEnglish)->Unit(benchmark::kMillisecond);
-
-void BM_SolveLoadedSpanish(benchmark::State& state) {
-  if (access(kSpanish.c_str(), R_OK) != 0) {
+// Solves random boards of one layout with the lexicon already loaded.
+void SolveLoaded(benchmark::State& state, const std::string& lexicon, int layout) {
+  if (access(lexicon.c_str(), R_OK) != 0) {
     state.SkipWithError("build the lexicons first (target lexicons)");
     return;
   }
   clsDictionary d;
-  d.LoadDictionary(kSpanish);
-  const auto& boards = Boards(clsBoard::kSpanishLayout);
+  d.LoadDictionary(lexicon);
+  const auto& boards = Boards(layout);
   size_t i = 0, words = 0;
   for (auto _ : state) {
     clsBoard board = MakeBoard(boards[i++ % boards.size()]);
@@ -196,6 +181,11 @@ void BM_SolveLoadedSpanish(benchmark::State& state) {
   }
   state.counters["words_per_board"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
 }
+
+void BM_SolveLoadedEnglish(benchmark::State& state) { SolveLoaded(state, kEnglish, clsBoard::kEnglishLayout); }
+BENCHMARK(BM_SolveLoadedEnglish)->Unit(benchmark::kMillisecond);
+
+void BM_SolveLoadedSpanish(benchmark::State& state) { SolveLoaded(state, kSpanish, clsBoard::kSpanishLayout); }
 BENCHMARK(BM_SolveLoadedSpanish)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndSolveEnglish(benchmark::State& state) {
