@@ -27,7 +27,16 @@ double ValNumber(std::string_view text) {
   const char* first = prefix.data();
   if (*first == '+') ++first;
   double value = 0.0;
-  std::from_chars(first, prefix.data() + prefix.size(), value);
+  auto [end, ec] = std::from_chars(first, prefix.data() + prefix.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Too many digits for a double: a nonzero digit before the point means
+    // the number is huge, otherwise it is tiny.
+    bool huge = false;
+    for (const char* c = first; c != end && *c != '.'; ++c)
+      if (*c >= '1' && *c <= '9') huge = true;
+    value = huge ? HUGE_VAL : 0.0;
+    if (prefix[0] == '-') value = -value;
+  }
   return value;
 }
 

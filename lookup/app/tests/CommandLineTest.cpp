@@ -45,6 +45,8 @@ TEST(CommandLine, PiecesOptionsAndWords) {
     EXPECT_EQ(l.Word, c.word) << c.text;
     EXPECT_EQ(l.StartMinimized, c.minimized) << c.text;
   }
+  // More digits than a double holds is still a huge number.
+  EXPECT_EQ(clsCommandLine::Parse("/C" + std::string(400, '9')).Category, 2147483647);
   EXPECT_EQ(clsCommandLine::Join({"/c1", "/d4", "house"}), "/c1 /d4 house");
   EXPECT_FALSE(clsCommandLine::Parse("/M casa").LooksUp());
   EXPECT_TRUE(clsCommandLine::Parse("casa").LooksUp());

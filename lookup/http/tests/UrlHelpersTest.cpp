@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Base64.h"
 #include "CWinInet_URL.h"
 #include "UrlTarget.h"
@@ -122,6 +125,12 @@ TEST(ValNumber, LongestNumericPrefixRoundedHalfToEven) {
   } cases[] = {{"12", 12},   {"  7abc", 7}, {"-2", -2}, {"+3", 3}, {"2.5", 2.5}, {".5", 0.5},
                {"x", 0},     {"", 0},       {"-", 0},   {"1.2.3", 1.2}, {"4 5", 4}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ValNumber(c.text), c.value) << c.text;
+  // More digits than a double holds: huge or tiny, never read as 0 by accident.
+  const std::string many(400, '9');
+  EXPECT_EQ(ValNumber(many), HUGE_VAL);
+  EXPECT_EQ(ValNumber(" -" + many + "x"), -HUGE_VAL);
+  EXPECT_EQ(ValNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_FALSE(RoundHalfEven32(ValNumber(many)));
   EXPECT_EQ(RoundHalfEven32(2.5), 2);
   EXPECT_EQ(RoundHalfEven32(3.5), 4);
   EXPECT_EQ(RoundHalfEven32(-0.5), 0);

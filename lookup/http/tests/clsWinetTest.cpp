@@ -381,6 +381,7 @@ TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {
       {"Content-Length: 9\r\nContent-Length: 3\r\n", "abc", true},
       {"Content-Length: 3\r\nContent-Length: lots\r\n", "abc", false},
       {"Content-Length: 3\r\nContent-Length: 99999999999\r\n", "abc", true},
+      {"Content-Length: 3\r\nContent-Length: " + std::string(400, '9') + "\r\n", "abc", true},
       {"Content-Length: 2.5\r\n", "ab", true},
       {"Content-Length: -3\r\n", "abc", false},
       {"Content-Length:3\r\n", "abc", false},
