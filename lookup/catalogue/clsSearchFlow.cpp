@@ -17,12 +17,28 @@ namespace {
 // and exclamation marks.
 constexpr const char* kAlternativeWord = "[^\\d\\s.!\xA1\\r\\n]+";
 
+// Length of the "\u8364?" escape at i (the conversion's form of a character
+// above 255), 0 when there is none.
+size_t UnicodeEscapeAt(const std::string& text, size_t i) {
+  if (text.compare(i, 2, "\\u") != 0) return 0;
+  size_t j = i + 2;
+  while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+  return j > i + 2 && j < text.size() && text[j] == '?' ? j + 1 - i : 0;
+}
+
 // A link's word is page text: its backslashes and braces must not reach the
-// RTF as control words or groups.
+// RTF as control words or groups. Its "\u" escapes stay escapes, so that the
+// characters above 255 show as characters.
 std::string RtfLiteral(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (size_t n = UnicodeEscapeAt(text, i)) {
+      out.append(text, i, n);
+      i += n - 1;
+      continue;
+    }
+    const char c = text[i];
     if (c == '\\' || c == '{' || c == '}') out += '\\';
     out += c;
   }

@@ -166,9 +166,12 @@ TEST_F(ExtractFlow, AlternativesAreLinksThenBlockThenSecondBlock) {
             Doc("\\ul casa\\ulnone \\par \\ul cosa\\ulnone \\par \\b una\\b0  cosa\\par \\i otra"));
   EXPECT_EQ(flow.AlternativesText(), "casa\r\ncosa\r\nuna cosa\r\notra");
 
-  // A link's word is text, never RTF.
+  // A link's word is text, never RTF; only its "\u" escapes (characters
+  // above 255) stay escapes.
   Page("x", "x", LinkList{{"h.test/3", "a{\\b}"}});
   EXPECT_EQ(flow.AlternativesText(), "a{\\b}\r\n");
+  Page("x", "x", LinkList{{"h.test/4", "\\u8364?uro \\u12 \\u?"}});
+  EXPECT_EQ(flow.AlternativesText(), "\x80uro \\u12 \\u?\r\n");
 }
 
 TEST_F(ExtractFlow, PageWithoutAlternativesKeepsShownListClickable) {
