@@ -90,8 +90,9 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   r = Replace(r, "[\\x08]+", " ");
   std::string t = r;
   // A backslash that begins a "\u" escape of a decoded UTF-8 character stays
-  // one; every other backslash of the page is text.
-  r = Replace(r, "\\\\(?!u\\d+\\?)", "\\\\");
+  // one (lower-case "u" only, as the decoding writes it); every other
+  // backslash of the page is text.
+  r = Replace(r, "\\\\(?!(?-i:u)\\d+\\?)", "\\\\");
   r = Replace(r, "}", "\\}");
   r = Replace(r, "\\{", "\\{");
   ConvertFontColors(r, ColorTable);

@@ -23,6 +23,8 @@ TEST(ConvertDocument, BlocksFormattingAndText) {
       {"<head><title>T</title></head><BODY class=x>Hi</body>", "\\b Hi\\b0 ", "Hi"},
       {"no body here", "no body here", "no body here"},
       {"{x}\\y", "\\{x\\}\\\\y", "{x}\\y"},
+      // Only the decoder's own form "\u<digits>?" stays an escape.
+      {"\\U12? \\u", "\\\\U12? \\\\u", "\\U12? \\u"},
       {"a   <i>b</i>\tc\r\nd", "a \\i b\\i0  c d", "a b c d"},
       {"<PRE>x\ny</PRE>x\ny", "x\\par y\\par x y", "x\r\ny\r\nx y"},
       {"<ul><li>1</li><li>2</li></ul>", "1\\par 2\\par ", "1\r\n2\r\n"},
