@@ -252,6 +252,34 @@ TEST_F(WinetTest, ChunkedBodies) {
   for (const Case& c : cases) EXPECT_EQ(clsWinet::Dechunk(c.body), c.expected) << c.body.substr(0, 20);
 }
 
+TEST_F(WinetTest, OnlyTheRedirectStatusesAreFollowed) {
+  struct Case {
+    const char* status;
+    bool followed;
+  } cases[] = {{"300 Multiple Choices", true}, {"301 Moved Permanently", true}, {"302 Found", true},
+               {"303 See Other", true},       {"307 Temporary Redirect", true}, {"200 OK", false},
+               {"304 Not Modified", false},   {"305 Use Proxy", false},         {"308 Permanent Redirect", false},
+               {"404 Not Found", false}};
+  for (const Case& c : cases) {
+    socket.connects.clear();
+    events.documents.clear();
+    Open("dict.example/a");
+    socket.Deliver(Response(c.status, "Location: http://other.example/moved\r\n", "body"));
+    socket.PeerClose();
+    if (c.followed) {
+      ASSERT_EQ(socket.connects.size(), 2u) << c.status;
+      EXPECT_EQ(socket.connects[1].Host, "other.example");
+      socket.Accept();
+      EXPECT_THAT(socket.sent.back(), HasSubstr("GET /moved HTTP/1.1\r\nHost: other.example\r\n"));
+      EXPECT_TRUE(events.documents.empty()) << c.status;
+    } else {
+      EXPECT_EQ(socket.connects.size(), 1u) << c.status;
+      EXPECT_THAT(events.documents, ElementsAre("body")) << c.status;
+    }
+  }
+  EXPECT_TRUE(box.shown.empty());
+}
+
 TEST_F(WinetTest, RelativeRedirectOpensANewConnectionWithoutCookie) {
   Open("dict.example/a/b", "", true);
   socket.Deliver(Response("302 Found", "Location: /other?x=1#frag\r\n", ""));
