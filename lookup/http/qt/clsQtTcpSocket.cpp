@@ -81,9 +81,10 @@ void clsQtTcpSocket::AnnounceData() {
 }
 
 void clsQtTcpSocket::Close() {
-  ++connection_;
   active_ = false;
   socket_.abort();
+  // After abort(): the signals it emits itself belong to the old connection.
+  ++connection_;
 }
 
 bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
