@@ -76,6 +76,11 @@ void clsWinet::ConfigureProxy(std::string_view s) {
   UseProxy = false;
   ProxyServer.clear();
   ProxyPort = 0;
+  // The credentials belong to the proxy named here: they are taken only with
+  // it, so that they never go to a server when the setting is dropped or bad.
+  ProxyUserName.clear();
+  ProxyPassword.clear();
+  std::string userName, password;
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
     s.remove_suffix(1);
@@ -91,8 +96,8 @@ void clsWinet::ConfigureProxy(std::string_view s) {
   if (at != std::string_view::npos) {
     std::string_view userInfo = s.substr(0, at);
     size_t colon = userInfo.find(':');
-    ProxyUserName = PercentDecode(userInfo.substr(0, colon));
-    ProxyPassword = colon == std::string_view::npos ? "" : PercentDecode(userInfo.substr(colon + 1));
+    userName = PercentDecode(userInfo.substr(0, colon));
+    password = colon == std::string_view::npos ? "" : PercentDecode(userInfo.substr(colon + 1));
     s.remove_prefix(at + 1);
   }
   std::string_view host = s, port;
@@ -126,6 +131,8 @@ void clsWinet::ConfigureProxy(std::string_view s) {
       if (p > 0 && p <= 65535) ProxyPort = p;
     }
   }
+  ProxyUserName = userName;
+  ProxyPassword = password;
   UseProxy = true;
 }
 

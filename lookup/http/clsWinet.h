@@ -30,6 +30,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   // Proxy setting "host:port", optionally "http://" in front, "user:password@"
   // before the host and a "/" after the port. Empty: direct connections.
+  // Replaces the proxy credentials as well (none unless the setting names
+  // them and the proxy is taken).
   void ConfigureProxy(std::string_view setting);
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }

@@ -110,6 +110,16 @@ TEST_F(WinetTest, ProxyComesFromTheEnvironment) {
   EXPECT_EQ(winet.ProxyUserName, "us@r");
   EXPECT_EQ(winet.ProxyPassword, "p:ss");
   EXPECT_THAT(Open("h/"), HasSubstr("Proxy-Authorization: Basic " "dXNAcjpwOnNz" "\r\n"));
+  // Dropping the proxy, or a setting without a usable host, drops its credentials:
+  // they must never reach the servers themselves.
+  for (const char* setting : {"", "http://us%40r:p%3Ass@", "http://u:p@[::1"}) {
+    winet.ConfigureProxy("http://us%40r:p%3Ass@127.0.0.1:3128");
+    winet.ConfigureProxy(setting);
+    EXPECT_FALSE(winet.UseProxy) << setting;
+    EXPECT_THAT(Open("h/"), Not(HasSubstr("Authorization"))) << setting;
+  }
+  winet.ConfigureProxy("127.0.0.1:3128");
+  EXPECT_THAT(Open("h/"), Not(HasSubstr("Authorization")));
 }
 
 TEST_F(WinetTest, ProxyWithoutPortIsReportedAndNothingConnects) {
