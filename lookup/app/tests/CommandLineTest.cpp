@@ -24,6 +24,7 @@ TEST(CommandLine, PiecesOptionsAndWords) {
       {"/mxyz", {}, {}, "", true},
       {"/Wcasa /C2", 2, {}, "casa", false},
       {"/W", {}, {}, "", false},
+      {"/wmesa /M", {}, {}, "mesa", true},    // any case for every switch
       {"casa /W", {}, {}, "", false},           // a later piece overrides
       {"uno dos", {}, {}, "dos", false},
       {"/c1  house", 1, {}, "house", false},    // an empty piece, overridden
