@@ -44,6 +44,16 @@ std::string UrlHost(std::string_view url) {
   return host;
 }
 
+// The text begins with a number (leading blanks, an optional sign, then a
+// digit, or a point and a digit).
+bool StartsWithNumber(std::string_view text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 // Per cent of `part` in `whole`, to the nearest integer, halves to even.
 int Percent(int64_t part, int64_t whole) {
   int64_t num = part * 100;
@@ -316,7 +326,9 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
       // A value that is no 32-bit number leaves the previous one.
       if (auto n = RoundHalfEven32(ValNumber(number))) {
         ContentLength = *n;
-        contentLengthGiven_ = true;
+        // Only a written number ends a body at 0 bytes: text that merely reads
+        // as 0 ("Content-Length:5", "lots") must not cut the body off.
+        contentLengthGiven_ = StartsWithNumber(number);
       }
     }
     if (line == "Transfer-Encoding: chunked") chunked_ = true;

@@ -432,6 +432,19 @@ TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {
     socket.PeerClose();
     EXPECT_EQ(events.documents.back(), c.body);
   }
+  // A length that only reads as 0 does not end a body whose header came alone.
+  for (std::string line : {"Content-Length:3", "Content-Length: lots", "Content-Length: 0\r\nContent-Length: x"}) {
+    size_t before = events.documents.size();
+    Open("h/", "", true);
+    socket.Deliver(Response("200 OK", line + "\r\n", ""));
+    EXPECT_EQ(events.documents.size(), before) << line;
+    socket.Deliver("abc");
+    socket.PeerClose();
+    EXPECT_EQ(events.documents.back(), "abc") << line;
+  }
+  Open("h/", "", true);
+  socket.Deliver(Response("200 OK", "Content-Length: 0\r\n", ""));
+  EXPECT_EQ(events.documents.back(), "");  // a written 0 does end it
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 2x0 OK\r\n"), 0);
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 30"), 0);
   EXPECT_EQ(clsWinet::HeaderValue("HTTP/1.1 200\r\nlocation: a\r\nLocation: b\r\n", "Location"), "b");
