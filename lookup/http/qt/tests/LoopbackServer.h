@@ -108,11 +108,16 @@ class Server : public QObject {
       sockets_.push_back(guard);
       QObject::connect(socket, &QTcpSocket::readyRead, this, [this, guard, id] {
         if (!guard) return;
-        std::string& buffer = buffers_[guard.data()];
         QByteArray bytes = guard->readAll();
-        buffer.append(bytes.constData(), static_cast<size_t>(bytes.size()));
-        size_t end;
-        while ((end = buffer.find("\r\n\r\n")) != std::string::npos) {
+        buffers_[guard.data()].append(bytes.constData(), static_cast<size_t>(bytes.size()));
+        // Sending may close the socket, which drops its buffer: look it up
+        // again for every request.
+        for (;;) {
+          auto it = guard ? buffers_.find(guard.data()) : buffers_.end();
+          if (it == buffers_.end()) break;
+          std::string& buffer = it->second;
+          size_t end = buffer.find("\r\n\r\n");
+          if (end == std::string::npos) break;
           Request r;
           r.Connection = id;
           r.Raw = buffer.substr(0, end + 4);
