@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "HttpFunctions.h"
+#include "HexDigit.h"
 #include "RegexCache.h"
 
 namespace {
@@ -35,19 +36,12 @@ constexpr std::array<std::string_view, 64> kLetters{
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The code of a numeric reference ("#233", "#x20AC"); 0 when there is none.
 // The match is at most ten characters long, so the value cannot overflow.
 uint64_t NumericCode(std::string_view rest) {
   uint64_t n = 0;
   if (!rest.empty() && (rest[0] == 'x' || rest[0] == 'X')) {
-    for (size_t i = 1; i < rest.size() && HexValue(rest[i]) >= 0; ++i) n = n * 16 + HexValue(rest[i]);
+    for (size_t i = 1; i < rest.size() && HexDigitValue(rest[i]) >= 0; ++i) n = n * 16 + HexDigitValue(rest[i]);
     return n;
   }
   for (size_t i = 0; i < rest.size() && IsDigit(rest[i]); ++i) n = n * 10 + (rest[i] - '0');

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Cp1252.h"
+#include "HexDigit.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ constexpr std::array<std::string_view, 28> kSkippedDestinations{
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -124,8 +118,8 @@ size_t clsRtfReader::ControlSymbol(std::string_view rtf, size_t pos) {
       Emit(U'\n');
       return pos + 1;
     case '\'': {
-      int hi = pos + 1 < rtf.size() ? HexValue(rtf[pos + 1]) : -1;
-      int lo = pos + 2 < rtf.size() ? HexValue(rtf[pos + 2]) : -1;
+      int hi = pos + 1 < rtf.size() ? HexDigitValue(rtf[pos + 1]) : -1;
+      int lo = pos + 2 < rtf.size() ? HexDigitValue(rtf[pos + 2]) : -1;
       if (hi < 0 || lo < 0) return pos + 1;
       EmitByte(static_cast<unsigned char>(hi * 16 + lo));
       return pos + 3;

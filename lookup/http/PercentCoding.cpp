@@ -1,12 +1,5 @@
 #include "PercentCoding.h"
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::string PercentEncodeIf(std::string_view text, bool (*escape)(unsigned char)) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string r;

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-// 0..15 for a hexadecimal digit, -1 for anything else.
-int HexDigitValue(char c);
+#include "HexDigit.h"
 
 // Every byte for which `escape` holds written as "%hh" (upper-case hex).
 std::string PercentEncodeIf(std::string_view text, bool (*escape)(unsigned char));
