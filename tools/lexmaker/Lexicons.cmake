@@ -43,21 +43,18 @@ set_target_properties(lexmaker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINAR
 set(_lex_dir ${CMAKE_BINARY_DIR}/lexicons)
 file(MAKE_DIRECTORY ${_lex_dir})
 
-add_custom_command(
-  OUTPUT ${KB_BIN_DIR}/english.lex
-  COMMAND lexmaker --lang english --encoding auto
-          --header "English lexicon from wamerican-large"
-          --out ${KB_BIN_DIR}/english.lex ${KB_LEX_ENGLISH_SRC}
-  DEPENDS lexmaker ${KB_LEX_ENGLISH_SRC}
-  COMMENT "Building english.lex" VERBATIM)
+# kb_lexicon(LANG SOURCE HEADER): ${KB_BIN_DIR}/LANG.lex from one word list.
+function(kb_lexicon lang source header)
+  add_custom_command(
+    OUTPUT ${KB_BIN_DIR}/${lang}.lex
+    COMMAND lexmaker --lang ${lang} --encoding auto --header "${header}"
+            --out ${KB_BIN_DIR}/${lang}.lex ${source}
+    DEPENDS lexmaker ${source}
+    COMMENT "Building ${lang}.lex" VERBATIM)
+endfunction()
 
-add_custom_command(
-  OUTPUT ${KB_BIN_DIR}/italiano.lex
-  COMMAND lexmaker --lang italiano --encoding auto
-          --header "Italian lexicon from witalian"
-          --out ${KB_BIN_DIR}/italiano.lex ${KB_LEX_ITALIAN_SRC}
-  DEPENDS lexmaker ${KB_LEX_ITALIAN_SRC}
-  COMMENT "Building italiano.lex" VERBATIM)
+kb_lexicon(english ${KB_LEX_ENGLISH_SRC} "English lexicon from wamerican-large")
+kb_lexicon(italiano ${KB_LEX_ITALIAN_SRC} "Italian lexicon from witalian")
 
 # unmunch writes the expanded forms to standard output, in the .aff's
 # encoding (UTF-8 today). The lists are read with --encoding auto: UTF-8 where
@@ -69,21 +66,12 @@ add_custom_command(
   DEPENDS ${KB_LEX_SPANISH_DIC} ${KB_LEX_SPANISH_AFF}
   COMMENT "Expanding the Spanish hunspell dictionary" VERBATIM)
 
-add_custom_command(
-  OUTPUT ${KB_BIN_DIR}/espanol.lex
-  COMMAND lexmaker --lang espanol --encoding auto
-          --header "Spanish lexicon from hunspell-es"
-          --out ${KB_BIN_DIR}/espanol.lex ${_lex_dir}/es_ES.forms
-  DEPENDS lexmaker ${_lex_dir}/es_ES.forms
-  COMMENT "Building espanol.lex" VERBATIM)
+kb_lexicon(espanol ${_lex_dir}/es_ES.forms "Spanish lexicon from hunspell-es")
 
 add_custom_target(lexicons ALL
   DEPENDS ${KB_BIN_DIR}/english.lex ${KB_BIN_DIR}/espanol.lex ${KB_BIN_DIR}/italiano.lex)
 
-# This folder is added after the program's: hook the program (and the
-# model's tests, which check the shipped files) onto the lexicons from here.
-foreach(t kubrino kubrino_model_tests)
-  if(TARGET ${t})
-    add_dependencies(${t} lexicons)
-  endif()
-endforeach()
+# The model's tests check the shipped files (the program hooks itself on).
+if(TARGET kubrino_model_tests)
+  add_dependencies(kubrino_model_tests lexicons)
+endif()

@@ -114,6 +114,13 @@ clsBoard BoardOf(const std::string& serialized) {
   return board;
 }
 
+// Writes `words` as a plain lexicon in `dir` and loads it; true when the load failed.
+bool LoadWords(clsDictionary& d, TempDir& dir, const std::vector<std::string>& words) {
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  return d.LoadDictionary(path);
+}
+
 }  // namespace
 
 TEST(SolverSearch, MatchesExhaustiveSearchOnGeneratedLexicons) {
@@ -122,10 +129,8 @@ TEST(SolverSearch, MatchesExhaustiveSearchOnGeneratedLexicons) {
     clsBoard board = RandomBoard(clsBoard::kEnglishLayout, 100 + trial);
     std::vector<std::string> words = lextest::Sorted(WalkWords(board, rng, 600));
     TempDir dir;
-    const std::string path = dir.File("w.lex");
-    lextest::WriteBytes(path, lextest::PlainLexicon(words));
     clsDictionary d;
-    ASSERT_FALSE(d.LoadDictionary(path));
+    ASSERT_FALSE(LoadWords(d, dir, words));
     auto options = MakeOptions();
 
     std::vector<std::string> got = Words(SolveBoard(board, d, *options));
@@ -221,13 +226,11 @@ TEST(SolverSearch, ShortWordsQuTilesAndRepeatedPaths) {
   clsBoard board = BoardOf("CATSXAQESXTAXBDFGHJKLMNPR");
   ASSERT_EQ(board.TileValueAt(6), "QU");
   TempDir dir;
-  const std::string path = dir.File("w.lex");
   // CAT: three letters, never listed. QUES: three tiles, four characters.
   // CATS can be traced along several paths but is listed once.
-  lextest::WriteBytes(path, lextest::PlainLexicon(lextest::Sorted(
-                                {"CAT", "CATS", "TACT", "QUES", "AQUA", "SEAT", "TAXA", "XXXXXXXX", "ZEBRA", "CATSXX"})));
   clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_FALSE(LoadWords(d, dir, lextest::Sorted(
+                                {"CAT", "CATS", "TACT", "QUES", "AQUA", "SEAT", "TAXA", "XXXXXXXX", "ZEBRA", "CATSXX"})));
   auto options = MakeOptions();
   std::vector<std::string> got = Words(SolveBoard(board, d, *options));
   // TACT would need the single C twice; TAXA's X touches only one A.
@@ -241,10 +244,8 @@ TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
   std::vector<std::string> words;
   for (size_t k = 2; k <= 25; ++k) words.push_back(std::string(k, 'A'));
   TempDir dir;
-  const std::string path = dir.File("w.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon(words));
   clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
   clsWordlist list;
   clsSolver solver(board, d, *options);
@@ -259,11 +260,9 @@ TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
 TEST(SolverSearch, NoWordsAndNoLexicon) {
   clsBoard board = BoardOf("BCDFGHJKLMNPRSTVWXZBCDFGH");
   TempDir dir;
-  const std::string path = dir.File("w.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon({"AAAA", "EEEE", "IIII", "OOOO", "UUUU", "YYYY", "ZZZZZZZZ"}));
-  auto options = MakeOptions();
   clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_FALSE(LoadWords(d, dir, {"AAAA", "EEEE", "IIII", "OOOO", "UUUU", "YYYY", "ZZZZZZZZ"}));
+  auto options = MakeOptions();
   RecordingObserver obs;
   clsWordlist list;
   clsSolver solver(board, d, *options);
@@ -284,10 +283,8 @@ TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
   std::mt19937 rng(42);
   std::vector<std::string> words = lextest::Sorted(WalkWords(board, rng, 900));
   TempDir dir;
-  const std::string path = dir.File("w.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon(words));
   clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
 
   std::vector<std::string> all = Words(SolveBoard(board, d, *options));
@@ -330,10 +327,8 @@ TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
 TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
   clsBoard board = BoardOf("CATSXAQESXTAXXXXXXXXXXXXX");
   TempDir dir;
-  const std::string path = dir.File("w.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon(lextest::Sorted({"CATS", "QUES", "SEAT", "TAXA", "ZEBRAS", "ZYZZYVA"})));
   clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_FALSE(LoadWords(d, dir, lextest::Sorted({"CATS", "QUES", "SEAT", "TAXA", "ZEBRAS", "ZYZZYVA"})));
   auto options = MakeOptions();
 
   clsTraceLog& log = TraceLog();
