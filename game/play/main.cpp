@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "CommandLineModes.h"
+#include "ProgramFolder.h"
 #include "clsQtSettingsStore.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   QCoreApplication app(argc, argv);
-  std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  const std::string folder = RunningProgramFolder();
   if (args.empty()) {
     std::cout << CommandLineUsage();
     return 0;
