@@ -30,7 +30,7 @@ kb_build() {
   local top
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
+  jobs=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$top/build" -j "$jobs"
 }
