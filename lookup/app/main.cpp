@@ -7,6 +7,7 @@
 
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
+#include "ProgramFolder.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
 #include "clsEndpointConfig.h"
@@ -36,7 +37,7 @@ int Dump(int argc, char** argv) {
   clsCommandLine line = clsCommandLine::Parse(clsCommandLine::Join(args));
 
   QCoreApplication app(argc, argv);
-  std::string programDir = QCoreApplication::applicationDirPath().toStdString();
+  const std::string programDir = RunningProgramFolder();
   clsEndpointConfig endpoints = clsEndpointConfig::Load(
       programDir, clsEndpointConfig::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   for (const std::string& w : endpoints.Warnings()) std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(w).c_str());

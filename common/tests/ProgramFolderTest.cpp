@@ -7,5 +7,5 @@
 TEST(ProgramFolder, IsTheFolderHoldingThisProgram) {
   std::filesystem::path folder = RunningProgramFolder();
   EXPECT_TRUE(folder.is_absolute());
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "kubrino_shell_tests")) << folder;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "kb_common_tests")) << folder;
 }

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Installs the build the way a user gets it and runs the installed programs.
+#   package_test.sh install BUILD   cmake --install into a prefix with a blank
+#   package_test.sh deb BUILD       cpack -G DEB, dpkg-deb -x into a root with
+#                                   a blank, lintian when it is there
+# Both then start the installed programs through their links in bin and
+# through a link from another folder, with the program folder read-only, and
+# check that they find their folder and write nothing into it.
+set -euo pipefail
+mode=$1
+build=$(cd "$2" && pwd)
+tmp=$(mktemp -d)
+cleanup() { chmod -R u+w "$tmp" 2>/dev/null || true; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The user's own folders, private to this test.
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_STATE_HOME="$tmp/home/state"
+export XDG_DATA_HOME="$tmp/home/data" XDG_RUNTIME_DIR="$tmp/home/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
+unset http_proxy https_proxy
+
+# HOUSE runs along the top row; the English lexicon is the first in name order.
+board=HOUSEXXXXXXXXXXXXXXXXXXXX
+
+check_layout() {
+  local prefix=$1
+  for f in bin/kubrino bin/vocablar; do
+    [ -L "$prefix/$f" ] || fail "$f is not a link"
+    case "$(readlink "$prefix/$f")" in /*) fail "$f links to an absolute path" ;; esac
+  done
+  for f in lib/kubrino/kubrino lib/kubrino/vocablar; do
+    [ -x "$prefix/$f" ] || fail "$f missing"
+  done
+  for f in lib/kubrino/english.lex lib/kubrino/espanol.lex lib/kubrino/italiano.lex \
+           lib/kubrino/vocablar-endpoints.conf share/man/man6/kubrino.6.gz \
+           share/man/man1/vocablar.1.gz share/metainfo/org.kubrino.Kubrino.metainfo.xml \
+           share/metainfo/org.kubrino.Vocablar.metainfo.xml share/doc/kubrino/copyright; do
+    [ -f "$prefix/$f" ] || fail "$f missing"
+  done
+}
+
+run_programs() {
+  local prefix=$1 folder="$1/lib/kubrino" out
+  local before
+  before=$(ls -la "$folder")
+  chmod -R a-w "$folder"
+
+  out=$("$prefix/bin/kubrino" --solve "$board") || fail "kubrino --solve exited $?"
+  grep -qx "HOUSE	2" <<<"$out" || fail "kubrino --solve did not find HOUSE: $out"
+
+  mkdir -p "$tmp/elsewhere"
+  ln -s "$prefix/bin/kubrino" "$tmp/elsewhere/kb"
+  out=$("$tmp/elsewhere/kb" --lookup HOUSE QXZW) || fail "kubrino --lookup through a link exited $?"
+  [ "$out" = $'HOUSE\tyes\nQXZW\tno' ] || fail "kubrino --lookup through a link: $out"
+
+  # Without a word the lookup stops at its usage (status 2) after loading the
+  # endpoint configuration, which it warns about when the folder is wrong.
+  local rc=0
+  out=$("$prefix/bin/vocablar" --dump 2>&1) || rc=$?
+  [ $rc -eq 2 ] || fail "vocablar --dump exited $rc: $out"
+  grep -q "Usage: vocablar" <<<"$out" || fail "vocablar --dump printed no usage: $out"
+  ! grep -q "cannot be read" <<<"$out" || fail "vocablar did not find its folder: $out"
+
+  chmod -R u+w "$folder"
+  [ "$(ls -la "$folder")" = "$before" ] || fail "the programs wrote into their folder"
+}
+
+case $mode in
+  install)
+    prefix="$tmp/my prefix"
+    cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "cmake --install"; }
+    check_layout "$prefix"
+    run_programs "$prefix"
+    # The manual pages format without a warning; the metadata is valid.
+    for page in "$prefix"/share/man/man*/*.gz; do
+      warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+      [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    done
+    if command -v appstreamcli >/dev/null; then
+      appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$tmp/appstream.log" 2>&1 \
+        || { cat "$tmp/appstream.log"; fail "AppStream metadata"; }
+    fi
+    ;;
+  deb)
+    # gzip: the same package, made in a third of the time xz takes.
+    cpack -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
+      || { cat "$tmp/cpack.log"; fail "cpack"; }
+    deb=$(ls "$tmp"/cpack/*.deb)
+    info=$(dpkg-deb -f "$deb" Depends Recommends)
+    for p in libqt6core6 libqt6network6 libpcre2-8-0 qt6-qpa-plugins fonts-dejavu-core dictd; do
+      grep -q "\b$p\b" <<<"$info" || fail "the package does not name $p: $info"
+    done
+    for p in libgtest-dev libbenchmark-dev qt6-base-dev cmake; do
+      ! grep -q "\b$p\b" <<<"$info" || fail "the package names the build-only $p: $info"
+    done
+    root="$tmp/deb root"
+    dpkg-deb -x "$deb" "$root"
+    check_layout "$root/usr"
+    run_programs "$root/usr"
+    if command -v lintian >/dev/null; then
+      lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$tmp/lintian.log" 2>&1 \
+        || { cat "$tmp/lintian.log"; fail "lintian reports errors"; }
+      cat "$tmp/lintian.log"
+    fi
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "ok: $mode"
