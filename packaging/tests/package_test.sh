@@ -76,7 +76,7 @@ case $mode in
     run_programs "$prefix"
     # The manual pages format without a warning; the metadata is valid.
     for page in "$prefix"/share/man/man*/*.gz; do
-      warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+      warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
     if command -v appstreamcli >/dev/null; then
