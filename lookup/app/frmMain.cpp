@@ -353,9 +353,12 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
     definitionArmed_ = false;
     if (!definition) alternativesArmed_ = false;
     if (mouse->button() != Qt::RightButton) return false;
-    // The right button looks up the selection, else the word under the pointer.
+    // The right button looks up the selection it points at, else the word
+    // under the pointer.
     (definition ? definitionArmed_ : alternativesArmed_) = true;
-    if (view->textCursor().hasSelection()) {
+    QTextCursor selection = view->textCursor();
+    int at = view->cursorForPosition(mouse->position().toPoint()).position();
+    if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
       definition ? DefinitionSelectionChanged() : AlternativesSelectionChanged();
     } else {
       SelectWordAt(view, mouse->position().toPoint());

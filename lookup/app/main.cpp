@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
       hotKey = QString::fromStdString(a.substr(9));
       hotKeyGiven = true;
     } else if (a.starts_with("--")) {
-      QCoreApplication app(argc, argv);
-      std::fprintf(stderr, "vocablar: unknown option %s\n%s", a.c_str(), Usage(LoadCatalogue()).c_str());
+      std::fprintf(stderr, "vocablar: unknown option %s (vocablar --help lists the options)\n", a.c_str());
       return kExitUsage;
     } else {
       words.push_back(a);
