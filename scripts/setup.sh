@@ -9,6 +9,7 @@ KB_PACKAGES=(
   libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wamerican-large witalian hunspell-es hunspell-tools
   fonts-dejavu-core
+  libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
   dpkg-dev file lintian appstream groff-base
 )
 

@@ -30,7 +30,8 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
       timer_([this] { flow_.Timer1Tick(); }),
       flow_(winet_, timer_, box_) {
   winet_.wscHttp = &socket_;
-  winet_.SetEvents(this);
+  winet_.SetEvents(&flow_);
+  flow_.SetObserver(this);
   watchdog_.setSingleShot(true);
 }
 
@@ -73,14 +74,12 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   loop.exec();
   watchdog_.stop();
 
-  if (timedOut) {
-    Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
-    return kExitFailed;
-  }
   if (documents_ == 0) {
-    if (box_.Shown().empty()) Complain("No document was processed.");
+    if (timedOut) Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
+  if (timedOut) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
   output_ = PlainText(flow_.Definition());
   EndLine(output_);
   output_ += "----\n";
@@ -90,23 +89,4 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   return kExitOk;
 }
 
-void clsDumpDriver::Activity() { watchdog_.start(timeoutSeconds_ * 1000); }
-
-void clsDumpDriver::UpdateProgress(int percent) {
-  Activity();
-  flow_.UpdateProgress(percent);
-}
-
-void clsDumpDriver::DocumentReceived(const std::string& result) {
-  Activity();
-  // The search page of a two-page dictionary is not processed, its frame is.
-  if (flow_.CurrentDictionary.WebFrame.empty() || flow_.FrameRequested) ++documents_;
-  flow_.DocumentReceived(result);
-}
-
-void clsDumpDriver::StatusChange(const std::string& newStatus) {
-  Activity();
-  flow_.StatusChange(newStatus);
-}
-
-void clsDumpDriver::RequestFailed() { flow_.RequestFailed(); }
+void clsDumpDriver::DocumentProcessed() { ++documents_; }

@@ -13,14 +13,15 @@
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
-class clsDumpDriver : private clsIWinetEvents {
+class clsDumpDriver : private clsISearchFlowObserver {
  public:
   static constexpr int kExitOk = 0;      // a document was processed
   static constexpr int kExitFailed = 1;  // no connection, error, or silence
   static constexpr int kExitUsage = 2;   // nothing to look up
   static constexpr int kDefaultTimeoutSeconds = 30;
 
-  // `timeoutSeconds`: the longest wait for any sign of the server.
+  // `timeoutSeconds`: the longest the whole lookup may take. A document
+  // processed by then is shown even when a follow-up is still under way.
   clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
 
   int Run(const clsCommandLine& line);
@@ -31,11 +32,7 @@ class clsDumpDriver : private clsIWinetEvents {
   static std::string PlainText(const clsSearchFlow::View& view);
 
  private:
-  void UpdateProgress(int percent) override;
-  void DocumentReceived(const std::string& result) override;
-  void StatusChange(const std::string& newStatus) override;
-  void RequestFailed() override;
-  void Activity();
+  void DocumentProcessed() override;
 
   clsCatalogue catalogue_;
   int timeoutSeconds_;

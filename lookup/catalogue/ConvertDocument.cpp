@@ -68,8 +68,8 @@ void KeepPreformattedBreaks(std::string& r) {
 
 void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
                      const clsWebPageOptions& Dictionary, OptionalLinks& Links,
-                     std::string& ColorTable) {
-  if (regexcache::Get("<[^>]*Meta [^>]*charset=[^>]*utf-8[^>]*>")->Test(Html)) {
+                     std::string& ColorTable, std::string_view ContentType) {
+  if (ContentTypeIsUtf8(ContentType) || MetaDeclaresUtf8(Html)) {
     DecodeUtf8(Html);
     Html = Replace(Html, "[\\x08]", "");
   }
@@ -88,6 +88,10 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   r = Replace(r, "([^/])/&", "$1&");
   ApplyClassTags(r, Dictionary.ClassTag);
   r = Replace(r, "[\\x08]+", " ");
+  // References are decoded while both texts are still one, so that a bare
+  // "&" cannot reach past what becomes a control word in one text and
+  // nothing in the other.
+  DecodeEntitiesBetweenTags(r);
   std::string t = r;
   // A backslash that begins a "\u" escape of a decoded UTF-8 character stays
   // one (lower-case "u" only, as the decoding writes it); every other
@@ -105,13 +109,14 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   for (const Formatting& f : kFormatting) r = Replace(r, f.Pattern, f.Rtf);
   if (!Dictionary.HRef.empty()) {
     ExtractLinks(t, Dictionary, Links);
+    for (clsLink& l : *Links) RestoreDecodedMarkup(l.Word);
   } else {
     Links.reset();
   }
   r = Replace(r, "<[^><]+>", "");
   t = Replace(t, "<[^><]+>", "");
-  DecodeEntities(r, true);
-  DecodeEntities(t);
+  RestoreDecodedMarkup(r);
+  RestoreDecodedMarkup(t);
   Rtf = std::move(r);
   Text = std::move(t);
 }

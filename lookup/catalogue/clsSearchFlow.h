@@ -35,6 +35,8 @@ class clsISearchFlowObserver {
   virtual void AlternativesChanged() {}
   virtual void WordChanged() {}       // the word box text or its history
   virtual void PointerChanged() {}    // Busy() flipped
+  // A document went through the extraction (shown, or an error shown).
+  virtual void DocumentProcessed() {}
 };
 
 class clsSearchFlow : public clsIWinetEvents {

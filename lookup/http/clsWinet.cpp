@@ -231,7 +231,7 @@ bool clsWinet::ConnectToTarget() {
 void clsWinet::SendRequest() {
   std::string r;
   r += "GET " + RequestPath + " HTTP/1.1\r\n";
-  r += "Host: " + RemoteHost + "\r\n";
+  r += "Host: " + RemoteHost + (UseProxy || RemotePort == 80 ? "" : ":" + ToText(RemotePort)) + "\r\n";
   r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
   // A cookie goes back only to the host that set it.
   if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
@@ -420,6 +420,7 @@ void clsWinet::ProcessResponse() {
   connected_ = false;
   DocumentDone = true;
   busy_ = false;
+  contentType_ = header.size() > 1 ? HeaderValue(header, "Content-Type") : std::string();
   if (events_) events_->DocumentReceived(document);
   if (status == 401 || status == 407) AuthenticationReport(header);
 }

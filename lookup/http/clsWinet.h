@@ -39,6 +39,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   // A request has been started and has not ended yet (no document, error or
   // dead end since).
   bool Busy() const { return busy_; }
+  std::string ContentType() const override { return contentType_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -105,4 +106,5 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   int connectedPort_ = 0;
   int redirects_ = 0;
   unsigned generation_ = 0;         // bumped by every new request
+  std::string contentType_;         // of the last document delivered
 };

@@ -236,7 +236,7 @@ TEST(Dump, FailuresAndUnusableArguments) {
     DumpRun usage = Dump(nullptr, args);
     ASSERT_TRUE(usage.Finished);
     EXPECT_EQ(usage.ExitCode, 2) << args.join(' ').toStdString();
-    EXPECT_THAT(usage.Err, HasSubstr("Usage: vocablar --dump"));
+    EXPECT_THAT(usage.Err, HasSubstr("vocablar --dump [/C"));
   }
 }
 
