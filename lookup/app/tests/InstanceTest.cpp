@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "../../http/qt/tests/LoopbackServer.h"
+#include "BuildCatalogue.h"
+#include "CatalogueListing.h"
+#include "Cp1252.h"
 #include "HandOverMessage.h"
 
 using loopback::Reply;
@@ -142,9 +145,9 @@ TEST_F(InstanceTest, HelpListsTheCatalogueAndUnknownOptionsAreRefused) {
   ASSERT_TRUE(EndedWell(help));
   std::string out = help->readAllStandardOutput().toStdString();
   EXPECT_THAT(out, HasSubstr("Usage: vocablar"));
-  EXPECT_THAT(out, HasSubstr("/C1  English\n"));
-  EXPECT_THAT(out, HasSubstr("/D4  WordReference Definitions\n"));
-  EXPECT_THAT(out, HasSubstr("/C5  Italiano\n        /D0  Garzanti Linguistica \n"));
+  // The same list as the README's and the manual page's.
+  EXPECT_THAT(out, HasSubstr(cp1252::ToUtf8(CatalogueListing(BuildCatalogue(clsEndpointConfig())))));
+  EXPECT_THAT(out, HasSubstr("/C5 Italiano\n    /D0 Garzanti Linguistica\n"));
 
   QProcess* bad = Start({"--frobnicate", "casa"});
   ASSERT_TRUE(Ended(bad));
