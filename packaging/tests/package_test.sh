@@ -37,7 +37,9 @@ check_layout() {
   for f in lib/kubrino/english.lex lib/kubrino/espanol.lex lib/kubrino/italiano.lex \
            lib/kubrino/vocablar-endpoints.conf share/man/man6/kubrino.6.gz \
            share/man/man1/vocablar.1.gz share/metainfo/org.kubrino.Kubrino.metainfo.xml \
-           share/metainfo/org.kubrino.Vocablar.metainfo.xml share/doc/kubrino/copyright; do
+           share/metainfo/org.kubrino.Vocablar.metainfo.xml share/doc/kubrino/copyright \
+           share/applications/kubrino.desktop share/applications/vocablar.desktop \
+           share/icons/hicolor/256x256/apps/kubrino.png share/icons/hicolor/scalable/apps/vocablar.svg; do
     [ -f "$prefix/$f" ] || fail "$f missing"
   done
 }
@@ -63,6 +65,9 @@ run_programs() {
   [ $rc -eq 2 ] || fail "vocablar --dump exited $rc: $out"
   grep -q "Usage: vocablar" <<<"$out" || fail "vocablar --dump printed no usage: $out"
   ! grep -q "cannot be read" <<<"$out" || fail "vocablar did not find its folder: $out"
+  out=$("$prefix/bin/vocablar" --help 2>&1) || fail "vocablar --help exited $?: $out"
+  grep -q "/D4 WordReference Definitions" <<<"$out" || fail "vocablar --help lists no dictionaries: $out"
+  ! grep -q "cannot be read" <<<"$out" || fail "vocablar --help did not find its folder: $out"
 
   chmod -R u+w "$folder"
   [ "$(ls -la "$folder")" = "$before" ] || fail "the programs wrote into their folder"
@@ -80,7 +85,8 @@ case $mode in
       [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
     if command -v appstreamcli >/dev/null; then
-      appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$tmp/appstream.log" 2>&1 \
+      # The tree check also finds the desktop entries the metadata names.
+      appstreamcli validate-tree --no-net "$prefix" >"$tmp/appstream.log" 2>&1 \
         || { cat "$tmp/appstream.log"; fail "AppStream metadata"; }
     fi
     ;;
@@ -90,7 +96,7 @@ case $mode in
       || { cat "$tmp/cpack.log"; fail "cpack"; }
     deb=$(ls "$tmp"/cpack/*.deb)
     info=$(dpkg-deb -f "$deb" Depends Recommends)
-    for p in libqt6core6 libqt6network6 libpcre2-8-0 qt6-qpa-plugins fonts-dejavu-core dictd; do
+    for p in libqt6widgets6 libqt6network6 libpcre2-8-0 qt6-qpa-plugins fonts-dejavu-core dictd; do
       grep -q "\b$p\b" <<<"$info" || fail "the package does not name $p: $info"
     done
     for p in libgtest-dev libbenchmark-dev qt6-base-dev cmake; do
