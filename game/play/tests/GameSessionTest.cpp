@@ -141,6 +141,17 @@ TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
   EXPECT_EQ(view.solver.runs, 1);
   // Keys after the end do nothing.
   EXPECT_FALSE(session->KeyPress('C'));
+
+  // The next game hides the old board's results; the command then solves anew.
+  session->Options().SetShowSolver(false);
+  NewGame();
+  EXPECT_EQ(view.solverHidden, 2);
+  EXPECT_EQ(view.sortingOff, (std::vector<int>{0, 0}));
+  clock.now += 61'000;
+  session->OnTimer();
+  EXPECT_EQ(view.solver.runs, 1);
+  session->SolverCommand();
+  EXPECT_EQ(view.solver.runs, 2);
 }
 
 TEST_F(GameSessionTest, TheClockRoundsHalvesToEvenAndEndsPastHalfASecond) {

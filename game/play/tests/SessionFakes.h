@@ -86,7 +86,11 @@ class FakeView : public clsISessionView {
   clsISolverObserver* SolverWindow() override { return &solver; }
   bool SolverWindowHasRows() const override { return solver.rows.RowCount() > 0; }
   void ShowSolverWindow() override { ++solverShown; }
-  void HideSolverWindow() override { ++solverHidden; }
+  void HideSolverWindow() override {
+    ++solverHidden;
+    solver.rows.RemoveAllRows();
+  }
+  void WordListSortingOff(int slot) override { sortingOff.push_back(slot); }
   void ShowPath(const std::vector<int>& tiles) override { path = tiles; }
 
   int boardDraws = 0, arranged = 0, focused = 0, solverShown = 0, solverHidden = 0;
@@ -100,6 +104,7 @@ class FakeView : public clsISessionView {
   bool winner[2] = {false, false};
   FakeSolverWindow solver;
   std::vector<int> path;
+  std::vector<int> sortingOff;
 };
 
 }  // namespace sessiontest
