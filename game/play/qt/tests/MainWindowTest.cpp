@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "GameFonts.h"
 #include "StartUp.h"
 #include "StringTable.h"
 #include "WindowTestUtil.h"
@@ -90,6 +92,9 @@ TEST(MainWindow, LoadShowsTheOpeningBoardIdleAndOffline) {
   EXPECT_EQ(w.lvPlayers().headerItem()->text(1), QStringLiteral("Player"));
   EXPECT_EQ(w.lvPlayers().headerItem()->text(8), QStringLiteral("11"));
   EXPECT_TRUE(w.ImgLst().Has(QStringLiteral("led")));
+  // The fonts come from the set-up's packages, by family name.
+  EXPECT_EQ(QFontInfo(fonts::Tile()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(fonts::Panel()).family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(w.Painter().LastDrawnTiles(), 25);
   EXPECT_TRUE(f.messages.empty());
   // Keys and clicks outside a game do nothing.
