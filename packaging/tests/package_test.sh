@@ -53,6 +53,8 @@ run_programs() {
   out=$("$prefix/bin/kubrino" --solve "$board") || fail "kubrino --solve exited $?"
   grep -qx "HOUSE	2" <<<"$out" || fail "kubrino --solve did not find HOUSE: $out"
 
+  "$prefix/bin/kubrino" --help | grep -q -- "--board" || fail "kubrino --help"
+
   mkdir -p "$tmp/elsewhere"
   ln -s "$prefix/bin/kubrino" "$tmp/elsewhere/kb"
   out=$("$tmp/elsewhere/kb" --lookup HOUSE QXZW) || fail "kubrino --lookup through a link exited $?"
