@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <cstdlib>
 #include <iostream>
 
@@ -90,6 +91,11 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
+  // The desktop entry names the window (Wayland's app id) and the icon: the
+  // theme's when installed, else the copy in the program folder.
+  QGuiApplication::setDesktopFileName("kubrino");
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      "kubrino", QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/kubrino.png")));
   auto store = std::make_shared<clsQtSettingsStore>();
   if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();
