@@ -71,6 +71,17 @@ run_programs() {
   grep -q "/D4 WordReference Definitions" <<<"$out" || fail "vocablar --help lists no dictionaries: $out"
   ! grep -q "cannot be read" <<<"$out" || fail "vocablar --help did not find its folder: $out"
 
+  # The windows open and stay open (offscreen) until they are stopped.
+  mkdir -p "$XDG_CONFIG_HOME/Kubrino"
+  printf '[Options]\nLanguage=en\n' >"$XDG_CONFIG_HOME/Kubrino/Kubrino.conf"
+  local krc=0 vrc=0
+  timeout 3 "$prefix/bin/kubrino" >"$tmp/kubrino.log" 2>&1 & local kpid=$!
+  timeout 3 "$prefix/bin/vocablar" /M >"$tmp/vocablar.log" 2>&1 & local vpid=$!
+  wait $kpid || krc=$?
+  wait $vpid || vrc=$?
+  [ $krc -eq 124 ] || { cat "$tmp/kubrino.log"; fail "the game window ended by itself ($krc)"; }
+  [ $vrc -eq 124 ] || { cat "$tmp/vocablar.log"; fail "the lookup window ended by itself ($vrc)"; }
+
   chmod -R u+w "$folder"
   [ "$(ls -la "$folder")" = "$before" ] || fail "the programs wrote into their folder"
 }
