@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -253,6 +254,30 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
   EXPECT_EQ(window->CurrentCategory(), 5);
+}
+
+TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", "<html>x</html>")); });
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("  mesa \n");  // the offscreen platform has no PRIMARY selection
+  window->showMinimized();
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Query(0), "mesa");
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_EQ(clipboard->text(), "  mesa \n");
+  // Megabytes of selected text: the start of it is looked up.
+  clipboard->setText(QString(4'000'000, 'a'));
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(server->Requests().size(), 2u);
+  EXPECT_EQ(Query(1), std::string(frmMain::kMaxSelection, 'a'));
+  // Nothing selected: no search, the word box waits.
+  clipboard->clear();
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(server->Requests().size(), 2u);
+  EXPECT_EQ(window->cboWord->currentText(), "");
 }
 
 TEST_F(WindowTest, WithoutATrayMinimizingKeepsTheWindowReachable) {
