@@ -59,13 +59,15 @@ std::string LinkPage() {
   return html + "</body></html>";
 }
 
+clsCatalogue Catalogue() { return BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")); }
+
 class WindowTest : public ::testing::Test {
  protected:
   void Serve(loopback::Server::Handler handler) {
     server = std::make_unique<loopback::Server>(std::move(handler));
     ASSERT_TRUE(server->Listening());
     qputenv("http_proxy", QByteArray::fromStdString("http://" + server->ProxySetting() + "/"));
-    window = std::make_unique<frmMain>(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
+    window = std::make_unique<frmMain>(Catalogue(), &box);
     window->Open(false);
   }
   void TearDown() override {
@@ -205,7 +207,7 @@ TEST_F(WindowTest, KeysCategoriesAndDictionaries) {
   // Categories from the catalogue, the start one checked; choosing one
   // selects its first dictionary.
   QList<QAction*> items = window->CategoryMenu()->actions();
-  ASSERT_EQ(items.size(), 6);
+  ASSERT_EQ(items.size(), Catalogue().CategoryCount());
   EXPECT_EQ(items[1]->text(), "&1 English");
   EXPECT_TRUE(items[0]->isChecked());
   window->cboDictionary->setCurrentIndex(3);
@@ -242,18 +244,20 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   EXPECT_EQ(window->cboWord->currentText(), "casa");
 
   // Numbers beyond the catalogue are limited to it.
-  window->HandOver(clsCommandLine::Parse("/c12 /d40 mesa"), false);
+  const clsCatalogue catalogue = Catalogue();
+  const int last = catalogue.CategoryCount() - 1;
+  window->HandOver(clsCommandLine::Parse("/c99 /d99 mesa"), false);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(window->CurrentCategory(), 5);
-  EXPECT_EQ(window->cboDictionary->currentIndex(), 2);
+  EXPECT_EQ(window->CurrentCategory(), last);
+  EXPECT_EQ(window->cboDictionary->currentIndex(), catalogue.DictionaryCount(last) - 1);
   ASSERT_EQ(server->Requests().size(), 2u);
-  EXPECT_THAT(server->Requests()[1].Target, HasSubstr("sapere.it/"));
+  EXPECT_EQ(window->Flow().CurrentDictionary.Title, catalogue.Item(last, catalogue.DictionaryCount(last) - 1).Title);
   EXPECT_EQ(Query(1), "mesa");
   // Without a word the window only comes forward.
   window->HandOver(clsCommandLine::Parse("/c1"), false);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
-  EXPECT_EQ(window->CurrentCategory(), 5);
+  EXPECT_EQ(window->CurrentCategory(), last);
 }
 
 TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
