@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Cp1252.h"
+#include "OfflineCategory.h"
 #include "clsRtfReader.h"
 
 namespace {
@@ -28,8 +29,12 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
       timeoutSeconds_(timeoutSeconds),
       winet_(box_),
       timer_([this] { flow_.Timer1Tick(); }),
-      flow_(winet_, timer_, box_) {
+      flow_(winet_, timer_, box_),
+      dict_(dictSocket_) {
   winet_.wscHttp = &socket_;
+  dict_.SetStarter(&dictd_);
+  flow_.SetDictClient(&dict_);
+  flow_.SetObserver(this);
   winet_.SetEvents(this);
   watchdog_.setSingleShot(true);
 }
@@ -54,10 +59,31 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     return kExitFailed;
   }
   line.ApplyTo(catalogue_);
+  if (catalogue_.SelectedCategory == kOfflineCategory) {
+    // The installed dictionaries are numbered as the server lists them.
+    flow_.LoadOfflineDatabases();
+    if (!RunToRest()) return kExitFailed;
+    if (!box_.Shown().empty()) return kExitFailed;
+    line.ApplyTo(catalogue_);
+  }
   flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
   flow_.SetWord(line.Word);
   if (!flow_.SearchWord()) return kExitFailed;
+  if (!RunToRest()) return kExitFailed;
+  if (documents_ == 0) {
+    if (box_.Shown().empty()) Complain("No document was processed.");
+    return kExitFailed;
+  }
+  output_ = PlainText(flow_.Definition());
+  EndLine(output_);
+  output_ += "----\n";
+  std::string alternatives = PlainText(flow_.Alternatives());
+  EndLine(alternatives);
+  output_ += alternatives;
+  return kExitOk;
+}
 
+bool clsDumpDriver::RunToRest() {
   QEventLoop loop;
   bool timedOut = false;
   QObject::connect(&watchdog_, &QTimer::timeout, &loop, [&] {
@@ -75,19 +101,16 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
 
   if (timedOut) {
     Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
-    return kExitFailed;
+    dict_.Cancel();
+    return false;
   }
-  if (documents_ == 0) {
-    if (box_.Shown().empty()) Complain("No document was processed.");
-    return kExitFailed;
-  }
-  output_ = PlainText(flow_.Definition());
-  EndLine(output_);
-  output_ += "----\n";
-  std::string alternatives = PlainText(flow_.Alternatives());
-  EndLine(alternatives);
-  output_ += alternatives;
-  return kExitOk;
+  return true;
+}
+
+void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
+  Activity();
+  if (reached) SetOfflineDatabases(catalogue_, databases);
+  else SetOfflineUnreachable(catalogue_);
 }
 
 void clsDumpDriver::Activity() { watchdog_.start(timeoutSeconds_ * 1000); }
@@ -110,3 +133,9 @@ void clsDumpDriver::StatusChange(const std::string& newStatus) {
 }
 
 void clsDumpDriver::RequestFailed() { flow_.RequestFailed(); }
+
+void clsDumpDriver::DefinitionChanged() {
+  Activity();
+  // An answer of the installed dictionaries is a processed document.
+  if (IsOffline(flow_.CurrentDictionary) && !flow_.AwaitingDocument() && flow_.Definition().IsRtf) ++documents_;
+}

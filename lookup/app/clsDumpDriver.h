@@ -8,12 +8,14 @@
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
 #include "clsConsoleMessageBox.h"
+#include "clsDictClient.h"
+#include "clsDictdProcess.h"
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
-class clsDumpDriver : private clsIWinetEvents {
+class clsDumpDriver : private clsIWinetEvents, private clsISearchFlowObserver {
  public:
   static constexpr int kExitOk = 0;      // a document was processed
   static constexpr int kExitFailed = 1;  // no connection, error, or silence
@@ -22,6 +24,12 @@ class clsDumpDriver : private clsIWinetEvents {
 
   // `timeoutSeconds`: the longest wait for any sign of the server.
   clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
+
+  // The server of the installed dictionaries ("dict" setting); false, with
+  // the reason, when it cannot be read.
+  bool SetDictServer(const std::string& setting, std::string& error) {
+    return dict_.SetServer(setting, error);
+  }
 
   int Run(const clsCommandLine& line);
   // What Run() produced for standard output.
@@ -36,6 +44,10 @@ class clsDumpDriver : private clsIWinetEvents {
   void StatusChange(const std::string& newStatus) override;
   void RequestFailed() override;
   void Activity();
+  void DefinitionChanged() override;
+  void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
+  // Waits, under the watchdog, until the flow is at rest; false on time-out.
+  bool RunToRest();
 
   clsCatalogue catalogue_;
   int timeoutSeconds_;
@@ -44,6 +56,9 @@ class clsDumpDriver : private clsIWinetEvents {
   clsWinet winet_;
   clsQtOneShotTimer timer_;
   clsSearchFlow flow_;
+  clsQtTcpSocket dictSocket_;
+  clsDictdProcess dictd_;
+  clsDictClient dict_;
   QTimer watchdog_;
   int documents_ = 0;  // processed by the flow
   std::string output_;

@@ -15,6 +15,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: vocablar --dump [/C<category>] [/D<dictionary>] [/W<word> | <word>]\n"
+    "  Category 6 holds the dictionaries installed for the DICT protocol.\n"
     "  Looks the word up and prints the definition, a line \"----\" and the\n"
     "  alternatives as plain text. Categories and dictionaries count from 0.\n"
     "  The proxy comes from http_proxy; VOCABLAR_DUMP_TIMEOUT sets the longest\n"
@@ -42,6 +43,9 @@ int Dump(int argc, char** argv) {
   for (const std::string& w : endpoints.Warnings()) std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(w).c_str());
 
   clsDumpDriver driver(BuildCatalogue(endpoints), TimeoutSeconds());
+  std::string dictError;
+  if (!driver.SetDictServer(endpoints.DictServer(), dictError))
+    std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
   int code = driver.Run(line);
   if (code == clsDumpDriver::kExitUsage) std::fputs(kUsage, stderr);
   std::fwrite(driver.Output().data(), 1, driver.Output().size(), stdout);
