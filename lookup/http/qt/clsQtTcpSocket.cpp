@@ -1,6 +1,8 @@
 #include "clsQtTcpSocket.h"
 
 #include <QMetaObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include "QtText.h"
 
@@ -24,7 +26,16 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
 }  // namespace
 
 clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
+  connect(&socket_, &QSslSocket::encrypted, this, [this] {
+    Later([this] {
+      if (events_) events_->SocketConnected();
+    });
+  });
+  connect(&socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+    for (const QSslError& e : errors) sslErrors_ << e.errorString();
+  });
   connect(&socket_, &QTcpSocket::connected, this, [this] {
+    if (encrypted_) return;  // connected once the handshake is done
     Later([this] {
       if (events_) events_->SocketConnected();
     });
@@ -43,6 +54,10 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
     if (error == QAbstractSocket::RemoteHostClosedError) return;
     int number = ErrorNumber(error);
     std::string description = FromQString(socket_.errorString());
+    if (error == QAbstractSocket::SslHandshakeFailedError && !sslErrors_.isEmpty())
+      description = "The certificate of " + tlsHost_ + " was refused: " + FromQString(sslErrors_.join("; "));
+    else if (encrypted_ && error == QAbstractSocket::SslHandshakeFailedError)
+      description = "The encrypted connection to " + tlsHost_ + " failed: " + description;
     Later([this, number, description] {
       if (events_) events_->SocketError(number, description);
     });
@@ -87,8 +102,8 @@ void clsQtTcpSocket::Close() {
   ++connection_;
 }
 
-bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
-                             std::string& errorDescription) {
+bool clsQtTcpSocket::Begin(const std::string& host, int port, int& errorNumber,
+                           std::string& errorDescription) {
   Close();
   if (host.empty() || port <= 0 || port > 65535) {
     errorNumber = ErrorNumber(QAbstractSocket::HostNotFoundError);
@@ -98,8 +113,48 @@ bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber
   active_ = true;
   closedAnnounced_ = false;
   sent_ = 0;
+  encrypted_ = false;
+  sslErrors_.clear();
+  tlsHost_ = host;
+  return true;
+}
+
+bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
+                             std::string& errorDescription) {
+  if (!Begin(host, port, errorNumber, errorDescription)) return false;
   socket_.connectToHost(ToQString(host), static_cast<quint16>(port));
   return true;
+}
+
+bool clsQtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& errorNumber,
+                                      std::string& errorDescription) {
+  if (!QSslSocket::supportsSsl()) {
+    errorNumber = kErrorNoTls;
+    errorDescription = "Encrypted connections (https) are not available: no TLS library was found.";
+    return false;
+  }
+  if (!Begin(host, port, errorNumber, errorDescription)) return false;
+  encrypted_ = true;
+  socket_.setPeerVerifyName(ToQString(host));
+  socket_.connectToHostEncrypted(ToQString(host), static_cast<quint16>(port));
+  return true;
+}
+
+bool clsQtTcpSocket::StartEncryption(const std::string& host) {
+  if (!active_ || !QSslSocket::supportsSsl()) return false;
+  encrypted_ = true;
+  tlsHost_ = host;
+  sslErrors_.clear();
+  // The name to verify and to send (SNI) is the server's, not the proxy's.
+  socket_.setPeerVerifyName(ToQString(host));
+  socket_.startClientEncryption();
+  return true;
+}
+
+void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
+  QSslConfiguration config = socket_.sslConfiguration();
+  config.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
+  socket_.setSslConfiguration(config);
 }
 
 void clsQtTcpSocket::SendData(std::string_view data) {

@@ -63,7 +63,7 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   winet.ProxyUserName = "pu";
   winet.ProxyPassword = "pp";
   EXPECT_EQ(Open("dict.example/path?q=1"),
-            "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+            "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\n"
             "Accept: */*\r\nAccept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
             "Proxy-Authorization: Basic cHU6cHA=\r\n\r\n");
@@ -307,7 +307,7 @@ TEST_F(WinetTest, RelativeRedirectOpensANewConnectionWithoutCookie) {
   socket.Deliver(Response("301 Moved", "Location: c?d\r\n", ""));
   socket.PeerClose();
   socket.Accept();
-  EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_TRUE(box.shown.empty());
 }
 
@@ -326,7 +326,7 @@ TEST_F(WinetTest, RedirectsThatCannotEnd) {
   EXPECT_THAT(box.shown[0].Text, HasSubstr("more than 10 times"));
 
   // Targets that resolve to nothing never reach the socket.
-  for (std::string location : {"http:///nohost", "https://elsewhere/", "//", "Location-less"}) {
+  for (std::string location : {"http:///nohost", "https:///nohost", "//", "Location-less"}) {
     box.shown.clear();
     socket.connects.clear();
     Open("dict.example/a");
@@ -447,7 +447,8 @@ TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {
   EXPECT_EQ(events.documents.back(), "");  // a written 0 does end it
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 2x0 OK\r\n"), 0);
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 30"), 0);
-  EXPECT_EQ(clsWinet::HeaderValue("HTTP/1.1 200\r\nlocation: a\r\nLocation: b\r\n", "Location"), "b");
+  // Names ignore case; the first line of the name counts.
+  EXPECT_EQ(clsWinet::HeaderValue("HTTP/1.1 200\r\nlocation: a\r\nLocation: b\r\n", "Location"), "a");
   EXPECT_TRUE(box.shown.empty());
 }
 
