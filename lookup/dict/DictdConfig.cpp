@@ -36,7 +36,13 @@ std::vector<clsDictdDatabaseFiles> FindDictdDatabases(const std::string& folder)
       }
     }
     if (data.empty()) continue;
-    clsDictdDatabaseFiles db{name, fs::absolute(p, ec).string(), fs::absolute(data, ec).string()};
+    // The files themselves: dictd, on as its own user, may not enter the
+    // folder of a link.
+    fs::path index = fs::canonical(p, ec);
+    if (ec) continue;
+    data = fs::canonical(data, ec);
+    if (ec) continue;
+    clsDictdDatabaseFiles db{name, index.string(), data.string()};
     if (Plain(db.Name) && Plain(db.Index) && Plain(db.Data)) found.push_back(std::move(db));
   }
   // The general English dictionaries first, as Debian's own server orders

@@ -172,8 +172,7 @@ void clsDictClient::ServerStarted(const std::string& host, int port) {
 
 void clsDictClient::ServerNotStarted(const std::string& reason) {
   if (job_ == Job::None) return;
-  std::string server = onPrivateServer_ ? ServerName() : std::string(kDefaultHost) + ":" + std::to_string(kDefaultPort);
-  Fail("The dictionary server " + server + " does not answer, and no private one could be started: " +
+  Fail("The dictionary server " + ServerName() + " does not answer, and no private one could be started: " +
        reason);
 }
 

@@ -39,8 +39,10 @@ class clsDictClient : private clsISocketEvents, private clsIDictServerStarter::L
   bool SetServer(std::string_view setting, std::string& error);
   // "HOST:PORT" of the server that requests go to.
   std::string ServerName() const;
-  // The default server is in use (so a private one may be started).
-  bool UsesDefaultServer() const { return usesDefault_; }
+  // Whether a private server is started when the server does not answer:
+  // on for the default server (SetServer() decides), or as set here.
+  void SetStartsPrivateServer(bool on) { usesDefault_ = on; }
+  bool StartsPrivateServer() const { return usesDefault_ || onPrivateServer_; }
 
   void ShowDatabases();
   // `word` and `database` in UTF-8; the word is quoted as the protocol says.
