@@ -83,7 +83,8 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_EQ(DefinitionText(),
             "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide. A \\b\\ {half\n\n");
   // The headword is bold.
-  const auto& runs = clsRtfReader(flow.Definition().Content).Runs();
+  clsRtfReader reader(flow.Definition().Content);
+  const auto& runs = reader.Runs();
   ASSERT_FALSE(runs.empty());
   EXPECT_TRUE(runs[0].Bold);
   EXPECT_EQ(runs[0].Text, u"House");
