@@ -6,7 +6,24 @@
 
 #include "QtText.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace {
+
+// Acknowledges received data at once instead of up to 40 ms later. Servers
+// that write an answer in small pieces (dictd does) otherwise wait for each
+// acknowledgement before the next piece, which made a lookup take 45 ms
+// instead of 1. The kernel leaves the mode again by itself, so it is set
+// after every arrival.
+void AcknowledgeAtOnce(qintptr descriptor) {
+#ifdef TCP_QUICKACK
+  if (descriptor < 0) return;
+  int on = 1;
+  setsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+}
 
 // The error numbers users of the program know from its other platform; the
 // rest are numbered after Qt's own codes.
@@ -35,12 +52,16 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
     for (const QSslError& e : errors) sslErrors_ << e.errorString();
   });
   connect(&socket_, &QTcpSocket::connected, this, [this] {
+    AcknowledgeAtOnce(socket_.socketDescriptor());
     if (encrypted_) return;  // connected once the handshake is done
     Later([this] {
       if (events_) events_->SocketConnected();
     });
   });
-  connect(&socket_, &QTcpSocket::readyRead, this, [this] { Later([this] { AnnounceData(); }); });
+  connect(&socket_, &QTcpSocket::readyRead, this, [this] {
+    AcknowledgeAtOnce(socket_.socketDescriptor());
+    Later([this] { AnnounceData(); });
+  });
   connect(&socket_, &QTcpSocket::disconnected, this, [this] {
     Later([this] {
       AnnounceData();  // whatever came with the close is read first
