@@ -96,7 +96,7 @@ TEST(Dump, DefinitionWithAlternativesInUtf8) {
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Out, "año m. Período de doce meses.\n----\nañal añejo\n");
   EXPECT_THAT(Targets(server), ElementsAre(kVox + "a%F1o"));
-  EXPECT_EQ(server.Requests()[0].Header("Host"), "127.0.0.1");
+  EXPECT_EQ(server.Requests()[0].Header("Host"), "www.diccionarios.com");  // the target, not the proxy
 }
 
 TEST(Dump, AnUnknownWordWithOneAlternativeSearchesItOnce) {

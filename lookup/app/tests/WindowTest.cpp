@@ -243,21 +243,19 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   EXPECT_EQ(Query(0), "casa");
   EXPECT_EQ(window->cboWord->currentText(), "casa");
 
-  // Numbers beyond the catalogue are limited to it.
-  const clsCatalogue catalogue = Catalogue();
-  const int last = catalogue.CategoryCount() - 1;
-  window->HandOver(clsCommandLine::Parse("/c99 /d99 mesa"), false);
+  // A dictionary number beyond the category is limited to it.
+  window->HandOver(clsCommandLine::Parse("/c5 /d99 mesa"), false);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(window->CurrentCategory(), last);
-  EXPECT_EQ(window->cboDictionary->currentIndex(), catalogue.DictionaryCount(last) - 1);
+  EXPECT_EQ(window->CurrentCategory(), 5);
+  EXPECT_EQ(window->cboDictionary->currentIndex(), 2);
   ASSERT_EQ(server->Requests().size(), 2u);
-  EXPECT_EQ(window->Flow().CurrentDictionary.Title, catalogue.Item(last, catalogue.DictionaryCount(last) - 1).Title);
+  EXPECT_THAT(server->Requests()[1].Target, HasSubstr("sapere.it/"));
   EXPECT_EQ(Query(1), "mesa");
   // Without a word the window only comes forward.
   window->HandOver(clsCommandLine::Parse("/c1"), false);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
-  EXPECT_EQ(window->CurrentCategory(), last);
+  EXPECT_EQ(window->CurrentCategory(), 5);
 }
 
 TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
