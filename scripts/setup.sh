@@ -10,6 +10,13 @@ KB_PACKAGES=(
   wamerican-large witalian hunspell-es hunspell-tools
   fonts-dejavu-core fonts-liberation2 fontconfig
   libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
+  openssl ca-certificates
+  dictd dict-gcide dict-wn
+  dict-freedict-deu-eng dict-freedict-deu-fra dict-freedict-deu-ita dict-freedict-deu-spa
+  dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-ita dict-freedict-eng-spa
+  dict-freedict-fra-deu dict-freedict-fra-eng dict-freedict-fra-ita dict-freedict-fra-spa
+  dict-freedict-ita-deu dict-freedict-ita-eng dict-freedict-ita-spa
+  dict-freedict-spa-deu dict-freedict-spa-eng
   dpkg-dev file lintian appstream groff-base
 )
 

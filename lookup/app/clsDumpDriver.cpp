@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Cp1252.h"
+#include "OfflineCategory.h"
 #include "clsRtfReader.h"
 
 namespace {
@@ -28,11 +29,15 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
       timeoutSeconds_(timeoutSeconds),
       winet_(box_),
       timer_([this] { flow_.Timer1Tick(); }),
-      flow_(winet_, timer_, box_) {
+      flow_(winet_, timer_, box_),
+      dict_(dictSocket_) {
   winet_.wscHttp = &socket_;
   winet_.SetEvents(&flow_);
+  dict_.SetStarter(&dictd_);
+  flow_.SetDictClient(&dict_);
   flow_.SetObserver(this);
   watchdog_.setSingleShot(true);
+  QObject::connect(&watchdog_, &QTimer::timeout, [this] { timedOut_ = true; });
 }
 
 std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
@@ -54,32 +59,30 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     Complain("The dictionary catalogue is empty.");
     return kExitFailed;
   }
+  watchdog_.start(timeoutSeconds_ * 1000);
   line.ApplyTo(catalogue_);
+  if (catalogue_.SelectedCategory == kOfflineCategory) {
+    // The installed dictionaries are numbered as the server lists them.
+    flow_.LoadOfflineDatabases();
+    if (!RunToRest()) {
+      Complain("The dictionary server did not answer within " + std::to_string(timeoutSeconds_) + " seconds.");
+      return kExitFailed;
+    }
+    if (!box_.Shown().empty()) return kExitFailed;
+    line.ApplyTo(catalogue_);
+  }
   flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
   flow_.SetWord(line.Word);
   if (!flow_.SearchWord()) return kExitFailed;
-
-  QEventLoop loop;
-  bool timedOut = false;
-  QObject::connect(&watchdog_, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    loop.quit();
-  });
-  QTimer rest;
-  QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
-    if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
-  });
-  rest.start(5);
-  watchdog_.start(timeoutSeconds_ * 1000);
-  loop.exec();
+  bool atRest = RunToRest();
   watchdog_.stop();
 
   if (documents_ == 0) {
-    if (timedOut) Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    if (!atRest) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
     else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
-  if (timedOut) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
+  if (!atRest) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
   output_ = PlainText(flow_.Definition());
   EndLine(output_);
   output_ += "----\n";
@@ -87,6 +90,27 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   EndLine(alternatives);
   output_ += alternatives;
   return kExitOk;
+}
+
+bool clsDumpDriver::RunToRest() {
+  QEventLoop loop;
+  QObject::connect(&watchdog_, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QTimer rest;
+  QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
+    if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
+  });
+  rest.start(5);
+  if (!timedOut_) loop.exec();
+  if (timedOut_ && !flow_.AtRest()) {
+    dict_.Cancel();
+    return false;
+  }
+  return true;
+}
+
+void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
+  if (reached) SetOfflineDatabases(catalogue_, databases);
+  else SetOfflineUnreachable(catalogue_);
 }
 
 void clsDumpDriver::DocumentProcessed() { ++documents_; }

@@ -8,6 +8,8 @@
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
 #include "clsConsoleMessageBox.h"
+#include "clsDictClient.h"
+#include "clsDictdProcess.h"
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
 #include "clsSearchFlow.h"
@@ -24,6 +26,12 @@ class clsDumpDriver : private clsISearchFlowObserver {
   // processed by then is shown even when a follow-up is still under way.
   clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
 
+  // The server of the installed dictionaries ("dict" setting); false, with
+  // the reason, when it cannot be read.
+  bool SetDictServer(const std::string& setting, std::string& error) {
+    return dict_.SetServer(setting, error);
+  }
+
   int Run(const clsCommandLine& line);
   // What Run() produced for standard output.
   const std::string& Output() const { return output_; }
@@ -33,6 +41,10 @@ class clsDumpDriver : private clsISearchFlowObserver {
 
  private:
   void DocumentProcessed() override;
+  void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
+  // Runs the event loop until the flow is at rest; false when the time of
+  // the whole lookup ran out first.
+  bool RunToRest();
 
   clsCatalogue catalogue_;
   int timeoutSeconds_;
@@ -41,7 +53,11 @@ class clsDumpDriver : private clsISearchFlowObserver {
   clsWinet winet_;
   clsQtOneShotTimer timer_;
   clsSearchFlow flow_;
-  QTimer watchdog_;
+  clsQtTcpSocket dictSocket_;
+  clsDictdProcess dictd_;
+  clsDictClient dict_;
+  QTimer watchdog_;  // started once: the bound of the whole lookup
+  bool timedOut_ = false;
   int documents_ = 0;  // processed by the flow
   std::string output_;
 };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTextBlock>
@@ -44,8 +45,10 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
   flow_.SetObserver(this);
   setWindowTitle("Vocablar");
   setWindowIcon(ProgramIcon());
-  // The layout follows the font: 8-point text on a 96 dpi screen is 13 pixels high.
-  scale_ = std::max(1.0, fontMetrics().height() / 13.0);
+  // The layout follows the font: it was drawn for 8-point text of about 5.5
+  // pixels a character on a 96 dpi screen; today's 10-point text needs at
+  // least a quarter more.
+  scale_ = std::max(1.25, fontMetrics().averageCharWidth() / 4.4);
   BuildControls();
   BuildMenus();
   InitializeDictionaries();
@@ -166,6 +169,8 @@ void frmMain::UpdateDictionaries() {
   cboDictionary->clear();
   for (int d = 0; d < catalogue_.DictionaryCount(currentCategory_); ++d)
     cboDictionary->addItem(ToQString(catalogue_.ListEntry(currentCategory_, d)));
+  // The open list shows whole titles even where the closed box is narrower.
+  cboDictionary->view()->setMinimumWidth(cboDictionary->view()->sizeHintForColumn(0) + 24);
 }
 
 // --- Opening, tray, hot key ---------------------------------------------------

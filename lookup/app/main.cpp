@@ -28,7 +28,8 @@ const char kUsage[] =
     "Usage: vocablar [/C<category>] [/D<dictionary>] [/W<word> | <word>] [/M]\n"
     "       vocablar --selection | --help\n"
     "       vocablar --dump [/C<category>] [/D<dictionary>] [/W<word> | <word>]\n"
-    "  Looks the word up in the dictionary (numbers count from 0, see below).\n"
+    "  Looks the word up in the dictionary (numbers count from 0, see below;\n"
+    "  category 6 holds the dictionaries installed for the DICT protocol).\n"
     "  /M starts in the notification area without a lookup. A running Vocablar\n"
     "  takes the request over and comes to the front.\n"
     "  --selection       looks up the text selected in any program (bind it to a\n"
@@ -49,13 +50,15 @@ int TimeoutSeconds() {
   return *end == '\0' && n > 0 && n <= 3600 ? static_cast<int>(n) : clsDumpDriver::kDefaultTimeoutSeconds;
 }
 
-clsCatalogue LoadCatalogue() {
+clsEndpointConfig LoadEndpoints() {
   const std::string programDir = RunningProgramFolder();
   clsEndpointConfig endpoints = clsEndpointConfig::Load(
       programDir, clsEndpointConfig::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   for (const std::string& w : endpoints.Warnings()) std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(w).c_str());
-  return BuildCatalogue(endpoints);
+  return endpoints;
 }
+
+clsCatalogue LoadCatalogue() { return BuildCatalogue(LoadEndpoints()); }
 
 // The usage and the numbers of the categories and dictionaries.
 std::string Usage(const clsCatalogue& catalogue) {
@@ -74,8 +77,12 @@ clsCommandLine ParseArguments(const std::vector<std::string>& utf8Args) {
 int Dump(int argc, char** argv) {
   clsCommandLine line = ParseArguments(std::vector<std::string>(argv + 2, argv + argc));
   QCoreApplication app(argc, argv);
-  clsCatalogue catalogue = LoadCatalogue();
+  clsEndpointConfig endpoints = LoadEndpoints();
+  clsCatalogue catalogue = BuildCatalogue(endpoints);
   clsDumpDriver driver(catalogue, TimeoutSeconds());
+  std::string dictError;
+  if (!driver.SetDictServer(endpoints.DictServer(), dictError))
+    std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
   int code = driver.Run(line);
   if (code == clsDumpDriver::kExitUsage) std::fputs(Usage(catalogue).c_str(), stderr);
   std::fwrite(driver.Output().data(), 1, driver.Output().size(), stdout);
@@ -124,6 +131,10 @@ int main(int argc, char** argv) {
   clsSingleInstance instance;
   clsSingleInstance::Outcome outcome = instance.Start(EncodeHandOver(request));
   if (outcome == clsSingleInstance::Outcome::HandedOver) return 0;
+  if (outcome == clsSingleInstance::Outcome::Unanswered) {
+    std::fputs("vocablar: the running Vocablar has not answered yet; it will take the request when it can\n", stderr);
+    return 0;
+  }
   if (outcome == clsSingleInstance::Outcome::Alone)
     std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
                  instance.ServerName().toUtf8().constData());

@@ -3,6 +3,8 @@
 // following letter is not read as a hexadecimal digit.
 #include "BuildCatalogue.h"
 
+#include "OfflineCategory.h"
+
 #include <string>
 #include <utility>
 
@@ -375,6 +377,7 @@ clsCatalogue BuildCatalogue(const clsEndpointConfig& e) {
     c.Categories.emplace_back();
     add(e, c.Categories.back());
   }
+  AppendOfflineCategory(c);
   c.SelectedCategory = 0;
   c.SelectedDictionary = 0;
   return c;

@@ -4,7 +4,8 @@
 #include "clsCatalogue.h"
 #include "clsEndpointConfig.h"
 
-// The six categories and their dictionaries in catalogue order, with the
+// The six web categories and their dictionaries, then the installed ones
+// (OfflineCategory.h), in catalogue order, with the
 // start selection at (0, 0). A service without configured host yields records
 // whose URLs start with "/" (see clsEndpointConfig).
 clsCatalogue BuildCatalogue(const clsEndpointConfig& endpoints);

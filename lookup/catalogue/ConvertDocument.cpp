@@ -100,8 +100,8 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   r = Replace(r, "}", "\\}");
   r = Replace(r, "\\{", "\\{");
   ConvertFontColors(r, ColorTable);
-  r = Replace(r, "\n", "");
-  t = Replace(t, "\n", "");
+  r = Replace(r, "\n", std::string_view(&kTagStop, 1));
+  t = Replace(t, "\n", std::string_view(&kTagStop, 1));
   for (const BlockBreak& b : kBlockBreaks) {
     r = Replace(r, b.Pattern, b.Rtf);
     t = Replace(t, b.Pattern, b.Text);
@@ -109,12 +109,18 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   for (const Formatting& f : kFormatting) r = Replace(r, f.Pattern, f.Rtf);
   if (!Dictionary.HRef.empty()) {
     ExtractLinks(t, Dictionary, Links);
-    for (clsLink& l : *Links) RestoreDecodedMarkup(l.Word);
+    for (clsLink& l : *Links) {
+      RestoreDecodedMarkup(l.Word);
+      RestoreDecodedMarkup(l.Link);
+    }
   } else {
     Links.reset();
   }
-  r = Replace(r, "<[^><]+>", "");
-  t = Replace(t, "<[^><]+>", "");
+  // The tags left over. A tag spans neither what is a control word or a group
+  // brace in the RTF nor a line break of the text, so that both texts drop
+  // the same characters.
+  r = Replace(r, "<(?:[^><\\\\\r{}\x04]|\\\\[\\\\{}]|\\\\(?-i:u)\\d+\\?)+>", "");
+  t = Replace(t, "<[^><\r\x04]+>", "");
   RestoreDecodedMarkup(r);
   RestoreDecodedMarkup(t);
   Rtf = std::move(r);

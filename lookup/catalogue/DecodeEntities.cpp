@@ -103,7 +103,9 @@ void DecodeOnto(std::string_view text, Output mode, std::string& out) {
   out.append(text, copied, std::string::npos);
 }
 
-bool IsPlaceholder(char c) { return c == kDecodedLess || c == kDecodedGreater || c == kDecodedAmpersand; }
+bool IsPlaceholder(char c) {
+  return c == kDecodedLess || c == kDecodedGreater || c == kDecodedAmpersand || c == kTagStop;
+}
 
 }  // namespace
 
@@ -133,6 +135,7 @@ void DecodeEntitiesBetweenTags(std::string& Text) {
 }
 
 void RestoreDecodedMarkup(std::string& Text) {
+  std::erase(Text, kTagStop);
   for (char& c : Text) {
     if (c == kDecodedLess) c = '<';
     else if (c == kDecodedGreater) c = '>';

@@ -58,12 +58,15 @@ void DecodeEntities(std::string& Text, bool ForRtf = false);
 inline constexpr char kDecodedLess = '\x01';
 inline constexpr char kDecodedGreater = '\x02';
 inline constexpr char kDecodedAmpersand = '\x03';
+// Where a line feed was once the block breaks begin: no leftover tag spans
+// it (in the RTF it may stand for a closing font tag that the text still has).
+inline constexpr char kTagStop = '\x04';
 
 // Decodes the references of the text between the tags ("<...>") and leaves
 // the tags alone; a decoded "<", ">" or "&" becomes its placeholder above.
-// The text's own bytes of those three codes are dropped.
+// The text's own bytes of those three codes and of kTagStop are dropped.
 void DecodeEntitiesBetweenTags(std::string& Text);
-// The placeholders back to "<", ">" and "&".
+// The placeholders back to "<", ">" and "&"; kTagStop removed.
 void RestoreDecodedMarkup(std::string& Text);
 
 // Decodes UTF-8 sequences in place: codes up to 255 become that byte followed

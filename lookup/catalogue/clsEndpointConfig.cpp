@@ -80,6 +80,13 @@ void clsEndpointConfig::Parse(std::string_view text, const std::string& source) 
       else warnings_.push_back(where + "\"duden.token\" is not 32 lower-case hexadecimal digits; ignored");
       continue;
     }
+    if (key == kDictServerKey) {
+      std::string_view server = value;
+      if (server.size() >= 7 && cp1252::ToLower(server.substr(0, 7)) == "dict://") server.remove_prefix(7);
+      if (ValidHost(server)) dictServer_ = value;
+      else warnings_.push_back(where + "\"" + value + "\" is not dict://HOST:PORT; \"dict\" ignored");
+      continue;
+    }
     int s = 0;
     while (s < kServiceCount && key != kKeys[s]) ++s;
     if (s == kServiceCount) {

@@ -8,7 +8,8 @@
 //   # comment            lines starting with '#' or ';' and blank lines are ignored
 //   key = value          blanks around key and value are dropped; keys ignore case
 // Keys: one per service (see Key()), value = host name, optionally ":port";
-// "duden.token" = 32 lower-case hexadecimal digits.
+// "duden.token" = 32 lower-case hexadecimal digits; "dict" = the server of the
+// installed dictionaries, dict://HOST:PORT (empty: localhost:2628).
 // A later file replaces single entries of an earlier one. Unknown keys and
 // malformed values are ignored with a warning (the earlier value stays). A
 // service without a host leaves its dictionaries unsearchable: their URLs then
@@ -27,6 +28,7 @@ class clsEndpointConfig {
 
   static constexpr const char* kFileName = "vocablar-endpoints.conf";
   static constexpr const char* kDudenTokenKey = "duden.token";
+  static constexpr const char* kDictServerKey = "dict";
 
   // The configuration key of a service ("vox", "wordreference", ...).
   static const char* Key(Service s);
@@ -48,6 +50,8 @@ class clsEndpointConfig {
 
   const std::string& Host(Service s) const { return hosts_[s]; }
   const std::string& DudenToken() const { return dudenToken_; }
+  // The "dict" entry as written; empty when none.
+  const std::string& DictServer() const { return dictServer_; }
   // A service can be searched when it has a host (Duden: and a token).
   bool Configured(Service s) const;
   const std::vector<std::string>& Warnings() const { return warnings_; }
@@ -58,5 +62,6 @@ class clsEndpointConfig {
  private:
   std::array<std::string, kServiceCount> hosts_;
   std::string dudenToken_;
+  std::string dictServer_;
   std::vector<std::string> warnings_;
 };

@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "CutRtf.h"
 #include "HttpFunctions.h"
+#include "OfflineCategory.h"
 #include "Regex.h"
 #include "RegexCache.h"
 #include "RtfFrame.h"
@@ -71,6 +72,7 @@ void clsSearchFlow::SetWord(const std::string& word) { word_ = word; }
 
 bool clsSearchFlow::SearchWord() {
   const clsWebPageOptions& d = CurrentDictionary;
+  if (IsOffline(d)) return SearchOffline();
   if (d.WebPage.empty()) {
     messageBox_.ShowMessage("No dictionary is selected.", "Vocablar", clsIMessageBox::Icon::Exclamation);
     return false;
@@ -106,6 +108,11 @@ bool clsSearchFlow::SearchWord() {
 void clsSearchFlow::FollowLink(const std::string& url) {
   SavedLinks = Links;
   ResetDefinition();
+  if (IsOffline(CurrentDictionary) && url.starts_with(kOfflineLinkPrefix)) {
+    DefineOffline(url.substr(std::string_view(kOfflineLinkPrefix).size()));
+    SetBusy(true);
+    return;
+  }
   Open(url, "", true);
   SetBusy(true);
 }

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "DictTypes.h"
+#include "clsIDictEvents.h"
 #include "clsIMessageBox.h"
 #include "clsIOneShotTimer.h"
 #include "clsIWinet.h"
@@ -37,9 +39,15 @@ class clsISearchFlowObserver {
   virtual void PointerChanged() {}    // Busy() flipped
   // A document went through the extraction (shown, or an error shown).
   virtual void DocumentProcessed() {}
+  // The DICT server told its databases (`reached`), or could not be asked:
+  // the catalogue's installed category is to be set from them
+  // (SetOfflineDatabases or SetOfflineUnreachable).
+  virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
 };
 
-class clsSearchFlow : public clsIWinetEvents {
+class clsDictClient;
+
+class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  public:
   // The content of one rich-text view: a plain text or a complete RTF document.
   struct View {
@@ -57,6 +65,9 @@ class clsSearchFlow : public clsIWinetEvents {
   clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox);
 
   void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
+  // The client of the installed dictionaries; the flow becomes its events'
+  // receiver. Without one, those dictionaries cannot be searched.
+  void SetDictClient(clsDictClient* client);
 
   // --- What the window drives ---------------------------------------------
   // The dictionary chosen in the list: becomes current; the alternatives stop
@@ -78,6 +89,17 @@ class clsSearchFlow : public clsIWinetEvents {
   // The client gave up on the request (it showed its own error): no document
   // will come, the flow comes to rest.
   void RequestFailed() override;
+
+  // Asks the DICT server which databases it offers; the observer hears of
+  // the answer. False (nothing asked) without a DICT client.
+  bool LoadOfflineDatabases();
+  bool LoadingOfflineDatabases() const { return loadingDatabases_; }
+  // clsIDictEvents: the DICT client's events.
+  void DictStatus(const std::string& text) override;
+  void DictDatabases(const DictDatabaseList& databases) override;
+  void DictDefinitions(const std::string& word, const DictDefinitionList& definitions) override;
+  void DictMatches(const std::string& word, const DictMatchList& matches) override;
+  void DictFailed(const std::string& message) override;
 
   // --- What the window shows ----------------------------------------------
   const View& Definition() const { return definition_; }
@@ -119,6 +141,9 @@ class clsSearchFlow : public clsIWinetEvents {
 
  private:
   void Open(const std::string& url1, const std::string& url2, bool sendCookie);
+  bool SearchOffline();
+  void DefineOffline(const std::string& word);
+  void ShowOfflineLinks(LinkList links);
   void ArmTimer();
   void SetDefinitionText(std::string text);
   void SetDefinitionRtf(std::string rtf);
@@ -133,6 +158,8 @@ class clsSearchFlow : public clsIWinetEvents {
   clsIOneShotTimer& timer_;
   clsIMessageBox& messageBox_;
   clsISearchFlowObserver* observer_ = nullptr;
+  clsDictClient* dict_ = nullptr;
+  bool loadingDatabases_ = false;
 
   View definition_;
   View alternatives_;

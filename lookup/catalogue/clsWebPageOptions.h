@@ -27,4 +27,7 @@ class clsWebPageOptions {
   // "duden", ...). When that service has no host configured, the URLs above
   // start with "/" and the record must not be searched.
   std::string Endpoint;
+  // The DICT database of an installed dictionary ("*": all of them); empty
+  // for web dictionaries.
+  std::string DictDatabase;
 };

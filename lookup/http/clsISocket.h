@@ -30,6 +30,22 @@ class clsISocket {
   // later failures arrive as SocketError.
   virtual bool Connect(const std::string& host, int port, int& errorNumber,
                        std::string& errorDescription) = 0;
+  // The same over TLS: SocketConnected comes once the handshake is done and
+  // the server's certificate has been verified for `host` against the
+  // system's store; a refused certificate arrives as SocketError with the
+  // reason. Sockets without TLS refuse the attempt.
+  virtual bool ConnectEncrypted(const std::string& host, int port, int& errorNumber,
+                                std::string& errorDescription) {
+    errorNumber = kErrorNoTls;
+    errorDescription = "Encrypted connections (https) are not available.";
+    return false;
+  }
+  // Turns the open connection into a TLS connection to `host` (after a
+  // proxy's CONNECT); SocketConnected follows the handshake as above. False
+  // when the socket has no TLS.
+  virtual bool StartEncryption(const std::string& host) { return false; }
+  static constexpr int kErrorNoTls = 20200;
+
   // Each character is sent as one byte.
   virtual void SendData(std::string_view data) = 0;
   // All received data not read yet.

@@ -8,6 +8,8 @@
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
+#include "ProxySetting.h"
+#include "SecureTarget.h"
 #include "UrlTarget.h"
 #include "ValNumber.h"
 
@@ -32,16 +34,28 @@ bool HasControls(std::string_view text) {
   return false;
 }
 
-// The host part of a URL, "http://" optional, in lower case.
-std::string UrlHost(std::string_view url) {
-  if (url.size() >= kScheme.size()) {
-    std::string head(url.substr(0, kScheme.size()));
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == kScheme) url.remove_prefix(kScheme.size());
-  }
-  std::string host(url.substr(0, url.find('/')));
-  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return host;
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The host part of a URL, "http://" or "https://" optional, in lower case.
+std::string UrlHost(std::string_view url) { return Lower(UrlAuthority(url)); }
+
+// Header names are matched without regard to case: servers and proxies that
+// keep HTTP/2's lower case send "content-length".
+bool HeaderNameIs(std::string_view line, std::string_view lowerName) {
+  size_t colon = line.find(':');
+  return colon != std::string_view::npos && Lower(line.substr(0, colon)) == lowerName;
+}
+
+// "host" or "host:port" for a Host line or a CONNECT target; IPv6 literals
+// in brackets; the scheme's own port is not written.
+std::string Authority(const std::string& host, int port, int defaultPort) {
+  std::string a = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+  if (port != defaultPort) a += ":" + std::to_string(port);
+  return a;
 }
 
 // The text begins with a number (leading blanks, an optional sign, then a
@@ -73,6 +87,8 @@ int Percent(int64_t part, int64_t whole) {
 clsWinet::clsWinet(clsIMessageBox& messageBox) : messageBox_(messageBox) {
   const char* proxy = std::getenv("http_proxy");
   ConfigureProxy(proxy ? proxy : "");
+  const char* httpsProxy = std::getenv("https_proxy");
+  ConfigureHttpsProxy(httpsProxy ? httpsProxy : "");
 }
 
 clsWinet::~clsWinet() {
@@ -83,67 +99,25 @@ clsWinet::~clsWinet() {
 }
 
 void clsWinet::ConfigureProxy(std::string_view s) {
-  UseProxy = false;
-  ProxyServer.clear();
-  ProxyPort = 0;
   // The credentials belong to the proxy named here: they are taken only with
   // it, so that they never go to a server when the setting is dropped or bad.
-  ProxyUserName.clear();
-  ProxyPassword.clear();
-  std::string userName, password;
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  size_t schemeEnd = s.find("://");
-  if (schemeEnd != std::string_view::npos) {
-    std::string scheme(s.substr(0, schemeEnd));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http") return;  // no TLS or SOCKS here: connect directly
-    s.remove_prefix(schemeEnd + 3);
-  }
-  s = s.substr(0, s.find('/'));
-  size_t at = s.rfind('@');
-  if (at != std::string_view::npos) {
-    std::string_view userInfo = s.substr(0, at);
-    size_t colon = userInfo.find(':');
-    userName = PercentDecode(userInfo.substr(0, colon));
-    password = colon == std::string_view::npos ? "" : PercentDecode(userInfo.substr(colon + 1));
-    s.remove_prefix(at + 1);
-  }
-  std::string_view host = s, port;
-  bool hasPort = false;
-  if (s.starts_with("[")) {  // IPv6 literal
-    size_t close = s.find(']');
-    if (close == std::string_view::npos) return;
-    host = s.substr(1, close - 1);
-    std::string_view rest = s.substr(close + 1);
-    if (rest.starts_with(":")) {
-      hasPort = true;
-      port = rest.substr(1);
-    }
-  } else {
-    size_t colon = s.find(':');
-    if (colon != std::string_view::npos) {
-      host = s.substr(0, colon);
-      port = s.substr(colon + 1);
-      hasPort = true;
-    }
-  }
-  if (host.empty()) return;
-  ProxyServer = std::string(host);
-  ProxyPort = 80;
-  if (hasPort) {
-    // A port that is not a number in range leaves 0, which every request reports.
-    ProxyPort = 0;
-    if (!port.empty() && port.find_first_not_of("0123456789") == std::string_view::npos &&
-        port.size() <= 5) {
-      int p = std::atoi(std::string(port).c_str());
-      if (p > 0 && p <= 65535) ProxyPort = p;
-    }
-  }
-  ProxyUserName = userName;
-  ProxyPassword = password;
-  UseProxy = true;
+  ProxySetting p = ParseProxySetting(s);
+  UseProxy = p.Use;
+  ProxyServer = p.Server;
+  ProxyPort = p.Port;
+  ProxyUserName = p.UserName;
+  ProxyPassword = p.Password;
+}
+
+void clsWinet::ConfigureHttpsProxy(std::string_view setting) {
+  httpsProxyGiven_ = !setting.empty();
+  ProxySetting p = ParseProxySetting(setting);
+  httpsProxy_ = {p.Use, p.Server, p.Port, p.UserName, p.Password};
+}
+
+clsWinet::HttpsProxy clsWinet::HttpsProxyInUse() const {
+  if (httpsProxyGiven_) return httpsProxy_;
+  return {UseProxy, ProxyServer, ProxyPort, ProxyUserName, ProxyPassword};
 }
 
 void clsWinet::OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) {
@@ -167,8 +141,25 @@ void clsWinet::StartRequest(const std::string& url) {
 void clsWinet::PrepareTarget(const std::string& url) {
   // The base of relative redirects, in proxy mode as well.
   CurrentUrl = url;
+  secure_ = IsHttpsUrl(url);
+  tunnelTarget_.clear();
   UrlTarget t;
-  if (UseProxy) {
+  if (secure_) {
+    t = SplitHttpsUrl(url);
+    tlsHost_ = t.RemoteHost;
+    hostLine_ = Authority(t.RemoteHost, t.Port, kHttpsPort);
+    RequestPath = t.RequestPath;
+    HttpsProxy proxy = HttpsProxyInUse();
+    if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty()) {
+      // Through the proxy by a tunnel: CONNECT, then TLS with the server.
+      tunnelTarget_ = Authority(t.RemoteHost, t.Port, 0);
+      RemoteHost = proxy.Server;
+      RemotePort = proxy.Port;
+    } else {
+      RemoteHost = t.RemoteHost;
+      RemotePort = t.Port;
+    }
+  } else if (UseProxy) {
     if (SetProxyTarget(url, ProxyServer, ProxyPort, t)) {
       RemoteHost = t.RemoteHost;
       RequestPath = t.RequestPath;
@@ -182,6 +173,8 @@ void clsWinet::PrepareTarget(const std::string& url) {
     RequestPath = t.RequestPath;
     RemotePort = t.Port;
   }
+  // In proxy mode the Host line names the target, not the proxy.
+  if (!secure_) hostLine_ = UseProxy ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
   RequestPath = EncodeControls(RequestPath);
   ResetResponse();
   RaiseStatus("Connecting to " + RemoteHost);
@@ -203,14 +196,22 @@ bool clsWinet::ConnectToTarget() {
   int number = 0;
   std::string description;
   bool ok;
-  if (RemoteHost.empty() || RemotePort <= 0 || HasControls(RemoteHost)) {
+  tunnelOpen_ = false;
+  tunnelling_ = false;
+  if (secure_ && (tlsHost_.empty() || HasControls(tlsHost_) || HasControls(tunnelTarget_))) {
+    number = kErrorNoHost;
+    description = "The host name is not valid.";
+    ok = false;
+  } else if (RemoteHost.empty() || RemotePort <= 0 || HasControls(RemoteHost)) {
     number = kErrorNoHost;
     description = RemotePort <= 0      ? "No port to connect to."
                   : RemoteHost.empty() ? "No host name to connect to."
                                        : "The host name is not valid.";
     ok = false;
   } else {
-    ok = wscHttp->Connect(RemoteHost, RemotePort, number, description);
+    ok = secure_ && tunnelTarget_.empty()
+             ? wscHttp->ConnectEncrypted(RemoteHost, RemotePort, number, description)
+             : wscHttp->Connect(RemoteHost, RemotePort, number, description);
   }
   if (!ok) {
     busy_ = false;
@@ -225,13 +226,15 @@ bool clsWinet::ConnectToTarget() {
   busy_ = true;
   connectedHost_ = RemoteHost;
   connectedPort_ = RemotePort;
+  connectedSecure_ = secure_;
+  connectedTunnel_ = tunnelTarget_;
   return true;
 }
 
 void clsWinet::SendRequest() {
   std::string r;
   r += "GET " + RequestPath + " HTTP/1.1\r\n";
-  r += "Host: " + RemoteHost + (UseProxy || RemotePort == 80 ? "" : ":" + ToText(RemotePort)) + "\r\n";
+  r += "Host: " + hostLine_ + "\r\n";
   r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
   // A cookie goes back only to the host that set it.
   if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
@@ -241,14 +244,17 @@ void clsWinet::SendRequest() {
   r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
   if (!UserName.empty() && !Password.empty())
     r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
-  if (!ProxyUserName.empty() && !ProxyPassword.empty())
+  // Inside a tunnel the request goes to the server: the proxy's credentials
+  // went with the CONNECT only.
+  if (!ProxyUserName.empty() && !ProxyPassword.empty() && UseProxy && !secure_)
     r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
   r += "\r\n";
   wscHttp->SendData(r);
 }
 
 void clsWinet::SendOnConnection() {
-  if (connected_ && connectedHost_ == RemoteHost && connectedPort_ == RemotePort) {
+  if (connected_ && connectedHost_ == RemoteHost && connectedPort_ == RemotePort &&
+      connectedSecure_ == secure_ && connectedTunnel_ == tunnelTarget_) {
     reusedConnection_ = true;
     SendRequest();
     return;
@@ -261,8 +267,49 @@ void clsWinet::SendOnConnection() {
 
 void clsWinet::SocketConnected() {
   if (!busy_) return;
+  if (secure_ && !tunnelTarget_.empty() && !tunnelOpen_) {
+    if (tunnelling_) return;
+    tunnelling_ = true;
+    tunnelBuffer_.clear();
+    SendConnect();
+    return;
+  }
   connected_ = true;
   SendRequest();
+}
+
+void clsWinet::SendConnect() {
+  std::string r = "CONNECT " + tunnelTarget_ + " HTTP/1.1\r\n";
+  r += "Host: " + tunnelTarget_ + "\r\n";
+  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+  HttpsProxy proxy = HttpsProxyInUse();
+  if (!proxy.UserName.empty() && !proxy.Password.empty())
+    r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
+  r += "\r\n";
+  wscHttp->SendData(r);
+}
+
+void clsWinet::TunnelDataArrival() {
+  tunnelBuffer_ += wscHttp->GetData();
+  size_t end = tunnelBuffer_.find(kHeaderEnd);
+  if (end == std::string::npos) {
+    if (tunnelBuffer_.size() > 64 * 1024)
+      Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " sent no answer to the tunnel request.");
+    return;
+  }
+  std::string statusLine = tunnelBuffer_.substr(0, tunnelBuffer_.find(kCrLf));
+  int status = StatusCode(tunnelBuffer_);
+  tunnelBuffer_.clear();
+  if (status < 200 || status > 299) {
+    std::string shown;
+    for (char c : statusLine.substr(0, 120)) shown += IsControl(static_cast<unsigned char>(c)) && c != ' ' ? '?' : c;
+    Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " refused the tunnel to " + tunnelTarget_ + ": " + shown);
+    return;
+  }
+  tunnelling_ = false;
+  tunnelOpen_ = true;
+  if (!wscHttp->StartEncryption(tlsHost_))
+    Fail(kErrorNoTls, "Encrypted connections (https) are not available.");
 }
 
 void clsWinet::SocketSendProgress(long, long) {
@@ -276,6 +323,10 @@ void clsWinet::SocketSendComplete() {
 void clsWinet::SocketDataArrival(long) {
   if (!busy_ || DocumentDone) {
     wscHttp->GetData();  // late data of a finished response
+    return;
+  }
+  if (tunnelling_) {
+    TunnelDataArrival();
     return;
   }
   unsigned gen = generation_;
@@ -321,7 +372,8 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
     std::string_view line =
         headerText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     size_t blank = line.find(' ');
-    if (line.find("Content-Length") != std::string_view::npos) {
+    std::string lower = Lower(line);
+    if (lower.find("content-length") != std::string::npos) {
       std::string_view number = blank == std::string_view::npos ? line : line.substr(blank + 1);
       // A value that is no 32-bit number leaves the previous one.
       if (auto n = RoundHalfEven32(ValNumber(number))) {
@@ -331,8 +383,12 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
         contentLengthGiven_ = StartsWithNumber(number);
       }
     }
-    if (line == "Transfer-Encoding: chunked") chunked_ = true;
-    if (line.find("Set-Cookie") != std::string_view::npos) {
+    if (HeaderNameIs(line, "transfer-encoding")) {
+      std::string value = Lower(line.substr(line.find(':') + 1));
+      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+      chunked_ = value.ends_with("chunked");
+    }
+    if (lower.find("set-cookie") != std::string::npos) {
       size_t from = blank == std::string_view::npos ? 0 : blank + 1;
       size_t semi = line.find(';');
       if (semi != std::string_view::npos && semi >= from)
@@ -400,7 +456,7 @@ void clsWinet::ProcessResponse() {
       FollowRedirect(header);
       return;
     }
-    if (HeaderValue(header, "Transfer-Encoding") == "chunked") ResponseBuffer = Dechunk(ResponseBuffer);
+    if (chunked_) ResponseBuffer = Dechunk(ResponseBuffer);
   }
   if (!NextUrl.empty()) {
     std::string next = NextUrl;
@@ -432,13 +488,16 @@ void clsWinet::FollowRedirect(const std::string& header) {
     return;
   }
   std::string target = location;
-  if (!target.starts_with(kScheme)) {
-    std::string base = CurrentUrl.starts_with(kScheme) ? CurrentUrl : std::string(kScheme) + CurrentUrl;
+  if (!target.starts_with(kScheme) && !IsHttpsUrl(target)) {
+    std::string base = CurrentUrl.starts_with(kScheme) || IsHttpsUrl(CurrentUrl)
+                           ? CurrentUrl
+                           : std::string(kScheme) + CurrentUrl;
     target = CWinInet_URL::CombineUrl(base, target, CWinInet_URL::kNoEncode);
   }
   size_t hash = target.find('#');
   if (hash != std::string::npos) target.erase(hash);  // fragments stay with the client
-  if (!target.starts_with(kScheme) || target.size() == kScheme.size() || target[kScheme.size()] == '/') {
+  size_t schemeLength = IsHttpsUrl(target) ? kHttpsScheme.size() : target.starts_with(kScheme) ? kScheme.size() : 0;
+  if (schemeLength == 0 || target.size() == schemeLength || target[schemeLength] == '/') {
     Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + location);
     return;
   }
@@ -463,7 +522,7 @@ void clsWinet::AuthenticationReport(const std::string& header) {
   int status = StatusCode(header);
   std::string_view field = status == 401 ? "WWW-Authenticate: " : "Proxy-Authenticate: ";
   std::string scheme;
-  size_t at = header.find(field);
+  size_t at = Lower(header).find(Lower(field));
   if (at != std::string::npos) {
     size_t from = at + field.size();
     size_t end = header.find_first_of(" \r", from);
@@ -500,8 +559,8 @@ int clsWinet::StatusCode(std::string_view header) {
 }
 
 std::string clsWinet::HeaderValue(std::string_view header, std::string_view name) {
-  std::string key = "\r\n" + std::string(name) + ": ";
-  size_t at = header.find(key);
+  std::string key = "\r\n" + Lower(name) + ": ";
+  size_t at = Lower(header).find(key);
   if (at == std::string_view::npos) return {};
   size_t from = at + key.size();
   size_t end = header.find(kCrLf, from);

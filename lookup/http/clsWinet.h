@@ -19,10 +19,13 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorBadRedirect = 20003;      // target cannot be resolved
   static constexpr int kErrorResponseTooLarge = 20004;
   static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
+  static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
+  static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
   static constexpr int kMaxRedirects = 10;
   static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
 
-  // Takes the proxy from the http_proxy environment variable.
+  // Takes the proxy from the http_proxy environment variable, and the one for
+  // https (a CONNECT tunnel) from https_proxy, else from http_proxy.
   explicit clsWinet(clsIMessageBox& messageBox);
   ~clsWinet() override;
   clsWinet(const clsWinet&) = delete;
@@ -33,6 +36,9 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   // Replaces the proxy credentials as well (none unless the setting names
   // them and the proxy is taken).
   void ConfigureProxy(std::string_view setting);
+
+  // The proxy of https requests, in the same form; empty: the one above.
+  void ConfigureHttpsProxy(std::string_view setting);
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }
   void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
@@ -78,6 +84,16 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void FollowRedirect(const std::string& header);
   void AuthenticationReport(const std::string& header);
   void Fail(int number, const std::string& description);
+  void SendConnect();
+  void TunnelDataArrival();
+  struct HttpsProxy {
+    bool Use = false;
+    std::string Server;
+    int Port = 0;
+    std::string UserName;
+    std::string Password;
+  };
+  HttpsProxy HttpsProxyInUse() const;
   void RaiseStatus(const std::string& text);
 
   clsIMessageBox& messageBox_;
@@ -106,5 +122,17 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   int connectedPort_ = 0;
   int redirects_ = 0;
   unsigned generation_ = 0;         // bumped by every new request
+
+  std::string hostLine_;            // the value of the Host line
+  bool secure_ = false;             // the target is https
+  std::string tlsHost_;             // the name its certificate must carry
+  std::string tunnelTarget_;        // "host:port" of a CONNECT through the proxy; empty: none
+  bool tunnelling_ = false;         // CONNECT sent, its answer not complete
+  bool tunnelOpen_ = false;         // the proxy opened the tunnel
+  std::string tunnelBuffer_;
+  bool connectedSecure_ = false;
+  std::string connectedTunnel_;
+  HttpsProxy httpsProxy_;
+  bool httpsProxyGiven_ = false;
   std::string contentType_;         // of the last document delivered
 };

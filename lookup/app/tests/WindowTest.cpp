@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -58,13 +59,15 @@ std::string LinkPage() {
   return html + "</body></html>";
 }
 
+clsCatalogue Catalogue() { return BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")); }
+
 class WindowTest : public ::testing::Test {
  protected:
   void Serve(loopback::Server::Handler handler) {
     server = std::make_unique<loopback::Server>(std::move(handler));
     ASSERT_TRUE(server->Listening());
     qputenv("http_proxy", QByteArray::fromStdString("http://" + server->ProxySetting() + "/"));
-    window = std::make_unique<frmMain>(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
+    window = std::make_unique<frmMain>(Catalogue(), &box);
     window->Open(false);
   }
   void TearDown() override {
@@ -204,7 +207,7 @@ TEST_F(WindowTest, KeysCategoriesAndDictionaries) {
   // Categories from the catalogue, the start one checked; choosing one
   // selects its first dictionary.
   QList<QAction*> items = window->CategoryMenu()->actions();
-  ASSERT_EQ(items.size(), 6);
+  ASSERT_EQ(items.size(), Catalogue().CategoryCount());
   EXPECT_EQ(items[1]->text(), "&1 English");
   EXPECT_TRUE(items[0]->isChecked());
   window->cboDictionary->setCurrentIndex(3);
@@ -240,8 +243,8 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   EXPECT_EQ(Query(0), "casa");
   EXPECT_EQ(window->cboWord->currentText(), "casa");
 
-  // Numbers beyond the catalogue are limited to it.
-  window->HandOver(clsCommandLine::Parse("/c12 /d40 mesa"), false);
+  // A dictionary number beyond the category is limited to it.
+  window->HandOver(clsCommandLine::Parse("/c5 /d99 mesa"), false);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(window->CurrentCategory(), 5);
   EXPECT_EQ(window->cboDictionary->currentIndex(), 2);
@@ -253,6 +256,30 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
   EXPECT_EQ(window->CurrentCategory(), 5);
+}
+
+TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", "<html>x</html>")); });
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("  mesa \n");  // the offscreen platform has no PRIMARY selection
+  window->showMinimized();
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Query(0), "mesa");
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_EQ(clipboard->text(), "  mesa \n");
+  // Megabytes of selected text: the start of it is looked up.
+  clipboard->setText(QString(4'000'000, 'a'));
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(server->Requests().size(), 2u);
+  EXPECT_EQ(Query(1), std::string(frmMain::kMaxSelection, 'a'));
+  // Nothing selected: no search, the word box waits.
+  clipboard->clear();
+  window->HotKeyPressed();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(server->Requests().size(), 2u);
+  EXPECT_EQ(window->cboWord->currentText(), "");
 }
 
 TEST_F(WindowTest, WithoutATrayMinimizingKeepsTheWindowReachable) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BuildCatalogue.h"
+#include "OfflineCategory.h"
 #include "clsSearchFlow.h"
 
 namespace {
@@ -398,7 +399,7 @@ TEST_F(ExtractFlow, HostilePagesNeverCrashOrHang) {
     e.SetHost(static_cast<clsEndpointConfig::Service>(s), "h.test");
   e.SetDudenToken("0123456789abcdef0123456789abcdef");
   clsCatalogue cat = BuildCatalogue(e);
-  for (int c = 0; c < cat.CategoryCount(); ++c) {
+  for (int c = 0; c < kOfflineCategory; ++c) {  // the web dictionaries
     for (int dn = 0; dn < cat.DictionaryCount(c); ++dn) {
       for (const std::string& page : pages) {
         Use(cat.Item(c, dn), "x");

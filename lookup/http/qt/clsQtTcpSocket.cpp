@@ -1,10 +1,29 @@
 #include "clsQtTcpSocket.h"
 
 #include <QMetaObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include "QtText.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace {
+
+// Acknowledges received data at once instead of up to 40 ms later. Servers
+// that write an answer in small pieces (dictd does) otherwise wait for each
+// acknowledgement before the next piece, which made a lookup take 45 ms
+// instead of 1. The kernel leaves the mode again by itself, so it is set
+// after every arrival.
+void AcknowledgeAtOnce(qintptr descriptor) {
+#ifdef TCP_QUICKACK
+  if (descriptor < 0) return;
+  int on = 1;
+  setsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+}
 
 // The error numbers users of the program know from its other platform; the
 // rest are numbered after Qt's own codes.
@@ -24,12 +43,25 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
 }  // namespace
 
 clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
-  connect(&socket_, &QTcpSocket::connected, this, [this] {
+  connect(&socket_, &QSslSocket::encrypted, this, [this] {
     Later([this] {
       if (events_) events_->SocketConnected();
     });
   });
-  connect(&socket_, &QTcpSocket::readyRead, this, [this] { Later([this] { AnnounceData(); }); });
+  connect(&socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+    for (const QSslError& e : errors) sslErrors_ << e.errorString();
+  });
+  connect(&socket_, &QTcpSocket::connected, this, [this] {
+    AcknowledgeAtOnce(socket_.socketDescriptor());
+    if (encrypted_) return;  // connected once the handshake is done
+    Later([this] {
+      if (events_) events_->SocketConnected();
+    });
+  });
+  connect(&socket_, &QTcpSocket::readyRead, this, [this] {
+    AcknowledgeAtOnce(socket_.socketDescriptor());
+    Later([this] { AnnounceData(); });
+  });
   connect(&socket_, &QTcpSocket::disconnected, this, [this] {
     Later([this] {
       AnnounceData();  // whatever came with the close is read first
@@ -43,6 +75,10 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
     if (error == QAbstractSocket::RemoteHostClosedError) return;
     int number = ErrorNumber(error);
     std::string description = FromQString(socket_.errorString());
+    if (error == QAbstractSocket::SslHandshakeFailedError && !sslErrors_.isEmpty())
+      description = "The certificate of " + tlsHost_ + " was refused: " + FromQString(sslErrors_.join("; "));
+    else if (encrypted_ && error == QAbstractSocket::SslHandshakeFailedError)
+      description = "The encrypted connection to " + tlsHost_ + " failed: " + description;
     Later([this, number, description] {
       if (events_) events_->SocketError(number, description);
     });
@@ -87,8 +123,8 @@ void clsQtTcpSocket::Close() {
   ++connection_;
 }
 
-bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
-                             std::string& errorDescription) {
+bool clsQtTcpSocket::Begin(const std::string& host, int port, int& errorNumber,
+                           std::string& errorDescription) {
   Close();
   if (host.empty() || port <= 0 || port > 65535) {
     errorNumber = ErrorNumber(QAbstractSocket::HostNotFoundError);
@@ -98,8 +134,48 @@ bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber
   active_ = true;
   closedAnnounced_ = false;
   sent_ = 0;
+  encrypted_ = false;
+  sslErrors_.clear();
+  tlsHost_ = host;
+  return true;
+}
+
+bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
+                             std::string& errorDescription) {
+  if (!Begin(host, port, errorNumber, errorDescription)) return false;
   socket_.connectToHost(ToQString(host), static_cast<quint16>(port));
   return true;
+}
+
+bool clsQtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& errorNumber,
+                                      std::string& errorDescription) {
+  if (!QSslSocket::supportsSsl()) {
+    errorNumber = kErrorNoTls;
+    errorDescription = "Encrypted connections (https) are not available: no TLS library was found.";
+    return false;
+  }
+  if (!Begin(host, port, errorNumber, errorDescription)) return false;
+  encrypted_ = true;
+  socket_.setPeerVerifyName(ToQString(host));
+  socket_.connectToHostEncrypted(ToQString(host), static_cast<quint16>(port));
+  return true;
+}
+
+bool clsQtTcpSocket::StartEncryption(const std::string& host) {
+  if (!active_ || !QSslSocket::supportsSsl()) return false;
+  encrypted_ = true;
+  tlsHost_ = host;
+  sslErrors_.clear();
+  // The name to verify and to send (SNI) is the server's, not the proxy's.
+  socket_.setPeerVerifyName(ToQString(host));
+  socket_.startClientEncryption();
+  return true;
+}
+
+void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
+  QSslConfiguration config = socket_.sslConfiguration();
+  config.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
+  socket_.setSslConfiguration(config);
 }
 
 void clsQtTcpSocket::SendData(std::string_view data) {

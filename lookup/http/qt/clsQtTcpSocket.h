@@ -1,9 +1,13 @@
 #pragma once
-// clsISocket over a QTcpSocket. Qt signals are handed on one event-loop turn
-// later, so that no event reaches the client from inside one of its own calls,
-// and signals of a connection that has since been closed are dropped.
+// clsISocket over a QSslSocket: plain TCP, or TLS with the server's
+// certificate verified against the system's store (never ignored: a refused
+// certificate is an error with the reasons). Qt signals are handed on one
+// event-loop turn later, so that no event reaches the client from inside one
+// of its own calls, and signals of a connection that has since been closed
+// are dropped.
 #include <QObject>
-#include <QTcpSocket>
+#include <QSslSocket>
+#include <QStringList>
 
 #include "clsISocket.h"
 
@@ -17,7 +21,12 @@ class clsQtTcpSocket : public QObject, public clsISocket {
   void Close() override;
   bool Connect(const std::string& host, int port, int& errorNumber,
                std::string& errorDescription) override;
+  bool ConnectEncrypted(const std::string& host, int port, int& errorNumber,
+                        std::string& errorDescription) override;
+  bool StartEncryption(const std::string& host) override;
   void SendData(std::string_view data) override;
+  // Certificates (PEM) trusted besides the system's store, by this socket only.
+  void AddCaCertificates(const std::string& pem);
   std::string GetData() override;
 
  private:
@@ -26,8 +35,13 @@ class clsQtTcpSocket : public QObject, public clsISocket {
   template <typename F>
   void Later(F step);
   void AnnounceData();
+  // Drops the old connection and checks the target; false with the error.
+  bool Begin(const std::string& host, int port, int& errorNumber, std::string& errorDescription);
 
-  QTcpSocket socket_;
+  QSslSocket socket_;
+  bool encrypted_ = false;  // SocketConnected waits for the TLS handshake
+  std::string tlsHost_;
+  QStringList sslErrors_;
   clsISocketEvents* events_ = nullptr;
   unsigned connection_ = 0;  // bumped by Close() and Connect()
   bool active_ = false;

@@ -12,6 +12,7 @@ class FakeSocket : public clsISocket {
   struct ConnectCall {
     std::string Host;
     int Port;
+    bool Encrypted = false;
   };
   void SetEvents(clsISocketEvents* e) override { events = e; }
   void Close() override {
@@ -27,6 +28,15 @@ class FakeSocket : public clsISocket {
       return false;
     }
     open = true;
+    return true;
+  }
+  bool ConnectEncrypted(const std::string& host, int port, int& number, std::string& description) override {
+    bool ok = Connect(host, port, number, description);
+    connects.back().Encrypted = true;
+    return ok;
+  }
+  bool StartEncryption(const std::string& host) override {
+    tlsStarts.push_back(host);
     return true;
   }
   void SendData(std::string_view data) override { sent.emplace_back(data); }
@@ -57,6 +67,7 @@ class FakeSocket : public clsISocket {
   int closes = 0;
   std::string pending;
   std::vector<ConnectCall> connects;
+  std::vector<std::string> tlsStarts;  // hosts of StartEncryption()
   std::vector<std::string> sent;
 };
 

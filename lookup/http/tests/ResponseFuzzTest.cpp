@@ -107,7 +107,7 @@ TEST(ResponseFuzz, AnyServerBytesEndCleanly) {
       ASSERT_GT(socket.sent.size(), answered) << "busy without a request, case " << n;
       answered = socket.sent.size();
       const std::string& request = socket.sent.back();
-      ASSERT_TRUE(request.starts_with("GET ")) << n;
+      ASSERT_TRUE(request.starts_with("GET ") || request.starts_with("CONNECT ")) << n;
       ASSERT_TRUE(request.ends_with("\r\n\r\n")) << n;
       ASSERT_EQ(request.find("Host: \r\n"), std::string::npos) << n;
       // Whatever a Location said, the request holds only the client's own lines.

@@ -65,7 +65,7 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   winet.ProxyUserName = "pu";
   winet.ProxyPassword = "pp";
   EXPECT_EQ(Open("dict.example/path?q=1"),
-            "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+            "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\n"
             "Accept: */*\r\nAccept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
             "Proxy-Authorization: Basic cHU6cHA=\r\n\r\n");
@@ -309,7 +309,7 @@ TEST_F(WinetTest, RelativeRedirectOpensANewConnectionWithoutCookie) {
   socket.Deliver(Response("301 Moved", "Location: c?d\r\n", ""));
   socket.PeerClose();
   socket.Accept();
-  EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_TRUE(box.shown.empty());
 }
 
@@ -328,7 +328,7 @@ TEST_F(WinetTest, RedirectsThatCannotEnd) {
   EXPECT_THAT(box.shown[0].Text, HasSubstr("more than 10 times"));
 
   // Targets that resolve to nothing never reach the socket.
-  for (std::string location : {"http:///nohost", "https://elsewhere/", "//", "Location-less"}) {
+  for (std::string location : {"http:///nohost", "https:///nohost", "//", "Location-less"}) {
     box.shown.clear();
     socket.connects.clear();
     Open("dict.example/a");
@@ -449,7 +449,8 @@ TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {
   EXPECT_EQ(events.documents.back(), "");  // a written 0 does end it
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 2x0 OK\r\n"), 0);
   EXPECT_EQ(clsWinet::StatusCode("HTTP/1.1 30"), 0);
-  EXPECT_EQ(clsWinet::HeaderValue("HTTP/1.1 200\r\nlocation: a\r\nLocation: b\r\n", "Location"), "b");
+  // Names ignore case; the first line of the name counts.
+  EXPECT_EQ(clsWinet::HeaderValue("HTTP/1.1 200\r\nlocation: a\r\nLocation: b\r\n", "Location"), "a");
   EXPECT_TRUE(box.shown.empty());
 }
 
@@ -463,3 +464,83 @@ TEST_F(WinetTest, ANewOpenUrlAbandonsTheRequestInProgress) {
 }
 
 }  // namespace
+
+TEST_F(WinetTest, HeaderNamesInAnyCase) {
+  // Servers and proxies that keep HTTP/2's lower case: the body still ends by
+  // its length on a kept-alive connection, chunks are still decoded, cookies
+  // and redirects still read.
+  struct Case {
+    std::string headers, body, document;
+  } cases[] = {
+      {"content-length: 5\r\nset-cookie: S=1; path=/\r\n", "fives", "second"},
+      {"CONTENT-LENGTH: 5\r\nSET-COOKIE: S=1;\r\n", "fives", "second"},
+      {"transfer-encoding: chunked\r\nset-cookie: S=1;\r\n", "2\r\nab\r\n0\r\n\r\n", "second"},
+      {"Transfer-Encoding:  Chunked \r\nSet-Cookie: S=1;\r\n", "2\r\nab\r\n0\r\n\r\n", "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headers);
+    socket.sent.clear();
+    events.documents.clear();
+    Open("www.example/cookie", "www.example/search", false);
+    socket.Deliver(Response("200 OK", c.headers, c.body));
+    ASSERT_EQ(socket.sent.size(), 2u);  // chained without waiting for a close
+    EXPECT_THAT(socket.sent[1], HasSubstr("\r\nCookie: S=1\r\n"));
+    socket.Deliver(Response("200 OK", "transfer-encoding: chunked\r\n", "6\r\nsecond\r\n0\r\n\r\n"));
+    socket.PeerClose();
+    EXPECT_THAT(events.documents, ElementsAre(c.document));  // its chunk sizes gone
+  }
+  socket.connects.clear();
+  Open("www.example/a");
+  socket.Deliver(Response("302 Found", "location: /b\r\n", ""));
+  socket.PeerClose();
+  ASSERT_EQ(socket.connects.size(), 2u);
+  socket.Accept();
+  EXPECT_THAT(socket.sent.back(), HasSubstr("GET /b HTTP/1.1\r\n"));
+}
+
+TEST_F(WinetTest, HttpsTargetsAndRedirectsToThem) {
+  struct Case {
+    std::string url, host, path, hostLine;
+    int port;
+  } cases[] = {
+      {"https://secure.example/p?q=1", "secure.example", "/p?q=1", "secure.example", 443},
+      {"HTTPS://secure.example:8443", "secure.example", "/", "secure.example:8443", 8443},
+      {"https://[::1]:9443/x", "::1", "/x", "[::1]:9443", 9443},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    socket.connects.clear();
+    std::string request = Open(c.url);
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_TRUE(socket.connects[0].Encrypted);
+    EXPECT_EQ(socket.connects[0].Host, c.host);
+    EXPECT_EQ(socket.connects[0].Port, c.port);
+    EXPECT_THAT(request, ::testing::StartsWith("GET " + c.path + " HTTP/1.1\r\nHost: " + c.hostLine + "\r\n"));
+  }
+  // A plain page that moved to https: followed on a new, encrypted connection.
+  socket.connects.clear();
+  Open("www.example/old");
+  socket.Deliver(Response("301 Moved Permanently", "Location: https://www.example/new\r\n", ""));
+  socket.PeerClose();
+  ASSERT_EQ(socket.connects.size(), 2u);
+  EXPECT_FALSE(socket.connects[0].Encrypted);
+  EXPECT_TRUE(socket.connects[1].Encrypted);
+  socket.Accept();
+  EXPECT_THAT(socket.sent.back(), HasSubstr("GET /new HTTP/1.1\r\nHost: www.example\r\n"));
+  // A relative redirect on https stays on https.
+  socket.Deliver(Response("302 Found", "Location: /newer\r\n", ""));
+  socket.PeerClose();
+  ASSERT_EQ(socket.connects.size(), 3u);
+  EXPECT_TRUE(socket.connects[2].Encrypted);
+  EXPECT_EQ(socket.connects[2].Port, 443);
+  // Through the proxy: a CONNECT first, then TLS with the server's name.
+  winet.ConfigureProxy("127.0.0.1:3128");
+  EXPECT_EQ(Open("https://secure.example/p"), "CONNECT secure.example:443 HTTP/1.1\r\nHost: secure.example:443\r\n"
+                                               "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n\r\n");
+  EXPECT_FALSE(socket.connects.back().Encrypted);
+  socket.Deliver("HTTP/1.1 200 Connection established\r\n\r\n");
+  EXPECT_THAT(socket.tlsStarts, ElementsAre("secure.example"));
+  socket.Accept();  // the handshake is done
+  EXPECT_THAT(socket.sent.back(), ::testing::StartsWith("GET /p HTTP/1.1\r\nHost: secure.example\r\n"));
+  EXPECT_TRUE(box.shown.empty());
+}

@@ -59,7 +59,7 @@ TEST_F(WinetLoopbackTest, LengthAndChunkedBodiesArriveByteExact) {
   ASSERT_TRUE(Fetch("http://dict.example/chunked"));
   ASSERT_THAT(server->Requests(), ::testing::SizeIs(2));
   EXPECT_EQ(server->Requests()[0].RequestLine, "GET http://dict.example/length?w=a%F1o HTTP/1.1");
-  EXPECT_EQ(server->Requests()[0].Header("Host"), "127.0.0.1");
+  EXPECT_EQ(server->Requests()[0].Header("Host"), "dict.example");  // the target, not the proxy
   EXPECT_EQ(server->Requests()[0].Header("Connection"), "close");
   EXPECT_EQ(server->Requests()[1].RequestLine, "GET http://dict.example/chunked HTTP/1.1");
   EXPECT_THAT(events.documents, ElementsAre(body, body));

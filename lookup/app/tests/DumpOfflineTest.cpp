@@ -1,0 +1,107 @@
+// "vocablar --dump /c6 ..." end to end against a private dictd that the test
+// starts on a free port with the installed databases, named to the program
+// by its user configuration; and against a server that is not there.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "../../http/qt/tests/LoopbackServer.h"
+#include "clsDictClient.h"
+#include "clsDictdProcess.h"
+#include "clsQtTcpSocket.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct DumpResult {
+  int ExitCode = -1;
+  std::string Out, Err;
+};
+
+// Runs the program with a user configuration that names the DICT server.
+DumpResult DumpWith(const std::string& dictSetting, const QStringList& args) {
+  QTemporaryDir config, runtime;
+  QDir().mkpath(config.path() + "/Vocablar");
+  QFile file(config.path() + "/Vocablar/vocablar-endpoints.conf");
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString("dict = " + dictSetting + "\n"));
+  file.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.insert("HOME", config.path());
+  env.insert("VOCABLAR_DUMP_TIMEOUT", "20");
+  env.remove("http_proxy");
+  env.remove("https_proxy");
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(KB_BIN_DIR "/vocablar", QStringList{"--dump"} + args);
+  DumpResult run;
+  if (!loopback::RunUntil([&] { return process.state() == QProcess::NotRunning; }, 40000)) {
+    process.kill();
+    process.waitForFinished(2000);
+    return run;
+  }
+  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Out = process.readAllStandardOutput().toStdString();
+  run.Err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+// A private dictd for the test, with the installed databases.
+struct TestServer : clsIDictServerStarter::Listener {
+  TestServer() : dictd({"", "", runtime.path().toStdString()}) {
+    loopback::App();
+    dictd.Start(*this);
+    loopback::RunUntil([&] { return port != 0 || !failure.empty(); }, 30000);
+  }
+  void ServerStarted(const std::string&, int p) override { port = p; }
+  void ServerNotStarted(const std::string& reason) override { failure = reason; }
+  std::string Setting() const { return "dict://127.0.0.1:" + std::to_string(port); }
+
+  QTemporaryDir runtime;
+  clsDictdProcess dictd;
+  int port = 0;
+  std::string failure;
+};
+
+}  // namespace
+
+TEST(DumpOffline, HouseInGcideAndTheMatchesOfAnUnknownWord) {
+  TestServer server;
+  ASSERT_NE(server.port, 0) << server.failure;
+
+  DumpResult run = DumpWith(server.Setting(), {"/c6", "/d0", "house"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(run.Out, ::testing::StartsWith("House  The Collaborative International Dictionary of English"));
+  EXPECT_THAT(run.Out, HasSubstr("habitation"));
+  size_t separator = run.Out.find("\n----\n");
+  ASSERT_NE(separator, std::string::npos);
+  EXPECT_THAT(run.Out.substr(separator), HasSubstr("\nHide\n"));  // a cross reference
+
+  run = DumpWith(server.Setting(), {"/c6", "/d1", "hosue"});  // WordNet
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("The word has not been found in the selected dictionary."));
+  EXPECT_THAT(run.Out, HasSubstr("----\n"));
+  EXPECT_THAT(run.Out, HasSubstr("\nhouse\n"));
+}
+
+TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
+  loopback::App();
+  int port;
+  {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    port = s.serverPort();
+  }
+  std::string setting = "dict://127.0.0.1:" + std::to_string(port);
+  DumpResult run = DumpWith(setting, {"/c6", "/d0", "house"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_THAT(run.Err, HasSubstr("127.0.0.1:" + std::to_string(port) + " cannot be reached"));
+  EXPECT_EQ(run.Out, "");
+}

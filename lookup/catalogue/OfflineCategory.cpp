@@ -1,0 +1,46 @@
+#include "OfflineCategory.h"
+
+#include "Cp1252.h"
+
+clsWebPageOptions OfflineRecord(const std::string& title, const std::string& database) {
+  clsWebPageOptions r;
+  r.Title = title;
+  r.DictDatabase = database;
+  r.Endpoint = kOfflineEndpoint;
+  // Link lines of the alternatives view are followed, like a web page's.
+  r.HRef = kOfflineLinkPrefix;
+  return r;
+}
+
+bool IsOffline(const clsWebPageOptions& dictionary) { return dictionary.Endpoint == kOfflineEndpoint; }
+
+namespace {
+
+std::vector<clsWebPageOptions>& Category(clsCatalogue& c) {
+  while (c.CategoryCount() <= kOfflineCategory) {
+    c.CategoryNames.emplace_back(c.CategoryCount() == kOfflineCategory ? kOfflineCategoryName : "");
+    c.Categories.emplace_back();
+  }
+  return c.Categories[kOfflineCategory];
+}
+
+}  // namespace
+
+void AppendOfflineCategory(clsCatalogue& c) {
+  Category(c) = {OfflineRecord(kAllDatabasesTitle, "*")};
+}
+
+void SetOfflineDatabases(clsCatalogue& c, const DictDatabaseList& databases) {
+  std::vector<clsWebPageOptions>& list = Category(c);
+  list.clear();
+  for (const clsDictDatabase& db : databases) {
+    // The list of the server's own databases; "--exit--" and the like are
+    // markers of some servers, not databases.
+    if (db.Name.empty() || db.Name.starts_with("--")) continue;
+    std::string title = cp1252::FromUtf8(db.Description.empty() ? db.Name : db.Description);
+    list.push_back(OfflineRecord(title, db.Name));
+  }
+  if (list.empty()) list.push_back(OfflineRecord(kNoDatabaseTitle, ""));
+}
+
+void SetOfflineUnreachable(clsCatalogue& c) { Category(c) = {OfflineRecord(kUnreachableTitle, "")}; }

@@ -1,0 +1,32 @@
+#pragma once
+// The category of the dictionaries installed on the machine, looked up over
+// the DICT protocol. It follows the six web categories, so their numbering
+// stays. Until the server has told which databases it offers, the category
+// holds one entry that searches all of them; then one entry per database,
+// titled by its description (or one entry saying none is installed).
+#include <string>
+
+#include "DictTypes.h"
+#include "clsCatalogue.h"
+
+inline constexpr int kOfflineCategory = 6;
+inline constexpr const char* kOfflineCategoryName = "Offline";
+// clsWebPageOptions::Endpoint of the category's records.
+inline constexpr const char* kOfflineEndpoint = "dict";
+// Links of the category's views carry the word after this prefix.
+inline constexpr const char* kOfflineLinkPrefix = "dict:";
+inline constexpr const char* kAllDatabasesTitle = "All installed dictionaries";
+inline constexpr const char* kNoDatabaseTitle = "No dictionary is installed";
+inline constexpr const char* kUnreachableTitle = "The installed dictionaries cannot be reached";
+
+// A record of the category (the entry that searches every database when
+// `database` is "*"; none at all when it is empty).
+clsWebPageOptions OfflineRecord(const std::string& title, const std::string& database);
+bool IsOffline(const clsWebPageOptions& dictionary);
+
+// Appends the category with its first entry (all databases).
+void AppendOfflineCategory(clsCatalogue& catalogue);
+// The category lists the server's databases (UTF-8 from the server).
+void SetOfflineDatabases(clsCatalogue& catalogue, const DictDatabaseList& databases);
+// The server could not be reached: one entry saying so.
+void SetOfflineUnreachable(clsCatalogue& catalogue);

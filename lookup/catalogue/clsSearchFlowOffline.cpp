@@ -1,0 +1,135 @@
+// The search flow's side of the installed dictionaries: DEFINE and MATCH
+// over the DICT client instead of a web page, shown in the same two views.
+#include <set>
+
+#include "Cp1252.h"
+#include "DictRtf.h"
+#include "OfflineCategory.h"
+#include "clsDictClient.h"
+#include "clsRtfReader.h"
+#include "clsSearchFlow.h"
+
+namespace {
+const char kTitle[] = "Vocablar";
+}
+
+void clsSearchFlow::SetDictClient(clsDictClient* client) {
+  dict_ = client;
+  if (dict_) dict_->SetEvents(this);
+}
+
+bool clsSearchFlow::LoadOfflineDatabases() {
+  if (!dict_) return false;
+  loadingDatabases_ = true;
+  awaiting_ = true;
+  dict_->ShowDatabases();
+  return true;
+}
+
+bool clsSearchFlow::SearchOffline() {
+  const clsWebPageOptions& d = CurrentDictionary;
+  if (!dict_) {
+    messageBox_.ShowMessage("The installed dictionaries cannot be searched from here.", kTitle);
+    return false;
+  }
+  if (d.DictDatabase.empty()) {
+    std::string server = dict_->ServerName();
+    messageBox_.ShowMessage(
+        d.Title == kNoDatabaseTitle
+            ? "The dictionary server " + server +
+                  " offers no dictionary. Install some (the packages dict-gcide, dict-wn and "
+                  "dict-freedict-*) and start the search again."
+            : "The dictionary server " + server + " cannot be reached.",
+        kTitle);
+    return false;
+  }
+  timer_.Disable();
+  timerPending_ = false;
+  PendingFrameUrl.clear();
+  FrameRequested = false;
+  AutoFollowed = false;
+  loadingDatabases_ = false;  // a search in progress replaces the question
+  ResetDefinition();
+  ResetAlternatives();
+  DefineOffline(TrimmedWord());
+  SetBusy(true);
+  return true;
+}
+
+void clsSearchFlow::DefineOffline(const std::string& word) {
+  awaiting_ = true;
+  dict_->Define(CurrentDictionary.DictDatabase, cp1252::ToUtf8(word));
+}
+
+void clsSearchFlow::DictStatus(const std::string& text) { StatusChange(text); }
+
+void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
+  if (!loadingDatabases_) return;
+  loadingDatabases_ = false;
+  awaiting_ = false;
+  if (observer_) observer_->OfflineDatabasesChanged(databases, true);
+}
+
+void clsSearchFlow::DictDefinitions(const std::string&, const DictDefinitionList& definitions) {
+  awaiting_ = false;
+  LinkList references;
+  std::string body = DictDefinitionsRtf(definitions, references);
+  PageHtml.clear();
+  for (const clsDictDefinition& d : definitions) PageHtml += cp1252::FromUtf8(d.Text);
+  PageRtf = body;
+  SetDefinitionRtf(RtfPrologue + kDictColorTable + body + RtfEpilogue);
+  PageText = clsRtfReader(definition_.Content).PlainText1252();
+  AddToHistory();
+  ShowOfflineLinks(std::move(references));
+  AutoFollowed = false;
+  SetBusy(false);
+  if (observer_) observer_->DocumentProcessed();
+}
+
+void clsSearchFlow::DictMatches(const std::string&, const DictMatchList& matches) {
+  awaiting_ = false;
+  SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
+  LinkList links;
+  std::set<std::string> seen;
+  for (const clsDictMatch& m : matches) {
+    std::string word = cp1252::FromUtf8(m.Word);
+    if (!word.empty() && seen.insert(word).second) links.push_back({kOfflineLinkPrefix + word, word});
+  }
+  // The only suggestion for an unknown word is looked up at once, as with
+  // the web dictionaries; once per search.
+  if (links.size() == 1 && !AutoFollowed && cp1252::ToLower(links[0].Word) != cp1252::ToLower(TrimmedWord())) {
+    AutoFollowed = true;
+    SetWordText(links[0].Word);
+    DefineOffline(links[0].Word);
+    if (observer_) observer_->DocumentProcessed();
+    return;
+  }
+  ShowOfflineLinks(std::move(links));
+  AutoFollowed = false;
+  SetBusy(false);
+  if (observer_) observer_->DocumentProcessed();
+}
+
+void clsSearchFlow::DictFailed(const std::string& message) {
+  awaiting_ = false;
+  bool loading = loadingDatabases_;
+  loadingDatabases_ = false;
+  SetDefinitionText(message);
+  SetBusy(false);
+  messageBox_.ShowMessage(message, kTitle);
+  if (loading && observer_) observer_->OfflineDatabasesChanged({}, false);
+}
+
+void clsSearchFlow::ShowOfflineLinks(LinkList links) {
+  // Stale suggestions of an earlier word would mislead: the view is emptied
+  // when there are none.
+  SavedLinks.reset();
+  if (links.empty()) {
+    Links.reset();
+    SetAlternatives({false, std::string()});
+    return;
+  }
+  std::string rtf = RtfPrologue + DictLinksRtf(links) + RtfEpilogue;
+  Links = std::move(links);
+  SetAlternatives({true, std::move(rtf)});
+}

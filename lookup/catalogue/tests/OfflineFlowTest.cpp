@@ -1,0 +1,174 @@
+// The search flow with an installed dictionary: the DICT client over a
+// scripted socket, its answers in the two views.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../../http/tests/FakeSocket.h"
+#include "BuildCatalogue.h"
+#include "OfflineCategory.h"
+#include "clsDictClient.h"
+#include "clsRtfReader.h"
+#include "clsSearchFlow.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct NoWinet : clsIWinet {
+  int requests = 0;
+  void OpenURL(const std::string&, const std::string&, bool) override { ++requests; }
+};
+
+struct NoTimer : clsIOneShotTimer {
+  void Enable() override {}
+  void Disable() override {}
+};
+
+struct Observer : clsISearchFlowObserver {
+  void OfflineDatabasesChanged(const DictDatabaseList& d, bool r) override {
+    databases = d;
+    reached = r;
+    ++changes;
+  }
+  DictDatabaseList databases;
+  bool reached = false;
+  int changes = 0;
+};
+
+class OfflineFlow : public ::testing::Test {
+ protected:
+  OfflineFlow() {
+    flow.SetDictClient(&client);
+    flow.SetObserver(&observer);
+    flow.SelectDictionary(OfflineRecord("GCIDE", "gcide"));
+  }
+  // Answers the connection the client opened: the greeting, CLIENT's ok,
+  // then `answer`. Returns the command the client sent after CLIENT.
+  std::string Answer(const std::string& answer) {
+    socket.Accept();
+    socket.Deliver("220 test <1@x>\r\n");
+    std::string command = socket.sent.back();
+    socket.Deliver("250 ok\r\n" + answer);
+    return command.substr(command.find("\r\n") + 2);
+  }
+  std::string DefinitionText() const { return clsRtfReader(flow.Definition().Content).PlainText1252(); }
+
+  FakeSocket socket;
+  FakeMessageBox box;
+  NoWinet winet;
+  NoTimer timer;
+  clsDictClient client{socket};
+  clsSearchFlow flow{winet, timer, box};
+  Observer observer;
+};
+
+const std::string kOk = "250 ok\r\n";
+
+}  // namespace
+
+TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
+  flow.SetWord("  house ");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_TRUE(flow.Busy());
+  EXPECT_EQ(Answer("150 1 definitions retrieved\r\n"
+                   "151 \"House\" gcide \"GCIDE \xC3\xA9" "dition\"\r\n"
+                   "House, n. See {Hide}, and {Home\r\n   stead}; also {hide}. A \\b\\ {half\r\n"
+                   ".\r\n" + kOk),
+            "DEFINE gcide \"house\"\r\n");
+  EXPECT_TRUE(flow.AtRest());
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_EQ(winet.requests, 0);
+  ASSERT_TRUE(flow.Definition().IsRtf);
+  EXPECT_EQ(DefinitionText(),
+            "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide. A \\b\\ {half\n\n");
+  // The headword is bold.
+  clsRtfReader reader(flow.Definition().Content);
+  const auto& runs = reader.Runs();
+  ASSERT_FALSE(runs.empty());
+  EXPECT_TRUE(runs[0].Bold);
+  EXPECT_EQ(runs[0].Text, u"House");
+  // Each cross reference once, as a link line.
+  ASSERT_TRUE(flow.Links);
+  ASSERT_EQ(flow.Links->size(), 2u);
+  EXPECT_EQ((*flow.Links)[0].Link, "dict:Hide");
+  EXPECT_EQ((*flow.Links)[1].Word, "Home stead");
+  EXPECT_EQ(flow.AlternativesText(), "Hide\r\nHome stead\r\n");
+  EXPECT_THAT(flow.History(), ElementsAre("  house "));
+
+  // Following one looks it up in the same database.
+  flow.FollowLink((*flow.Links)[0].Link);
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"Hide\"\r\n");
+  EXPECT_TRUE(flow.Busy());
+}
+
+TEST_F(OfflineFlow, AnUnknownWordShowsTheMatches) {
+  flow.SetWord("hosue");
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("552 no match\r\n");
+  EXPECT_THAT(socket.sent.back(), HasSubstr("MATCH gcide . \"hosue\"\r\n"));
+  socket.Deliver("152 3 matches found\r\ngcide \"hose\"\r\ngcide \"house\"\r\ngcide \"hose\"\r\n.\r\n" + kOk);
+  EXPECT_TRUE(flow.AtRest());
+  EXPECT_THAT(DefinitionText(), HasSubstr("The word has not been found in the selected dictionary."));
+  EXPECT_EQ(flow.AlternativesText(), "hose\r\nhouse\r\n");
+  EXPECT_TRUE(flow.History().empty());
+
+  // The only suggestion is looked up at once.
+  flow.SetWord("housee");
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("552 no match\r\n");
+  socket.Deliver("152 1 matches found\r\ngcide \"house\"\r\n.\r\n" + kOk);
+  EXPECT_EQ(flow.Word(), "house");
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"house\"\r\n");
+  // Nothing at all: no stale suggestions stay.
+  socket.Deliver("552 no match\r\n");
+  socket.Deliver("552 no match\r\n");
+  EXPECT_TRUE(flow.AtRest());
+  EXPECT_EQ(flow.AlternativesText(), "");
+  EXPECT_FALSE(flow.Busy());
+}
+
+TEST_F(OfflineFlow, WordsTravelAsUtf8AndFailuresAreShown) {
+  flow.SetWord("a\xF1o \"x\"");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(Answer("550 invalid database, use SHOW DB for list\r\n"), "DEFINE gcide \"a\xC3\xB1o \\\"x\\\"\"\r\n");
+  EXPECT_TRUE(flow.AtRest());
+  EXPECT_FALSE(flow.Busy());
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("localhost:2628 has no database \"gcide\""));
+}
+
+TEST_F(OfflineFlow, TheCategoryListsTheServersDatabases) {
+  clsCatalogue catalogue = BuildCatalogue(clsEndpointConfig{});
+  ASSERT_EQ(catalogue.CategoryNames.at(kOfflineCategory), "Offline");
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 0).DictDatabase, "*");
+
+  ASSERT_TRUE(flow.LoadOfflineDatabases());
+  EXPECT_EQ(Answer("110 2 databases present\r\ngcide \"GCIDE\"\r\nfd-spa-eng \"Espa\xC3\xB1ol-English\"\r\n.\r\n" + kOk),
+            "SHOW DB\r\n");
+  ASSERT_EQ(observer.changes, 1);
+  EXPECT_TRUE(observer.reached);
+  SetOfflineDatabases(catalogue, observer.databases);
+  ASSERT_EQ(catalogue.DictionaryCount(kOfflineCategory), 2);
+  EXPECT_EQ(catalogue.ListEntry(kOfflineCategory, 1), "Espa\xF1ol-English   Ctrl+1");
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 1).DictDatabase, "fd-spa-eng");
+  EXPECT_EQ(catalogue.DictionaryCount(5), 3);  // the web categories stay
+
+  // An empty server: one entry that says so, and searching it asks nothing.
+  SetOfflineDatabases(catalogue, {});
+  ASSERT_EQ(catalogue.DictionaryCount(kOfflineCategory), 1);
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 0).Title, kNoDatabaseTitle);
+  flow.SelectDictionary(catalogue.Item(kOfflineCategory, 0));
+  size_t connects = socket.connects.size();
+  EXPECT_FALSE(flow.SearchWord());
+  EXPECT_EQ(socket.connects.size(), connects);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("offers no dictionary"));
+
+  // A server that cannot be asked.
+  ASSERT_TRUE(flow.LoadOfflineDatabases());
+  socket.events->SocketError(10061, "Connection refused");
+  EXPECT_EQ(observer.changes, 2);
+  EXPECT_FALSE(observer.reached);
+  EXPECT_THAT(box.shown.back().Text, HasSubstr("localhost:2628 cannot be reached: Connection refused"));
+}

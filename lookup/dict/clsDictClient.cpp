@@ -1,0 +1,394 @@
+#include "clsDictClient.h"
+
+#include <cstdlib>
+
+#include "DictSyntax.h"
+
+namespace {
+
+constexpr std::string_view kScheme = "dict://";
+
+// A server's line, fit for a message: printable, not too long.
+std::string Shown(std::string_view line) {
+  std::string out;
+  for (char ch : line.substr(0, 120)) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    out += c < 0x20 || c == 0x7F ? '?' : ch;
+  }
+  if (line.size() > 120) out += "...";
+  return out;
+}
+
+}  // namespace
+
+clsDictClient::clsDictClient(clsISocket& socket) : socket_(socket) {}
+
+clsDictClient::~clsDictClient() {
+  if (starter_) starter_->Forget(*this);
+  if (job_ != Job::None) {
+    socket_.SetEvents(nullptr);
+    socket_.Close();
+  }
+}
+
+bool clsDictClient::SetServer(std::string_view s, std::string& error) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  if (s.empty()) {
+    host_ = kDefaultHost;
+    port_ = kDefaultPort;
+    usesDefault_ = true;
+    onPrivateServer_ = false;
+    return true;
+  }
+  if (s.size() >= kScheme.size()) {
+    std::string head(s.substr(0, kScheme.size()));
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (head == kScheme) s.remove_prefix(kScheme.size());
+  }
+  if (s.find("://") != std::string_view::npos) {
+    error = "The dictionary server must be given as dict://HOST:PORT.";
+    return false;
+  }
+  s = s.substr(0, s.find('/'));  // a database path after the server is not used
+  std::string_view host = s, port;
+  if (s.starts_with("[")) {
+    size_t close = s.find(']');
+    if (close == std::string_view::npos) {
+      error = "The dictionary server's address is not complete: " + std::string(s);
+      return false;
+    }
+    host = s.substr(1, close - 1);
+    if (s.substr(close + 1).starts_with(":")) port = s.substr(close + 2);
+    else if (close + 1 != s.size()) host = {};
+  } else if (size_t colon = s.find(':'); colon != std::string_view::npos) {
+    host = s.substr(0, colon);
+    port = s.substr(colon + 1);
+    if (port.empty()) port = "x";
+  }
+  bool hostOk = !host.empty();
+  for (char ch : host) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c == 0x7F || c == '@' || c == '?' || c == '#') hostOk = false;
+  }
+  if (!hostOk) {
+    error = "The dictionary server's host name is not valid: " + Shown(s);
+    return false;
+  }
+  int p = kDefaultPort;
+  if (!port.empty()) {
+    if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
+        (p = std::atoi(std::string(port).c_str())) <= 0 || p > 65535) {
+      error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
+      return false;
+    }
+  }
+  host_ = std::string(host);
+  port_ = p;
+  usesDefault_ = host_ == kDefaultHost && port_ == kDefaultPort;
+  onPrivateServer_ = false;
+  return true;
+}
+
+std::string clsDictClient::ServerName() const {
+  bool v6 = host_.find(':') != std::string::npos;
+  return (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_);
+}
+
+void clsDictClient::ShowDatabases() {
+  database_.clear();
+  word_.clear();
+  Start(Job::ShowDatabases);
+}
+
+void clsDictClient::Define(const std::string& database, const std::string& word) {
+  database_ = database;
+  word_ = word;
+  std::string command = "DEFINE " + dictsyntax::Atom(database) + " " + dictsyntax::Quote(word);
+  if (command.size() + 2 > dictsyntax::kMaxCommandLine) {
+    Cancel();
+    Fail("The word is too long for the dictionary server (a request line holds at most " +
+         std::to_string(dictsyntax::kMaxCommandLine) + " characters).");
+    return;
+  }
+  Start(Job::Define);
+}
+
+void clsDictClient::Cancel() {
+  if (job_ == Job::None) return;
+  job_ = Job::None;
+  socket_.Close();
+}
+
+void clsDictClient::Start(Job job) {
+  Cancel();
+  job_ = job;
+  startTried_ = false;
+  Connect();
+}
+
+void clsDictClient::Connect() {
+  phase_ = Phase::Connecting;
+  buffer_.clear();
+  received_ = 0;
+  inText_ = false;
+  textCode_ = 0;
+  text_.clear();
+  databases_.clear();
+  definitions_.clear();
+  matches_.clear();
+  socket_.SetEvents(this);
+  socket_.Close();
+  Status("Connecting to the dictionary server " + ServerName());
+  if (job_ == Job::None) return;  // the owner moved on from its status handler
+  int number = 0;
+  std::string description;
+  if (!socket_.Connect(host_, port_, number, description)) ConnectionFailed(description);
+}
+
+void clsDictClient::ConnectionFailed(const std::string& description) {
+  socket_.Close();
+  // Nothing answers at the default address: start a private server there
+  // is none running for the user, once per request.
+  if ((usesDefault_ || onPrivateServer_) && starter_ && !startTried_) {
+    startTried_ = true;
+    Status("Starting the dictionary server of the installed dictionaries");
+    if (job_ == Job::None) return;
+    starter_->Start(*this);
+    return;
+  }
+  Fail("The dictionary server " + ServerName() + " cannot be reached: " + description);
+}
+
+void clsDictClient::ServerStarted(const std::string& host, int port) {
+  if (job_ == Job::None) return;
+  host_ = host;
+  port_ = port;
+  onPrivateServer_ = true;
+  usesDefault_ = false;
+  Connect();
+}
+
+void clsDictClient::ServerNotStarted(const std::string& reason) {
+  if (job_ == Job::None) return;
+  Fail("The dictionary server " + ServerName() + " does not answer, and no private one could be started: " +
+       reason);
+}
+
+void clsDictClient::SocketConnected() {
+  if (job_ == Job::None) return;
+  phase_ = Phase::Banner;
+  Status("Waiting for the dictionary server " + ServerName());
+}
+
+void clsDictClient::SocketError(int number, const std::string& description) {
+  if (job_ == Job::None) return;
+  if (phase_ == Phase::Connecting) {
+    ConnectionFailed(description);
+    return;
+  }
+  Fail("The connection to the dictionary server " + ServerName() + " failed: " + description);
+}
+
+void clsDictClient::SocketClosed() {
+  if (job_ == Job::None) return;
+  if (phase_ == Phase::Connecting || phase_ == Phase::Banner)
+    Fail("The dictionary server " + ServerName() + " closed the connection without answering.");
+  else
+    Fail("The dictionary server " + ServerName() + " closed the connection in the middle of its answer.");
+}
+
+void clsDictClient::SocketDataArrival(long) {
+  if (job_ == Job::None) {
+    socket_.GetData();
+    return;
+  }
+  std::string data = socket_.GetData();
+  received_ += data.size();
+  if (received_ > kMaxAnswerBytes) {
+    Fail("The answer of the dictionary server " + ServerName() + " is larger than " +
+         std::to_string(kMaxAnswerBytes / (1024 * 1024)) + " MiB.");
+    return;
+  }
+  buffer_ += data;
+  size_t start = 0;
+  Job job = job_;
+  while (job_ == job && job_ != Job::None) {
+    size_t end = buffer_.find('\n', start);
+    if (end == std::string::npos) break;
+    size_t lineEnd = end > start && buffer_[end - 1] == '\r' ? end - 1 : end;
+    std::string line = buffer_.substr(start, lineEnd - start);
+    start = end + 1;
+    HandleLine(line);
+  }
+  if (job_ == Job::None) return;
+  buffer_.erase(0, start);
+  if (buffer_.size() > kMaxLineBytes)
+    Fail("The dictionary server " + ServerName() + " sent a line longer than " +
+         std::to_string(kMaxLineBytes / 1024) + " KiB; it does not speak the dictionary protocol.");
+}
+
+void clsDictClient::HandleLine(std::string_view line) {
+  if (inText_) {
+    if (line == ".") {
+      EndText();
+      return;
+    }
+    if (line.starts_with(".")) line.remove_prefix(1);  // a doubled leading dot
+    text_.append(line);
+    text_ += '\n';
+    return;
+  }
+  int code = dictsyntax::StatusCode(line);
+  if (code == 0) {
+    Fail("The dictionary server " + ServerName() + " sent an answer that is not of the dictionary protocol: \"" +
+         Shown(line) + "\"");
+    return;
+  }
+  HandleStatus(code, line);
+}
+
+void clsDictClient::HandleStatus(int code, std::string_view line) {
+  auto unexpected = [&] {
+    Fail("The dictionary server " + ServerName() + " answered: " + Shown(line));
+  };
+  switch (phase_) {
+    case Phase::Connecting:
+    case Phase::Banner:
+      if (code != 220) {
+        unexpected();
+        return;
+      }
+      phase_ = Phase::Client;
+      Send("CLIENT Vocablar\r\n" + Command() + "\r\n");
+      Status("Looking up in the dictionary server " + ServerName());
+      return;
+    case Phase::Client:
+      // Whether the server liked the client's name does not matter.
+      if (code < 200 || code == 420 || code == 421) {
+        unexpected();
+        return;
+      }
+      phase_ = Phase::Command;
+      return;
+    case Phase::Command:
+    case Phase::Match:
+      break;
+  }
+  if (code == 110 || code == 151 || code == 152) {
+    bool fits = (code == 110 && job_ == Job::ShowDatabases) ||
+                (code == 151 && job_ == Job::Define && phase_ == Phase::Command) ||
+                (code == 152 && phase_ == Phase::Match);
+    if (!fits) {
+      unexpected();
+      return;
+    }
+    if (code == 151) {
+      // 151 "word" database "description"
+      std::vector<std::string> args = dictsyntax::Split(line.substr(3));
+      pending_ = clsDictDefinition{};
+      if (args.size() > 0) pending_.Word = args[0];
+      if (args.size() > 1) pending_.Database = args[1];
+      if (args.size() > 2) pending_.Description = args[2];
+    }
+    inText_ = true;
+    textCode_ = code;
+    text_.clear();
+    return;
+  }
+  if (code == 150 && job_ == Job::Define && phase_ == Phase::Command) return;  // n definitions follow
+  if (code == 250) {
+    DictDatabaseList databases;
+    DictDefinitionList definitions;
+    DictMatchList matches;
+    databases.swap(databases_);
+    definitions.swap(definitions_);
+    matches.swap(matches_);
+    Job job = job_;
+    bool matching = phase_ == Phase::Match;
+    std::string word = word_;
+    Finish();
+    if (!events_) return;
+    if (job == Job::ShowDatabases) events_->DictDatabases(databases);
+    else if (matching || definitions.empty()) events_->DictMatches(word, matches);
+    else events_->DictDefinitions(word, definitions);
+    return;
+  }
+  if (code == 554 && job_ == Job::ShowDatabases) {  // no databases present
+    Finish();
+    if (events_) events_->DictDatabases({});
+    return;
+  }
+  if (code == 552 && job_ == Job::Define) {
+    if (phase_ == Phase::Command) {
+      phase_ = Phase::Match;
+      Send("MATCH " + dictsyntax::Atom(database_) + " . " + dictsyntax::Quote(word_) + "\r\n");
+      return;
+    }
+    std::string word = word_;
+    Finish();
+    if (events_) events_->DictMatches(word, {});
+    return;
+  }
+  if (code == 550) {
+    Fail("The dictionary server " + ServerName() + " has no database \"" + Shown(database_) + "\".");
+    return;
+  }
+  unexpected();
+}
+
+void clsDictClient::EndText() {
+  inText_ = false;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text_.size()) {
+    size_t end = text_.find('\n', start);
+    lines.push_back(text_.substr(start, end - start));
+    start = end + 1;
+  }
+  switch (textCode_) {
+    case 110:
+      for (const std::string& l : lines) {
+        std::vector<std::string> args = dictsyntax::Split(l);
+        if (args.empty()) continue;
+        databases_.push_back({args[0], args.size() > 1 ? args[1] : args[0]});
+      }
+      break;
+    case 151:
+      pending_.Text = std::move(text_);
+      definitions_.push_back(std::move(pending_));
+      pending_ = clsDictDefinition{};
+      break;
+    case 152:
+      for (const std::string& l : lines) {
+        std::vector<std::string> args = dictsyntax::Split(l);
+        if (args.size() >= 2) matches_.push_back({args[0], args[1]});
+      }
+      break;
+  }
+  text_.clear();
+}
+
+std::string clsDictClient::Command() const {
+  if (job_ == Job::ShowDatabases) return "SHOW DB";
+  return "DEFINE " + dictsyntax::Atom(database_) + " " + dictsyntax::Quote(word_);
+}
+
+void clsDictClient::Send(const std::string& command) { socket_.SendData(command); }
+
+void clsDictClient::Finish() {
+  job_ = Job::None;
+  socket_.SendData("QUIT\r\n");
+  socket_.Close();
+}
+
+void clsDictClient::Fail(const std::string& message) {
+  job_ = Job::None;
+  socket_.Close();
+  if (events_) events_->DictFailed(message);
+}
+
+void clsDictClient::Status(const std::string& text) {
+  if (events_) events_->DictStatus(text);
+}

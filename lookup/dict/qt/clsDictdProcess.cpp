@@ -1,0 +1,240 @@
+#include "clsDictdProcess.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DictdConfig.h"
+#include "QtText.h"
+
+namespace {
+
+constexpr int kProbeIntervalMs = 20;
+constexpr int kMaxLaunches = 3;  // another program may take the free port first
+constexpr qsizetype kOutputKept = 4096;
+
+qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// A port nobody listens on at the moment.
+int FreePort() {
+  QTcpServer server;
+  if (!server.listen(QHostAddress::LocalHost, 0)) return 0;
+  return server.serverPort();
+}
+
+std::string FindProgram(const std::string& given) {
+  if (!given.empty()) return given;
+  QString found = QStandardPaths::findExecutable("dictd", {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
+  if (found.isEmpty()) found = QStandardPaths::findExecutable("dictd");
+  return found.toStdString();
+}
+
+// Every folder from `path` up to the root can be entered by other users.
+bool OpenToOthers(const std::string& path) {
+  QDir dir(QString::fromStdString(path));
+  for (;;) {
+    struct stat st {};
+    if (stat(dir.absolutePath().toLocal8Bit().constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+    if (dir.isRoot() || !dir.cdUp()) return true;
+  }
+}
+
+}  // namespace
+
+clsDictdProcess::clsDictdProcess(Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {
+  if (options_.DatabaseFolder.empty()) options_.DatabaseFolder = kDatabaseFolder;
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  connect(&process_, &QProcess::readyRead, this, [this] {
+    output_ += process_.readAll().toStdString();
+    if (output_.size() > static_cast<size_t>(kOutputKept)) output_.erase(0, output_.size() - kOutputKept);
+  });
+  connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart && starting_)
+      NotStarted("dictd could not be run: " + process_.errorString().toStdString());
+  });
+  connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus) {
+    ready_ = false;
+    if (!starting_) return;  // the next request starts it again
+    bool portTaken = output_.find("ddress already in use") != std::string::npos;
+    if (portTaken && attempts_ < kMaxLaunches) {
+      Launch();
+      return;
+    }
+    NotStarted("dictd ended with status " + std::to_string(code) + OutputTail());
+  });
+  probeTimer_.setInterval(kProbeIntervalMs);
+  connect(&probeTimer_, &QTimer::timeout, this, [this] { Probe(); });
+}
+
+clsDictdProcess::~clsDictdProcess() {
+  listener_ = nullptr;
+  starting_ = false;
+  probeTimer_.stop();
+  probe_.reset();
+  if (process_.state() != QProcess::NotRunning) {
+    process_.terminate();
+    if (!process_.waitForFinished(1500)) {
+      process_.kill();
+      process_.waitForFinished(500);
+    }
+  }
+  if (!folder_.empty()) {
+    QFile::remove(QString::fromStdString(folder_ + "/dictd.conf"));
+    QFile::remove(QString::fromStdString(folder_ + "/dictd.pid"));
+  }
+}
+
+void clsDictdProcess::Start(Listener& listener) {
+  listener_ = &listener;
+  if (ready_) {
+    // Never from inside this call.
+    QMetaObject::invokeMethod(this, [this] { if (ready_) Ready(); }, Qt::QueuedConnection);
+    return;
+  }
+  if (starting_) return;
+  starting_ = true;
+  attempts_ = 0;
+  QMetaObject::invokeMethod(this, [this] { Launch(); }, Qt::QueuedConnection);
+}
+
+void clsDictdProcess::Forget(Listener& listener) {
+  if (listener_ == &listener) listener_ = nullptr;
+}
+
+void clsDictdProcess::Launch() {
+  ++attempts_;
+  output_.clear();
+  std::vector<clsDictdDatabaseFiles> databases = FindDictdDatabases(options_.DatabaseFolder);
+  if (databases.empty()) {
+    NotStarted("no dictionary is installed in " + options_.DatabaseFolder +
+               " (the packages dict-gcide, dict-wn and dict-freedict-* bring some)");
+    return;
+  }
+  std::string program = FindProgram(options_.Program);
+  if (program.empty()) {
+    NotStarted("the program dictd is not installed (package dictd)");
+    return;
+  }
+  std::string base = options_.RuntimeFolder;
+  if (base.empty()) base = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+  if (base.empty()) base = QDir::tempPath().toStdString();
+  folder_ = base + "/vocablar-dictd";
+  if (geteuid() == 0 && !OpenToOthers(base)) {
+    // Started by root, dictd reads its configuration as its own user, which
+    // cannot enter a private runtime folder: the configuration (it names
+    // only the public database files) goes to a folder of its own in the
+    // temporary folder instead.
+    if (!tempFolder_) tempFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vocablar-dictd-XXXXXX");
+    if (!tempFolder_->isValid()) {
+      NotStarted("no folder for its configuration can be made in " + QDir::tempPath().toStdString());
+      return;
+    }
+    folder_ = tempFolder_->path().toStdString();
+  }
+  QString folder = QString::fromStdString(folder_);
+  if (!QDir().mkpath(folder)) {
+    NotStarted("its folder " + folder_ + " cannot be made");
+    return;
+  }
+  // Started by root, dictd goes on as its own user: the configuration must
+  // stay readable to it.
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
+  QString configPath = folder + "/dictd.conf";
+  QFile config(configPath);
+  if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    NotStarted("its configuration " + configPath.toStdString() + " cannot be written");
+    return;
+  }
+  config.write(QByteArray::fromStdString(DictdConfigText(databases)));
+  config.close();
+  config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+
+  port_ = FreePort();
+  if (port_ == 0) {
+    NotStarted("no free port on 127.0.0.1");
+    return;
+  }
+  QStringList args{"-c", configPath,
+                   "-p", QString::number(port_),
+                   "--listen-to", "127.0.0.1",
+                   "-d", "nodetach",  // a child process, not a daemon
+                   "--pid-file", folder + "/dictd.pid",
+                   "--locale", "C.UTF-8"};
+  process_.start(QString::fromStdString(program), args);
+  startedAt_ = Now();
+  probe_.reset();
+  probeTimer_.start();
+}
+
+void clsDictdProcess::Probe() {
+  if (!starting_) {
+    probeTimer_.stop();
+    return;
+  }
+  if (Now() - startedAt_ > options_.StartTimeoutMs) {
+    process_.kill();
+    NotStarted("dictd did not answer within " + std::to_string(options_.StartTimeoutMs / 1000) + " seconds" +
+               OutputTail());
+    return;
+  }
+  if (probe_) return;  // still trying
+  probe_ = std::make_unique<QTcpSocket>();
+  QTcpSocket* socket = probe_.get();
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+    QByteArray greeting = socket->readAll();
+    socket->write("QUIT\r\n");
+    if (greeting.startsWith("220")) {
+      Ready();
+    } else {
+      process_.kill();
+      NotStarted("dictd answered \"" + greeting.left(80).trimmed().toStdString() + "\"");
+    }
+  });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+    // Not listening yet: the next tick tries again.
+    if (probe_.get() == socket) probe_.release()->deleteLater();
+  });
+  socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+}
+
+void clsDictdProcess::Ready() {
+  probeTimer_.stop();
+  if (probe_) probe_.release()->deleteLater();
+  starting_ = false;
+  ready_ = true;
+  if (Listener* l = listener_) {
+    listener_ = nullptr;
+    l->ServerStarted("127.0.0.1", port_);
+  }
+}
+
+void clsDictdProcess::NotStarted(const std::string& reason) {
+  probeTimer_.stop();
+  if (probe_) probe_.release()->deleteLater();
+  starting_ = false;
+  ready_ = false;
+  if (Listener* l = listener_) {
+    listener_ = nullptr;
+    l->ServerNotStarted(reason);
+  }
+}
+
+std::string clsDictdProcess::OutputTail() {
+  std::string tail = output_;
+  while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' ')) tail.pop_back();
+  size_t cut = tail.size() > 300 ? tail.size() - 300 : 0;
+  tail = tail.substr(cut);
+  return tail.empty() ? std::string() : ": " + tail;
+}

@@ -1,0 +1,146 @@
+// A real private dictd, started by the client when its server is silent,
+// with the installed GCIDE database only; on a free port, with its
+// configuration in a temporary runtime folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../../../http/qt/tests/LoopbackServer.h"
+#include "Cp1252.h"
+#include "DictdConfig.h"
+#include "clsDictClient.h"
+#include "clsDictdProcess.h"
+#include "clsQtTcpSocket.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Recorder : clsIDictEvents {
+  void DictStatus(const std::string&) override {}
+  void DictDatabases(const DictDatabaseList& d) override {
+    databases = d;
+    done = true;
+  }
+  void DictDefinitions(const std::string&, const DictDefinitionList& d) override {
+    definitions = d;
+    done = true;
+  }
+  void DictMatches(const std::string&, const DictMatchList& m) override {
+    matches = m;
+    done = true;
+  }
+  void DictFailed(const std::string& message) override {
+    failure = message;
+    done = true;
+  }
+  bool done = false;
+  std::string failure;
+  DictDatabaseList databases;
+  DictDefinitionList definitions;
+  DictMatchList matches;
+};
+
+int ClosedPort() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  return s.serverPort();
+}
+
+const char kGcide[] = "/usr/share/dictd/gcide.index";
+
+}  // namespace
+
+TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
+  loopback::App();
+  ASSERT_TRUE(QFile::exists(kGcide)) << "the package dict-gcide is not installed";
+  QTemporaryDir databases, runtime;
+  // Only GCIDE: links in a folder of the test's own.
+  for (const char* suffix : {".index", ".dict.dz"})
+    ASSERT_TRUE(QFile::link(QString("/usr/share/dictd/gcide") + suffix, databases.path() + "/gcide" + suffix));
+
+  int port = 0;
+  {
+    clsDictdProcess dictd({"", databases.path().toStdString(), runtime.path().toStdString()});
+    clsQtTcpSocket socket;
+    clsDictClient client(socket);
+    Recorder events;
+    client.SetEvents(&events);
+    client.SetStarter(&dictd);
+    std::string error;
+    ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
+    client.SetStartsPrivateServer(true);
+
+    client.Define("gcide", "house");
+    ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 30000));
+    ASSERT_TRUE(events.failure.empty()) << events.failure;
+    ASSERT_FALSE(events.definitions.empty());
+    EXPECT_EQ(events.definitions[0].Database, "gcide");
+    EXPECT_EQ(cp1252::ToLower(events.definitions[0].Word), "house");
+    EXPECT_THAT(events.definitions[0].Text, HasSubstr("habitation"));
+    ASSERT_TRUE(dictd.Running());
+    port = dictd.Port();
+
+    // Its configuration serves 127.0.0.1 only, and names just the files found.
+    QFile config(QString::fromStdString(dictd.Folder()) + "/dictd.conf");
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    std::string text = config.readAll().toStdString();
+    EXPECT_THAT(text, HasSubstr("listen_to 127.0.0.1"));
+    EXPECT_THAT(text, HasSubstr("database gcide {"));
+    EXPECT_THAT(text, HasSubstr("data \"/usr/share/dictd/gcide.dict.dz\""));
+
+    events = Recorder{};
+    client.ShowDatabases();
+    ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
+    ASSERT_EQ(events.databases.size(), 1u) << events.failure;
+    EXPECT_EQ(events.databases[0].Name, "gcide");
+    EXPECT_THAT(events.databases[0].Description, HasSubstr("Collaborative International Dictionary"));
+
+    events = Recorder{};
+    client.Define("gcide", "qwxzjv");
+    ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
+    EXPECT_TRUE(events.failure.empty()) << events.failure;
+    EXPECT_TRUE(events.definitions.empty());
+  }
+  // Gone with its owner.
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  EXPECT_FALSE(probe.waitForConnected(1000));
+}
+
+TEST(DictdProcess, NoDatabasesMeansNoServer) {
+  loopback::App();
+  QTemporaryDir databases, runtime;
+  clsDictdProcess dictd({"", databases.path().toStdString(), runtime.path().toStdString()});
+  clsQtTcpSocket socket;
+  clsDictClient client(socket);
+  Recorder events;
+  client.SetEvents(&events);
+  client.SetStarter(&dictd);
+  std::string error;
+  ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
+  client.SetStartsPrivateServer(true);
+  client.ShowDatabases();
+  ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
+  EXPECT_THAT(events.failure, HasSubstr("does not answer, and no private one could be started: no dictionary is installed"));
+}
+
+TEST(DictdConfig, FindsDatabasesWithTheirDataFiles) {
+  QTemporaryDir d;
+  auto touch = [&](const char* name) {
+    QFile f(d.path() + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  for (const char* name : {"wn.index", "wn.dict", "alpha.index", "alpha.dict.dz", "gcide.index", "gcide.dict.dz",
+                           "orphan.index", "has blank.index", "has blank.dict"})
+    touch(name);
+  std::vector<clsDictdDatabaseFiles> found = FindDictdDatabases(d.path().toStdString());
+  std::vector<std::string> names;
+  for (const auto& f : found) names.push_back(f.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"gcide", "wn", "alpha"}));
+  EXPECT_THAT(found[1].Data, ::testing::EndsWith("/wn.dict"));
+  EXPECT_TRUE(FindDictdDatabases(d.path().toStdString() + "/missing").empty());
+}

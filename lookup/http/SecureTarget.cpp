@@ -1,0 +1,63 @@
+#include "SecureTarget.h"
+
+#include <cctype>
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+std::string_view WithoutScheme(std::string_view url) {
+  if (StartsWithNoCase(url, kHttpsScheme)) url.remove_prefix(kHttpsScheme.size());
+  else if (StartsWithNoCase(url, "http://")) url.remove_prefix(7);
+  return url;
+}
+
+}  // namespace
+
+bool IsHttpsUrl(std::string_view url) { return StartsWithNoCase(url, kHttpsScheme); }
+
+UrlTarget SplitHttpsUrl(std::string_view url) {
+  url = WithoutScheme(url);
+  size_t end = url.find_first_of("/?#");
+  std::string_view authority = url.substr(0, end);
+  UrlTarget t;
+  t.RequestPath = end == std::string_view::npos ? "/" : std::string(url.substr(end));
+  if (!t.RequestPath.empty() && t.RequestPath.front() != '/') t.RequestPath.insert(0, "/");
+  size_t at = authority.rfind('@');  // credentials in the URL are not sent
+  if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority, port;
+  bool hasPort = false;
+  if (authority.starts_with("[")) {
+    size_t close = authority.find(']');
+    host = authority.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    if (close != std::string_view::npos && authority.substr(close + 1).starts_with(":")) {
+      port = authority.substr(close + 2);
+      hasPort = true;
+    }
+  } else if (size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+    hasPort = true;
+  }
+  t.RemoteHost = std::string(host);
+  t.Port = kHttpsPort;
+  if (hasPort && !port.empty()) {
+    t.Port = 0;
+    if (port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos) {
+      int p = 0;
+      for (char c : port) p = p * 10 + (c - '0');
+      if (p > 0 && p <= 65535) t.Port = p;
+    }
+  }
+  return t;
+}
+
+std::string UrlAuthority(std::string_view url) {
+  url = WithoutScheme(url);
+  return std::string(url.substr(0, url.find_first_of("/?#")));
+}
