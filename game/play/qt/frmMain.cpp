@@ -21,6 +21,7 @@
 #include "Cp1252.h"
 #include "GameFonts.h"
 #include "PanelText.h"
+#include "PanelTexts.h"
 #include "QtText.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
@@ -319,16 +320,9 @@ void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));
 }
 
-void frmMain::ShowScore(int32_t score) {
-  const std::string digits = "000" + std::to_string(score);
-  DrawPanelText(LoadText(108) + "\r\n" + digits.substr(digits.size() - 4), *picScore_);
-}
+void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
-void frmMain::ShowTimeLeft(int seconds) {
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
-  DrawPanelText(LoadText(109) + "\r\n" + clock, *picTimer_);
-}
+void frmMain::ShowTimeLeft(int seconds) { DrawPanelText(TimePanelText(seconds), *picTimer_); }
 
 void frmMain::SendWord(const std::string&) {}
 
