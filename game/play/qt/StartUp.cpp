@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Artwork.h"
 #include "CommandLineModes.h"
 #include "Language.h"
 #include "ProgramFolder.h"
@@ -90,6 +91,7 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
   if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();

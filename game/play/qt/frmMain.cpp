@@ -200,6 +200,7 @@ void frmMain::BuildControls() {
     lblPlayerName_[i]->setAlignment(Qt::AlignCenter);
     lblPlayerName_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblPlayerName_[i]->setAutoFillBackground(true);
+    lblPlayerName_[i]->setBackgroundRole(QPalette::Button);
     QFont bold = lblPlayerName_[i]->font();
     bold.setBold(true);
     lblPlayerName_[i]->setFont(bold);
