@@ -182,6 +182,7 @@ void frmMain::BuildControls() {
     picWinner_[i] = box(QStringLiteral("PicWinner%1").arg(i), layout::Winner(i), artwork::PanelTexture(), fonts::Winner());
     picWinner_[i]->hide();
     picReadyGo_[i] = box(QStringLiteral("picReadyGo%1").arg(i), layout::ReadyButton(), artwork::ReadyFace(i), fonts::ReadyButton());
+    picReadyGo_[i]->SetSeeThrough(true);
     picReadyGo_[i]->hide();
     connect(picReadyGo_[i], &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
     connect(picReadyGo_[i], &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
