@@ -62,7 +62,6 @@ class clsBackdrop : public QWidget {
 struct MenuText {
   QAction* frmMain::*action;
   int id;
-  const char* name;
 };
 
 constexpr int kPlayerColumns = 13;
@@ -271,12 +270,12 @@ void frmMain::ApplyInterfaceTexts() {
   }
   for (int c = 1; c <= 7; ++c) lvPlayers_->SetColumnCaption(c, ToQString(LoadText(kPlayerTextIds[c])));
   const MenuText texts[] = {
-      {&frmMain::mnuGame, 110, ""},        {&frmMain::mnuNew, 111, ""},         {&frmMain::mnuClear, 112, ""},
-      {&frmMain::mnuCancel, 113, ""},      {&frmMain::mnuDisconnect, 114, ""},  {&frmMain::mnuExit, 115, ""},
-      {&frmMain::mnuPreferences, 116, ""}, {&frmMain::mnuOptions, 117, ""},     {&frmMain::mnuOponent, 118, ""},
-      {&frmMain::mnuStartAsHost, 119, ""}, {&frmMain::mnuJoin, 120, ""},        {&frmMain::mnuChat, 121, ""},
-      {&frmMain::mnuHelp, 122, ""},        {&frmMain::mnuCopyIP, 123, ""},      {&frmMain::mnuSolver, 124, ""},
-      {&frmMain::mnuAbout, 125, ""},
+      {&frmMain::mnuGame, 110},        {&frmMain::mnuNew, 111},         {&frmMain::mnuClear, 112},
+      {&frmMain::mnuCancel, 113},      {&frmMain::mnuDisconnect, 114},  {&frmMain::mnuExit, 115},
+      {&frmMain::mnuPreferences, 116}, {&frmMain::mnuOptions, 117},     {&frmMain::mnuOponent, 118},
+      {&frmMain::mnuStartAsHost, 119}, {&frmMain::mnuJoin, 120},        {&frmMain::mnuChat, 121},
+      {&frmMain::mnuHelp, 122},        {&frmMain::mnuCopyIP, 123},      {&frmMain::mnuSolver, 124},
+      {&frmMain::mnuAbout, 125},
   };
   for (const MenuText& t : texts) (this->*t.action)->setText(ToQString(LoadText(t.id)));
   if (session_) {
