@@ -1,6 +1,5 @@
 #include "clsGameSession.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -204,69 +203,13 @@ void clsGameSession::TimeUp() {
   PlayGameSound(enmGameSound::GameOver);
   view_.SetStatusText(LoadText(kTextGameOver));
   if (status_->InternetGame) {
-    // The game-over message goes out first; then the local player's end
-    // counts like anybody else's.
     if (hooks_.TimeUp) hooks_.TimeUp();
-    GameOverRule(1);
     return;
   }
   if (options_->ShowSolver()) RunSolver();
   clsMenuStates s = menus_;
   s.Solver = true;
   SetMenus(s);
-}
-
-void clsGameSession::GameOverRule(int player) {
-  if (player < 1 || player > kMaxPlayers || !lists_[player - 1]) return;
-  lists_[player - 1]->completed(true);
-  const int n = std::min(PlayerCount(), kMaxPlayers);
-  for (int i = 0; i < n; ++i)
-    if (!lists_[i] || !lists_[i]->completed()) return;
-  ShowAllWords();
-}
-
-void clsGameSession::ShowAllWords() {
-  const int n = std::min(PlayerCount(), kMaxPlayers);
-  clsMenuStates s = menus_;
-  s.ReadyEnabled = true;
-  SetMenus(s);
-  for (int j = 1; j < n; ++j)
-    if (lists_[j]) lists_[j]->ShowWords(*options_);
-  const bool unique = options_->ScoreUniqueWords();
-  for (int j = 0; j < n; ++j) {
-    if (!lists_[j] || !hooks_.AddScore) continue;
-    const clsWordlist& l = *lists_[j];
-    hooks_.AddScore(j, unique ? l.ScoreUnique() : l.score(), unique ? l.UniqueWords() : l.GetWordCount(),
-                    l.GetWordCountArray());
-  }
-  if (unique) ShowScore(lists_[0]->ScoreUnique());
-  // Without masking the shared words were not marked during the game; the
-  // totals above are entered before this marking.
-  if (!options_->MaskedWords()) {
-    for (int j = 0; j < n; ++j)
-      for (int k = 1; k < n; ++k) {
-        const int q = (j + k) % n;
-        if (lists_[j] && lists_[q]) lists_[j]->MarkDuplicates(*lists_[q], q + 1);
-      }
-  }
-  if (options_->ShowSolver()) RunSolver();
-  s = menus_;
-  s.Solver = true;
-  SetMenus(s);
-  if (options_->TournamentMode() == 1 && status_->InternetGame && hooks_.Leaders) {
-    const auto [highest, names] = hooks_.Leaders();
-    if (highest > options_->ScoreLimit()) ShowTournamentEnd(names);
-  }
-}
-
-void clsGameSession::ShowTournamentEnd(const std::vector<std::string>& leaders) {
-  if (leaders.size() != 1) {
-    view_.ShowWinnerPanel(0, LoadText(kTextExtraTime));
-    return;
-  }
-  view_.ShowWinnerPanel(0, LoadText(kTextWinner, {{"|1", leaders.front()}}));
-  view_.ShowWinnerPanel(1, LoadText(kTextTournamentOver));
-  PlayGameSound(enmGameSound::TournamentEnd);
 }
 
 void clsGameSession::SolverCommand() {

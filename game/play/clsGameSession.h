@@ -34,9 +34,6 @@ class clsGameSession : private clsIGameWindow {
   static constexpr int kTextConfirmEnd = 139;
   static constexpr int kTextNewGame = 140;
   static constexpr int kTextGameOver = 135;
-  static constexpr int kTextWinner = 129;
-  static constexpr int kTextTournamentOver = 130;
-  static constexpr int kTextExtraTime = 147;
 
   // Hooks a network game fills in; a local game needs none of them.
   struct NetworkHooks {
@@ -53,10 +50,6 @@ class clsGameSession : private clsIGameWindow {
     std::function<int()> PlayerCount;
     // Clears every total of the player list (a new tournament).
     std::function<void()> ClearAllScores;
-    // Adds a game's result to player slot j's totals in the player list.
-    std::function<void(int slot, int32_t score, int32_t words, const std::array<int32_t, 5>& counts)> AddScore;
-    // The highest total of the player list and the names that share it.
-    std::function<std::pair<int32_t, std::vector<std::string>>()> Leaders;
   };
 
   clsGameSession(clsISessionView& view, clsIGameClock& clock, std::shared_ptr<clsISettingsStore> store,
@@ -93,14 +86,6 @@ class clsGameSession : private clsIGameWindow {
   // The Solver command: the window's rows again, or a new run.
   void SolverCommand();
   void RunSolver();
-  // Player p's game is over (1 the local player); when every player's is,
-  // the results are shown.
-  void GameOverRule(int player);
-  // The end of a network game: words revealed, totals entered, shared words
-  // marked, the solver, the tournament.
-  void ShowAllWords();
-  // One leader: winner and end-of-tournament panels; a tie: extra time.
-  void ShowTournamentEnd(const std::vector<std::string>& leaders);
   // The score panel from list 0 (unique or plain score by the setting).
   void RefreshScore();
   // Shows the path of a word (from the solver window) on the board; an

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
 #include <cstdlib>
 #include <iostream>
 
+#include "Artwork.h"
 #include "CommandLineModes.h"
 #include "Language.h"
 #include "ProgramFolder.h"
@@ -91,11 +91,9 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
-  // The desktop entry names the window (Wayland's app id) and the icon: the
-  // theme's when installed, else the copy in the program folder.
+  // The desktop entry names the window (Wayland's app id).
   QGuiApplication::setDesktopFileName("kubrino");
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      "kubrino", QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/kubrino.png")));
+  QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
   if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();

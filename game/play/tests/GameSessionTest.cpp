@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Language.h"
+#include "PanelTexts.h"
 #include "ScreenLayout.h"
 #include "SessionFakes.h"
 #include "StringTable.h"
@@ -228,55 +229,6 @@ TEST_F(GameSessionTest, SettingsAreWrittenBackWhenTheSessionEnds) {
   EXPECT_EQ(store->values["Options/NickName"], "myhost");
 }
 
-TEST_F(GameSessionTest, ANetworkGameShowsItsResultsWhenTheLastPlayerIsDone) {
-  ASSERT_TRUE(session->LoadLexicon());
-  clsGameOptions& o = session->Options();
-  o.SetMaskedWords(false);
-  o.SetScoreUniqueWords(true);
-  o.SetTournamentMode(1);
-  o.SetScoreLimit(1);
-  o.SetShowSolver(false);
-  clsMemoryListView otherView;
-  session->AddPlayerSlot(1, &otherView);
-  session->Status().InternetGame = true;
-  int timeUps = 0;
-  std::vector<std::pair<int, int32_t>> totals;
-  std::pair<int32_t, std::vector<std::string>> leaders{2, {"Ann"}};
-  auto& net = session->Network();
-  net.PlayerCount = [] { return 2; };
-  net.NewGame = [&] {
-    session->Board().CreateBoard(kBoard);  // a guest's board comes from the host
-    return true;
-  };
-  net.TimeUp = [&] { ++timeUps; };
-  net.AddScore = [&](int slot, int32_t score, int32_t, const std::array<int32_t, 5>&) {
-    totals.emplace_back(slot, score);
-  };
-  net.Leaders = [&] { return leaders; };
-  session->DoNewGame();
-  Type("RAID\r");
-  Type("QUID\r");
-  session->Wordlist(1)->AddWord("RAID", false, o);
-  clock.now += 61'000;
-  session->OnTimer();
-  EXPECT_EQ(timeUps, 1);
-  EXPECT_TRUE(totals.empty());  // player 2 is not done yet
-  session->GameOverRule(2);
-  // Entered before the shared word was marked: the plain scores.
-  EXPECT_EQ(totals, (std::vector<std::pair<int, int32_t>>{{0, 2}, {1, 1}}));
-  EXPECT_EQ(otherView.RowCount(), 1);  // revealed
-  EXPECT_EQ(otherView.Rows()[0].Icon, "led1");
-  EXPECT_TRUE(view.menus.Solver);
-  EXPECT_TRUE(view.menus.ReadyEnabled);
-  EXPECT_TRUE(view.winner[0] && view.winner[1]);
-  EXPECT_EQ(sounds->played.back(), o.Sound(static_cast<int>(enmGameSound::TournamentEnd)));
-  // A tie above the limit: extra time, the totals go on.
-  view.HideWinnerPanels();
-  session->ShowTournamentEnd({"Ann", "Bob"});
-  EXPECT_TRUE(view.winner[0]);
-  EXPECT_FALSE(view.winner[1]);
-}
-
 TEST_F(GameSessionTest, WordListsOfOtherPlayersExistOnlyWhilePresent) {
   EXPECT_EQ(session->Wordlist(1), nullptr);
   clsMemoryListView view1;
@@ -286,6 +238,22 @@ TEST_F(GameSessionTest, WordListsOfOtherPlayersExistOnlyWhilePresent) {
   session->RemovePlayerSlot(1);
   EXPECT_EQ(session->Wordlist(1), nullptr);
   EXPECT_EQ(session->Submitter().Wordlist(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelTexts, ScoreAndTimeAsThePanelsShowThem) {
+  SetLanguageOffset(kOffsetEnglish);
+  struct Case {
+    int value;
+    std::string score, time;
+  } cases[] = {{0, "0000", "0:00"}, {5, "0005", "0:05"}, {185, "0185", "3:05"}, {12345, "2345", "205:45"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScorePanelText(c.value), "Score\r\n" + c.score);
+    EXPECT_EQ(TimePanelText(c.value), "Time Left\r\n" + c.time);
+  }
 }
 
 }  // namespace
