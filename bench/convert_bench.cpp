@@ -73,6 +73,17 @@ void BM_ConvertDocument(benchmark::State& state) {
   state.counters["links"] = links ? static_cast<double>(links->size()) : 0;
 }
 
+// The UTF-8 test over a page that is one endless tag of "meta " words (no
+// charset): the work grows with the page, not with its square.
+void BM_MetaCharsetTest(benchmark::State& state) {
+  std::string page = "<";
+  while (page.size() < static_cast<size_t>(state.range(0))) page += "meta ";
+  page += ">";
+  for (auto _ : state) benchmark::DoNotOptimize(MetaDeclaresUtf8(page));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_MetaCharsetTest)->Arg(300 * 1024)->Arg(600 * 1024)->Unit(benchmark::kMillisecond);
+
 class NullWinet : public clsIWinet {
  public:
   void OpenURL(const std::string&, const std::string&, bool) override {}

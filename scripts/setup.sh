@@ -16,6 +16,7 @@ KB_PACKAGES=(
   dict-freedict-fra-deu dict-freedict-fra-eng dict-freedict-fra-ita dict-freedict-fra-spa
   dict-freedict-ita-deu dict-freedict-ita-eng dict-freedict-ita-spa
   dict-freedict-spa-deu dict-freedict-spa-eng
+  libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
 )
 
 kb_install_packages() {

@@ -34,8 +34,8 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
   winet_.wscHttp = &socket_;
   dict_.SetStarter(&dictd_);
   flow_.SetDictClient(&dict_);
+  winet_.SetEvents(&flow_);
   flow_.SetObserver(this);
-  winet_.SetEvents(this);
   watchdog_.setSingleShot(true);
 }
 
@@ -59,21 +59,31 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     return kExitFailed;
   }
   line.ApplyTo(catalogue_);
+  watchdog_.start(timeoutSeconds_ * 1000);
   if (catalogue_.SelectedCategory == kOfflineCategory) {
     // The installed dictionaries are numbered as the server lists them.
     flow_.LoadOfflineDatabases();
-    if (!RunToRest()) return kExitFailed;
+    if (!RunToRest()) {
+      Complain("The dictionary server " + dict_.ServerName() + " did not list its dictionaries within " +
+               std::to_string(timeoutSeconds_) + " seconds.");
+      return kExitFailed;
+    }
     if (!box_.Shown().empty()) return kExitFailed;
     line.ApplyTo(catalogue_);
   }
   flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
   flow_.SetWord(line.Word);
   if (!flow_.SearchWord()) return kExitFailed;
-  if (!RunToRest()) return kExitFailed;
+
+  bool timedOut = !RunToRest();
+  watchdog_.stop();
+
   if (documents_ == 0) {
-    if (box_.Shown().empty()) Complain("No document was processed.");
+    if (timedOut) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
+  if (timedOut) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
   output_ = PlainText(flow_.Definition());
   EndLine(output_);
   output_ += "----\n";
@@ -84,6 +94,7 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
 }
 
 bool clsDumpDriver::RunToRest() {
+  if (!watchdog_.isActive()) return false;
   QEventLoop loop;
   bool timedOut = false;
   QObject::connect(&watchdog_, &QTimer::timeout, &loop, [&] {
@@ -95,47 +106,14 @@ bool clsDumpDriver::RunToRest() {
     if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
   });
   rest.start(5);
-  watchdog_.start(timeoutSeconds_ * 1000);
   loop.exec();
-  watchdog_.stop();
-
-  if (timedOut) {
-    Complain("Nothing arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
-    dict_.Cancel();
-    return false;
-  }
-  return true;
+  if (timedOut) dict_.Cancel();
+  return !timedOut;
 }
 
 void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
-  Activity();
   if (reached) SetOfflineDatabases(catalogue_, databases);
   else SetOfflineUnreachable(catalogue_);
 }
 
-void clsDumpDriver::Activity() { watchdog_.start(timeoutSeconds_ * 1000); }
-
-void clsDumpDriver::UpdateProgress(int percent) {
-  Activity();
-  flow_.UpdateProgress(percent);
-}
-
-void clsDumpDriver::DocumentReceived(const std::string& result) {
-  Activity();
-  // The search page of a two-page dictionary is not processed, its frame is.
-  if (flow_.CurrentDictionary.WebFrame.empty() || flow_.FrameRequested) ++documents_;
-  flow_.DocumentReceived(result);
-}
-
-void clsDumpDriver::StatusChange(const std::string& newStatus) {
-  Activity();
-  flow_.StatusChange(newStatus);
-}
-
-void clsDumpDriver::RequestFailed() { flow_.RequestFailed(); }
-
-void clsDumpDriver::DefinitionChanged() {
-  Activity();
-  // An answer of the installed dictionaries is a processed document.
-  if (IsOffline(flow_.CurrentDictionary) && !flow_.AwaitingDocument() && flow_.Definition().IsRtf) ++documents_;
-}
+void clsDumpDriver::DocumentProcessed() { ++documents_; }

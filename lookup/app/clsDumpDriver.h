@@ -15,14 +15,15 @@
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
-class clsDumpDriver : private clsIWinetEvents, private clsISearchFlowObserver {
+class clsDumpDriver : private clsISearchFlowObserver {
  public:
   static constexpr int kExitOk = 0;      // a document was processed
   static constexpr int kExitFailed = 1;  // no connection, error, or silence
   static constexpr int kExitUsage = 2;   // nothing to look up
   static constexpr int kDefaultTimeoutSeconds = 30;
 
-  // `timeoutSeconds`: the longest wait for any sign of the server.
+  // `timeoutSeconds`: the longest the whole lookup may take. A document
+  // processed by then is shown even when a follow-up is still under way.
   clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
 
   // The server of the installed dictionaries ("dict" setting); false, with
@@ -39,14 +40,10 @@ class clsDumpDriver : private clsIWinetEvents, private clsISearchFlowObserver {
   static std::string PlainText(const clsSearchFlow::View& view);
 
  private:
-  void UpdateProgress(int percent) override;
-  void DocumentReceived(const std::string& result) override;
-  void StatusChange(const std::string& newStatus) override;
-  void RequestFailed() override;
-  void Activity();
-  void DefinitionChanged() override;
+  void DocumentProcessed() override;
   void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
-  // Waits, under the watchdog, until the flow is at rest; false on time-out.
+  // Runs the event loop until the flow is at rest or the watchdog fires;
+  // false when it fired.
   bool RunToRest();
 
   clsCatalogue catalogue_;

@@ -1,5 +1,7 @@
 // Vocablar, the dictionary lookup program.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,21 +9,37 @@
 
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
+#include "HandOverMessage.h"
+#include "QtText.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
 #include "clsEndpointConfig.h"
+#include "clsSingleInstance.h"
+#include "frmMain.h"
 
 namespace {
 
+constexpr int kExitUsage = 2;
+constexpr const char* kDefaultHotKey = "Alt+F10";
+
 const char kUsage[] =
-    "Usage: vocablar --dump [/C<category>] [/D<dictionary>] [/W<word> | <word>]\n"
-    "  Category 6 holds the dictionaries installed for the DICT protocol.\n"
-    "  Looks the word up and prints the definition, a line \"----\" and the\n"
-    "  alternatives as plain text. Categories and dictionaries count from 0.\n"
-    "  The proxy comes from http_proxy; VOCABLAR_DUMP_TIMEOUT sets the longest\n"
-    "  wait for the server in seconds (30).\n"
-    "  Exit status: 0 looked up, 1 no answer or an error, 2 nothing to look up.\n"
-    "The lookup window is not available in this build.\n";
+    "Usage: vocablar [/C<category>] [/D<dictionary>] [/W<word> | <word>] [/M]\n"
+    "       vocablar --selection | --help\n"
+    "       vocablar --dump [/C<category>] [/D<dictionary>] [/W<word> | <word>]\n"
+    "  Looks the word up in the dictionary (numbers count from 0, see below).\n"
+    "  /M starts in the notification area without a lookup. A running Vocablar\n"
+    "  takes the request over and comes to the front.\n"
+    "  --selection       looks up the text selected in any program (bind it to a\n"
+    "                    key where the desktop has no global hot keys)\n"
+    "  --hotkey=KEY      the global hot key (default Alt+F10; \"none\": no key);\n"
+    "                    also HotKey= in ~/.config/Vocablar/Vocablar.conf\n"
+    "  --dump            prints the definition, a line \"----\" and the alternatives\n"
+    "                    as plain text; VOCABLAR_DUMP_TIMEOUT bounds the whole run\n"
+    "                    in seconds (30). Exit status 0 looked up, 1 no answer or\n"
+    "                    an error, 2 nothing to look up.\n"
+    "  The proxy comes from http_proxy (https_proxy for https). Category 6 holds\n"
+    "  the dictionaries installed for the DICT protocol (dict = dict://HOST:PORT\n"
+    "  in vocablar-endpoints.conf; by default localhost:2628, or a private dictd).\n";
 
 int TimeoutSeconds() {
   const char* value = std::getenv("VOCABLAR_DUMP_TIMEOUT");
@@ -31,31 +49,111 @@ int TimeoutSeconds() {
   return *end == '\0' && n > 0 && n <= 3600 ? static_cast<int>(n) : clsDumpDriver::kDefaultTimeoutSeconds;
 }
 
-int Dump(int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = 2; i < argc; ++i) args.push_back(cp1252::FromUtf8(argv[i]));
-  clsCommandLine line = clsCommandLine::Parse(clsCommandLine::Join(args));
-
-  QCoreApplication app(argc, argv);
+// The catalogue; `dictServer` receives the "dict" setting.
+clsCatalogue LoadCatalogue(std::string* dictServer = nullptr) {
   std::string programDir = QCoreApplication::applicationDirPath().toStdString();
   clsEndpointConfig endpoints = clsEndpointConfig::Load(
       programDir, clsEndpointConfig::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   for (const std::string& w : endpoints.Warnings()) std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(w).c_str());
+  if (dictServer) *dictServer = endpoints.DictServer();
+  return BuildCatalogue(endpoints);
+}
 
-  clsDumpDriver driver(BuildCatalogue(endpoints), TimeoutSeconds());
-  std::string dictError;
-  if (!driver.SetDictServer(endpoints.DictServer(), dictError))
+// The usage and the numbers of the categories and dictionaries.
+std::string Usage(const clsCatalogue& catalogue) {
+  std::string text = kUsage;
+  text += "Categories (/C) and their dictionaries (/D):\n";
+  for (int c = 0; c < catalogue.CategoryCount(); ++c) {
+    text += "  /C" + std::to_string(c) + "  " + cp1252::ToUtf8(catalogue.CategoryNames[c]) + "\n";
+    for (int d = 0; d < catalogue.DictionaryCount(c); ++d)
+      text += "        /D" + std::to_string(d) + "  " + cp1252::ToUtf8(catalogue.Item(c, d).Title) + "\n";
+  }
+  return text;
+}
+
+clsCommandLine ParseArguments(const std::vector<std::string>& utf8Args) {
+  std::vector<std::string> args;
+  for (const std::string& a : utf8Args) args.push_back(cp1252::FromUtf8(a));
+  return clsCommandLine::Parse(clsCommandLine::Join(args));
+}
+
+int Dump(int argc, char** argv) {
+  clsCommandLine line = ParseArguments(std::vector<std::string>(argv + 2, argv + argc));
+  QCoreApplication app(argc, argv);
+  std::string dictServer, dictError;
+  clsCatalogue catalogue = LoadCatalogue(&dictServer);
+  clsDumpDriver driver(catalogue, TimeoutSeconds());
+  if (!driver.SetDictServer(dictServer, dictError))
     std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
   int code = driver.Run(line);
-  if (code == clsDumpDriver::kExitUsage) std::fputs(kUsage, stderr);
+  if (code == clsDumpDriver::kExitUsage) std::fputs(Usage(catalogue).c_str(), stderr);
   std::fwrite(driver.Output().data(), 1, driver.Output().size(), stdout);
   return code;
+}
+
+int Help(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::fputs(Usage(LoadCatalogue()).c_str(), stdout);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "--dump") return Dump(argc, argv);
-  std::fputs(kUsage, stdout);
-  return 0;
+  if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) return Help(argc, argv);
+
+  HandOverRequest request;
+  std::vector<std::string> words;
+  QString hotKey;
+  bool hotKeyGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--selection") {
+      request.LookUpSelection = true;
+    } else if (a.starts_with("--hotkey=")) {
+      hotKey = QString::fromStdString(a.substr(9));
+      hotKeyGiven = true;
+    } else if (a.starts_with("--")) {
+      std::fprintf(stderr, "vocablar: unknown option %s (vocablar --help lists the options)\n", a.c_str());
+      return kExitUsage;
+    } else {
+      words.push_back(a);
+    }
+  }
+  request.Line = ParseArguments(words);
+
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName("Vocablar");
+  QCoreApplication::setApplicationName("Vocablar");
+  QCoreApplication::setApplicationVersion(VOCABLAR_VERSION);
+  QGuiApplication::setDesktopFileName("vocablar");
+  app.setQuitOnLastWindowClosed(false);  // hidden in the tray, the program runs on
+
+  clsSingleInstance instance;
+  clsSingleInstance::Outcome outcome = instance.Start(EncodeHandOver(request));
+  if (outcome == clsSingleInstance::Outcome::HandedOver) return 0;
+  if (outcome == clsSingleInstance::Outcome::Alone)
+    std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
+                 instance.ServerName().toUtf8().constData());
+
+  clsCatalogue catalogue = LoadCatalogue();
+  request.Line.ApplyTo(catalogue);
+  frmMain window(std::move(catalogue));
+  instance.OnMessage = [&window](const std::string& message) {
+    HandOverRequest r;
+    if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);
+  };
+  window.Open(request.Line.StartMinimized);
+
+  if (!hotKeyGiven) hotKey = QSettings().value("HotKey", kDefaultHotKey).toString();
+  if (hotKey.compare("none", Qt::CaseInsensitive) == 0) hotKey.clear();
+  if (QGuiApplication::platformName() == "xcb") window.RegisterHotKey(hotKey);
+
+  if (request.LookUpSelection) window.HotKeyPressed();
+  else if (request.Line.LooksUp()) {
+    window.cboWord->setEditText(ToQString(request.Line.Word));
+    window.SearchWord();
+  }
+  return app.exec();
 }

@@ -68,8 +68,8 @@ void KeepPreformattedBreaks(std::string& r) {
 
 void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
                      const clsWebPageOptions& Dictionary, OptionalLinks& Links,
-                     std::string& ColorTable) {
-  if (regexcache::Get("<[^>]*Meta [^>]*charset=[^>]*utf-8[^>]*>")->Test(Html)) {
+                     std::string& ColorTable, std::string_view ContentType) {
+  if (ContentTypeIsUtf8(ContentType) || MetaDeclaresUtf8(Html)) {
     DecodeUtf8(Html);
     Html = Replace(Html, "[\\x08]", "");
   }
@@ -88,6 +88,10 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   r = Replace(r, "([^/])/&", "$1&");
   ApplyClassTags(r, Dictionary.ClassTag);
   r = Replace(r, "[\\x08]+", " ");
+  // References are decoded while both texts are still one, so that a bare
+  // "&" cannot reach past what becomes a control word in one text and
+  // nothing in the other.
+  DecodeEntitiesBetweenTags(r);
   std::string t = r;
   // A backslash that begins a "\u" escape of a decoded UTF-8 character stays
   // one (lower-case "u" only, as the decoding writes it); every other
@@ -96,8 +100,8 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   r = Replace(r, "}", "\\}");
   r = Replace(r, "\\{", "\\{");
   ConvertFontColors(r, ColorTable);
-  r = Replace(r, "\n", "");
-  t = Replace(t, "\n", "");
+  r = Replace(r, "\n", std::string_view(&kTagStop, 1));
+  t = Replace(t, "\n", std::string_view(&kTagStop, 1));
   for (const BlockBreak& b : kBlockBreaks) {
     r = Replace(r, b.Pattern, b.Rtf);
     t = Replace(t, b.Pattern, b.Text);
@@ -105,13 +109,20 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   for (const Formatting& f : kFormatting) r = Replace(r, f.Pattern, f.Rtf);
   if (!Dictionary.HRef.empty()) {
     ExtractLinks(t, Dictionary, Links);
+    for (clsLink& l : *Links) {
+      RestoreDecodedMarkup(l.Word);
+      RestoreDecodedMarkup(l.Link);
+    }
   } else {
     Links.reset();
   }
-  r = Replace(r, "<[^><]+>", "");
-  t = Replace(t, "<[^><]+>", "");
-  DecodeEntities(r, true);
-  DecodeEntities(t);
+  // The tags left over. A tag spans neither what is a control word or a group
+  // brace in the RTF nor a line break of the text, so that both texts drop
+  // the same characters.
+  r = Replace(r, "<(?:[^><\\\\\r{}\x04]|\\\\[\\\\{}]|\\\\(?-i:u)\\d+\\?)+>", "");
+  t = Replace(t, "<[^><\r\x04]+>", "");
+  RestoreDecodedMarkup(r);
+  RestoreDecodedMarkup(t);
   Rtf = std::move(r);
   Text = std::move(t);
 }

@@ -48,11 +48,29 @@ uint64_t NumericCode(std::string_view rest) {
   return n;
 }
 
+enum class Output {
+  Text,
+  Rtf,           // a decoded backslash or brace as its RTF escape
+  Placeholders,  // a decoded "<", ">" or "&" as its placeholder
+};
+
+void AppendCharacter(char c, Output mode, std::string& out) {
+  // In RTF text a decoded backslash or brace must stay a character rather
+  // than start a control word or a group.
+  if (mode == Output::Rtf && (c == '\\' || c == '{' || c == '}')) out += '\\';
+  if (mode == Output::Placeholders) {
+    if (c == '<') c = kDecodedLess;
+    else if (c == '>') c = kDecodedGreater;
+    else if (c == '&') c = kDecodedAmpersand;
+  }
+  out += c;
+}
+
 // Appends the text for one reference; nothing for an unknown name.
-void AppendReference(std::string_view name, bool forRtf, std::string& out) {
+void AppendReference(std::string_view name, Output mode, std::string& out) {
   for (const auto& s : kSymbols) {
     if (s.Name == name) {
-      out += static_cast<char>(s.Code);
+      AppendCharacter(static_cast<char>(s.Code), mode, out);
       return;
     }
   }
@@ -69,27 +87,58 @@ void AppendReference(std::string_view name, bool forRtf, std::string& out) {
     out += "\\u" + std::to_string(n) + "?";
     return;
   }
-  char c = static_cast<char>(n);
-  // In RTF text a decoded backslash or brace must stay a character rather
-  // than start a control word or a group.
-  if (forRtf && (c == '\\' || c == '{' || c == '}')) out += '\\';
-  out += c;
+  AppendCharacter(static_cast<char>(n), mode, out);
+}
+
+// Decodes the references of `text` onto `out`.
+void DecodeOnto(std::string_view text, Output mode, std::string& out) {
+  const auto matches = regexcache::Get("&[^=;]{1,10}[; ]")->Execute(text);
+  size_t copied = 0;
+  for (const auto& m : matches) {
+    out.append(text, copied, m.FirstIndex - copied);
+    std::string_view name(m.Value);
+    AppendReference(name.substr(1, name.size() - 2), mode, out);
+    copied = m.FirstIndex + m.Value.size();
+  }
+  out.append(text, copied, std::string::npos);
+}
+
+bool IsPlaceholder(char c) {
+  return c == kDecodedLess || c == kDecodedGreater || c == kDecodedAmpersand || c == kTagStop;
 }
 
 }  // namespace
 
 void DecodeEntities(std::string& Text, bool ForRtf) {
-  auto matches = regexcache::Get("&[^=;]{1,10}[; ]")->Execute(Text);
-  if (matches.empty()) return;
+  if (Text.find('&') == std::string::npos) return;
+  std::string out;
+  out.reserve(Text.size());
+  DecodeOnto(Text, ForRtf ? Output::Rtf : Output::Text, out);
+  Text = std::move(out);
+}
+
+void DecodeEntitiesBetweenTags(std::string& Text) {
+  // The page's own bytes of these codes are control characters that show
+  // nothing; dropped, they cannot be taken for decoded markup.
+  std::erase_if(Text, IsPlaceholder);
+  if (Text.find('&') == std::string::npos) return;
   std::string out;
   out.reserve(Text.size());
   size_t copied = 0;
-  for (const auto& m : matches) {
-    out.append(Text, copied, m.FirstIndex - copied);
-    std::string_view name(m.Value);
-    AppendReference(name.substr(1, name.size() - 2), ForRtf, out);
-    copied = m.FirstIndex + m.Value.size();
+  for (const auto& tag : regexcache::Get("<[^><]+>")->Execute(Text)) {
+    DecodeOnto(std::string_view(Text).substr(copied, tag.FirstIndex - copied), Output::Placeholders, out);
+    out += tag.Value;
+    copied = tag.FirstIndex + tag.Value.size();
   }
-  out.append(Text, copied, std::string::npos);
+  DecodeOnto(std::string_view(Text).substr(copied), Output::Placeholders, out);
   Text = std::move(out);
+}
+
+void RestoreDecodedMarkup(std::string& Text) {
+  std::erase(Text, kTagStop);
+  for (char& c : Text) {
+    if (c == kDecodedLess) c = '<';
+    else if (c == kDecodedGreater) c = '>';
+    else if (c == kDecodedAmpersand) c = '&';
+  }
 }

@@ -23,9 +23,17 @@ inline constexpr char kMarker = '\x08';
 // (no list at all when its HRef is empty), ColorTable the RTF colour table
 // group of the font colours met ("{\colortbl ;\red0\green0\blue0;...}"), to be
 // put in front of any slice of Rtf that is shown.
+// ContentType is the Content-Type header the page came with: a page that
+// names UTF-8 there or in a meta tag is decoded from UTF-8.
 void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
                      const clsWebPageOptions& Dictionary, OptionalLinks& Links,
-                     std::string& ColorTable);
+                     std::string& ColorTable, std::string_view ContentType = {});
+
+// A tag of the page ("<" to the next ">") names a "meta " with "charset=" and
+// then "utf-8" after it, in any case. One pass over the page.
+bool MetaDeclaresUtf8(std::string_view Html);
+// A Content-Type header value names charset utf-8 (or utf8).
+bool ContentTypeIsUtf8(std::string_view ContentType);
 
 // Wraps the elements that the class-tag rules mark in the rules' formatting
 // tags. Nothing happens for an empty rule list.
@@ -44,6 +52,22 @@ void ExtractLinks(std::string& Text, const clsWebPageOptions& Dictionary, Option
 // in place; unknown names disappear; codes above 255 become "\u8364?". With
 // ForRtf, a decoded backslash or brace is written as its RTF escape.
 void DecodeEntities(std::string& Text, bool ForRtf = false);
+
+// What DecodeEntitiesBetweenTags writes for a decoded "<", ">" and "&", so
+// that later steps take them for text rather than tags or references.
+inline constexpr char kDecodedLess = '\x01';
+inline constexpr char kDecodedGreater = '\x02';
+inline constexpr char kDecodedAmpersand = '\x03';
+// Where a line feed was once the block breaks begin: no leftover tag spans
+// it (in the RTF it may stand for a closing font tag that the text still has).
+inline constexpr char kTagStop = '\x04';
+
+// Decodes the references of the text between the tags ("<...>") and leaves
+// the tags alone; a decoded "<", ">" or "&" becomes its placeholder above.
+// The text's own bytes of those three codes and of kTagStop are dropped.
+void DecodeEntitiesBetweenTags(std::string& Text);
+// The placeholders back to "<", ">" and "&"; kTagStop removed.
+void RestoreDecodedMarkup(std::string& Text);
 
 // Decodes UTF-8 sequences in place: codes up to 255 become that byte followed
 // by kMarker (which the caller removes), higher codes the escape "\u8364?".

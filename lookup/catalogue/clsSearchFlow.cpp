@@ -156,8 +156,9 @@ void clsSearchFlow::DocumentReceived(const std::string& result) {
   SetDefinitionText("Parsing...");
   PageHtml = result;
   std::string html = result;
-  ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable);
+  ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable, winet_.ContentType());
   ProcessDocument();
+  if (observer_) observer_->DocumentProcessed();
 }
 
 // --- Page extraction --------------------------------------------------------

@@ -41,6 +41,8 @@ class clsISearchFlowObserver {
   // the catalogue's installed category is to be set from them
   // (SetOfflineDatabases or SetOfflineUnreachable).
   virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
+  // A document went through the extraction (shown, or an error shown).
+  virtual void DocumentProcessed() {}
 };
 
 class clsDictClient;

@@ -83,6 +83,7 @@ void clsSearchFlow::DictDefinitions(const std::string&, const DictDefinitionList
   ShowOfflineLinks(std::move(references));
   AutoFollowed = false;
   SetBusy(false);
+  if (observer_) observer_->DocumentProcessed();
 }
 
 void clsSearchFlow::DictMatches(const std::string&, const DictMatchList& matches) {
@@ -105,6 +106,7 @@ void clsSearchFlow::DictMatches(const std::string&, const DictMatchList& matches
   ShowOfflineLinks(std::move(links));
   AutoFollowed = false;
   SetBusy(false);
+  if (observer_) observer_->DocumentProcessed();
 }
 
 void clsSearchFlow::DictFailed(const std::string& message) {

@@ -9,13 +9,23 @@ UrlTarget SplitUrl(std::string_view url) {
   UrlTarget t;
   t.Port = 80;
   size_t slash = url.find('/');
-  if (slash == std::string_view::npos) {
-    t.RemoteHost = std::string(url);
-    t.RequestPath = "/";
-  } else {
-    t.RemoteHost = std::string(url.substr(0, slash));
-    t.RequestPath = std::string(url.substr(slash));
+  std::string_view authority = url.substr(0, slash);
+  t.RequestPath = slash == std::string_view::npos ? "/" : std::string(url.substr(slash));
+  // "host:port": digits after the last colon name the port (0, which no
+  // connection takes, when out of range). Other text after a colon stays
+  // part of the host name.
+  size_t colon = authority.rfind(':');
+  std::string_view digits = colon == std::string_view::npos ? std::string_view() : authority.substr(colon + 1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    authority = authority.substr(0, colon);
+    t.Port = 0;
+    if (digits.size() <= 5) {
+      int port = 0;
+      for (char c : digits) port = port * 10 + (c - '0');
+      if (port > 0 && port <= 65535) t.Port = port;
+    }
   }
+  t.RemoteHost = std::string(authority);
   return t;
 }
 

@@ -11,8 +11,9 @@ struct UrlTarget {
 };
 
 // Direct mode: a leading "http://" (exact case) is dropped; the host is the
-// text before the first "/", the path the rest ("/" when there is none). The
-// port is always 80; a port written in the URL is not recognised.
+// text before the first "/", the path the rest ("/" when there is none). A
+// "host:digits" names the port (0, which no connection takes, when it is not
+// from 1 to 65535); the port is 80 otherwise.
 UrlTarget SplitUrl(std::string_view url);
 
 // Proxy mode: the socket goes to the proxy and the request line carries the

@@ -53,7 +53,8 @@ bool HeaderNameIs(std::string_view line, std::string_view lowerName) {
 // "host" or "host:port" for a Host line or a CONNECT target; IPv6 literals
 // in brackets; the scheme's own port is not written.
 std::string Authority(const std::string& host, int port, int defaultPort) {
-  std::string a = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+  bool v6 = host.find(':') != std::string::npos && !host.starts_with("[");
+  std::string a = v6 ? "[" + host + "]" : host;
   if (port != defaultPort) a += ":" + std::to_string(port);
   return a;
 }
@@ -174,7 +175,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     RemotePort = t.Port;
   }
   // In proxy mode the Host line names the target, not the proxy.
-  if (!secure_) hostLine_ = UseProxy ? UrlAuthority(url) : RemoteHost;
+  if (!secure_) hostLine_ = UseProxy ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
   RequestPath = EncodeControls(RequestPath);
   ResetResponse();
   RaiseStatus("Connecting to " + RemoteHost);
@@ -476,6 +477,7 @@ void clsWinet::ProcessResponse() {
   connected_ = false;
   DocumentDone = true;
   busy_ = false;
+  contentType_ = header.size() > 1 ? HeaderValue(header, "Content-Type") : std::string();
   if (events_) events_->DocumentReceived(document);
   if (status == 401 || status == 407) AuthenticationReport(header);
 }

@@ -45,6 +45,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   // A request has been started and has not ended yet (no document, error or
   // dead end since).
   bool Busy() const { return busy_; }
+  std::string ContentType() const override { return contentType_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -133,4 +134,5 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string connectedTunnel_;
   HttpsProxy httpsProxy_;
   bool httpsProxyGiven_ = false;
+  std::string contentType_;         // of the last document delivered
 };

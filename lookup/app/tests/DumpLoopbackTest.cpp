@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -24,10 +26,17 @@ struct DumpRun {
   std::string Out, Err;
 };
 
-// Runs "vocablar --dump <args>" with http_proxy set to `proxy` (unset when empty).
-DumpRun DumpVia(const std::string& proxy, const QStringList& args, int timeoutSeconds = 10) {
+// Runs "vocablar --dump <args>" with http_proxy set to `proxy` (unset when
+// empty) and `endpoints` as the user's endpoint file.
+DumpRun DumpVia(const std::string& proxy, const QStringList& args, int timeoutSeconds = 10,
+                const std::string& endpoints = "") {
   loopback::App();
   QTemporaryDir config;  // no user configuration of the machine applies
+  if (!endpoints.empty()) {
+    QDir().mkpath(config.path() + "/Vocablar");
+    QFile file(config.path() + "/Vocablar/vocablar-endpoints.conf");
+    if (file.open(QIODevice::WriteOnly)) file.write(endpoints.data(), static_cast<qint64>(endpoints.size()));
+  }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CONFIG_HOME", config.path());
   env.insert("VOCABLAR_DUMP_TIMEOUT", QString::number(timeoutSeconds));
@@ -202,6 +211,46 @@ TEST(Dump, WordReferenceDefinitionFromTheGameCommandLine) {
   EXPECT_THAT(Targets(server), ElementsAre("http://www.wordreference.com/english/definition.asp?en=house"));
 }
 
+TEST(Dump, AnEndpointWithAPortIsReachedThere) {
+  loopback::Server server([](const Request&) {
+    return Reply::Whole(loopback::WithLength("200 OK", VoxDefinition("casa", "f. Edificio.")));
+  });
+  std::string port = std::to_string(server.Port());
+  DumpRun run = DumpVia("", {"casa"}, 10, "vox = 127.0.0.1:" + port + "\n");
+  ASSERT_TRUE(run.Finished);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Out, "casa f. Edificio.\n----\n");
+  EXPECT_THAT(Targets(server), ElementsAre("/index.phtml?diccionario=dgle&once=1&query=casa"));
+  EXPECT_EQ(server.Requests()[0].Header("Host"), "127.0.0.1:" + port);
+}
+
+TEST(Dump, AUtf8ContentTypeDecodesThePage) {
+  loopback::Server server([](const Request&) {
+    // "término" in UTF-8, said only by the header.
+    return Reply::Whole(loopback::WithLength(
+        "200 OK", "<html><body><p>El t\xC3\xA9rmino xq no ha sido encontrado en el diccionario.</p></body></html>",
+        "Content-Type: text/html; charset=utf-8\r\n"));
+  });
+  DumpRun run = Dump(&server, {"xq"});
+  ASSERT_TRUE(run.Finished);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("The word has not been found in the selected dictionary."));
+}
+
+TEST(Dump, TheTimeLimitHoldsForTheWholeLookup) {
+  // A server that drips one byte after the other for minutes.
+  loopback::Server server([](const Request&) {
+    Reply r;
+    r.Pieces.push_back("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    r.Pieces.insert(r.Pieces.end(), 20000, "x");
+    return r;
+  });
+  DumpRun run = Dump(&server, {"casa"}, 1);
+  ASSERT_TRUE(run.Finished);
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_THAT(run.Err, HasSubstr("No document arrived within 1 seconds."));
+}
+
 TEST(Dump, FailuresAndUnusableArguments) {
   std::string proxy;
   {
@@ -223,7 +272,7 @@ TEST(Dump, FailuresAndUnusableArguments) {
   DumpRun quiet = Dump(&silent, {"casa"}, 1);
   ASSERT_TRUE(quiet.Finished);
   EXPECT_EQ(quiet.ExitCode, 1);
-  EXPECT_THAT(quiet.Err, HasSubstr("Nothing arrived within 1 seconds."));
+  EXPECT_THAT(quiet.Err, HasSubstr("No document arrived within 1 seconds."));
 
   // Bytes that are no HTTP at all, then the close: shown as they came.
   loopback::Server junk([](const Request&) { return Reply::Whole(std::string("\x00\x01garbage\xFF", 11)); });
@@ -236,7 +285,7 @@ TEST(Dump, FailuresAndUnusableArguments) {
     DumpRun usage = Dump(nullptr, args);
     ASSERT_TRUE(usage.Finished);
     EXPECT_EQ(usage.ExitCode, 2) << args.join(' ').toStdString();
-    EXPECT_THAT(usage.Err, HasSubstr("Usage: vocablar --dump"));
+    EXPECT_THAT(usage.Err, HasSubstr("vocablar --dump [/C"));
   }
 }
 

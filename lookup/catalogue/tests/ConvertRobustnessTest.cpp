@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConvertTestSupport.h"
+#include "CutRtf.h"
 #include "RtfFrame.h"
 #include "clsRtfReader.h"
 
@@ -65,6 +66,53 @@ void CheckReaderOn(const std::string& rtf) {
     total += run.Text.size();
   }
   ASSERT_LE(total, rtf.size());
+}
+
+// The plain text an RTF body stands for, item by item as the slicing counts
+// them: escapes are their character, "\par " is CR LF, a "\u" escape is
+// written out, other control words and braces stand for nothing.
+std::string VisibleText(const std::string& rtf) {
+  std::string text;
+  for (size_t i = 0; i < rtf.size();) {
+    const char c = rtf[i];
+    if (c == '\\' && i + 1 < rtf.size()) {
+      const char next = rtf[i + 1];
+      if (next == '\\' || next == '{' || next == '}') {
+        text += next;
+        i += 2;
+        continue;
+      }
+      ControlWordSize w = ControlWordInfo(rtf, i + 1);
+      std::string word = rtf.substr(i + 1, w.Length - 2);
+      if (word == "par") text += "\r\n";
+      else if (rtf[i + w.Length - 1] == '?') text += rtf.substr(i, w.Length);
+      else if (w.Visible) text += std::string(w.Visible, '?');  // not written by the conversion
+      i += w.Length;
+    } else {
+      if (c != '{' && c != '}') text += c;
+      ++i;
+    }
+  }
+  return text;
+}
+
+TEST(ConvertRobustness, BothTextsHoldTheSameVisibleCharacters) {
+  // A bare "&" before a tag that becomes a control word or a colour group.
+  ConvertedPage p = Convert("AT&T<font color=\"#FF0000\">red</font> definition text here");
+  EXPECT_EQ(p.Text, "AT&Tred definition text here");
+  EXPECT_EQ(p.Rtf, "AT&T{\\cf2 red} definition text here");
+  p = Convert("x &amp;<b>y</b> &lt;b&gt;not bold&lt;/b&gt; fish & <p>chips</p> &#233;&#8364;&nbsp;z");
+  EXPECT_EQ(p.Text, "x &y <b>not bold</b> fish & chips\r\n\r\n \xE9\\u8364? z");
+  EXPECT_EQ(p.Rtf, "x &\\b y\\b0  <b>not bold</b> fish & chips\\par \\par  \xE9\\u8364? z");
+
+  std::mt19937 rng(4711);
+  const auto dictionaries = Dictionaries();
+  for (int round = 0; round < 400; ++round) {
+    const std::string page = RandomPage(rng, 1 + rng() % 300);
+    SCOPED_TRACE(round);
+    ConvertedPage c = Convert(page, dictionaries[round % dictionaries.size()]);
+    ASSERT_EQ(VisibleText(c.Rtf), c.Text) << page;
+  }
 }
 
 TEST(ConvertRobustness, RandomPagesConvertAndReadBack) {

@@ -96,15 +96,18 @@ TEST(UrlTarget, SplitAndProxyTargets) {
     const char* url;
     const char* host;
     const char* path;
+    int port;
   } cases[] = {
-      {"http://h/p?q=1", "h", "/p?q=1"}, {"h", "h", "/"},           {"http://h", "h", "/"},
-      {"HTTP://h/x", "HTTP:", "//h/x"},  {"h:81/x", "h:81", "/x"}, {"", "", "/"},
+      {"http://h/p?q=1", "h", "/p?q=1", 80}, {"h", "h", "/", 80},   {"http://h", "h", "/", 80},
+      {"h:81/x", "h", "/x", 81},             {"h:8080", "h", "/", 8080}, {"", "", "/", 80},
+      {"HTTP://h/x", "HTTP:", "//h/x", 80},  {"h:8a/x", "h:8a", "/x", 80},  // not a port
+      {"h:0", "h", "/", 0},                  {"h:65536/x", "h", "/x", 0},  // no usable port
   };
   for (const Case& c : cases) {
     UrlTarget t = SplitUrl(c.url);
     EXPECT_EQ(t.RemoteHost, c.host) << c.url;
     EXPECT_EQ(t.RequestPath, c.path) << c.url;
-    EXPECT_EQ(t.Port, 80);
+    EXPECT_EQ(t.Port, c.port) << c.url;
   }
   UrlTarget t{"old", 1, "/old"};
   EXPECT_FALSE(SetProxyTarget("h/x", "", 8080, t));

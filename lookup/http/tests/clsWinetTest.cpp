@@ -44,9 +44,11 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_EQ(socket.connects.back().Host, "dict.example");
   EXPECT_EQ(socket.connects.back().Port, 80);
 
-  // A bare host, a port in the URL that is not recognised.
+  // A bare host; a port in the URL is the port connected to.
   EXPECT_THAT(Open("http://dict.example"), HasSubstr("GET / HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_THAT(Open("dict.example:8080/x"), HasSubstr("GET /x HTTP/1.1\r\nHost: dict.example:8080\r\n"));
+  EXPECT_EQ(socket.connects.back().Host, "dict.example");
+  EXPECT_EQ(socket.connects.back().Port, 8080);
   // A URL (say a link target off a page) cannot add lines to the request.
   EXPECT_THAT(Open("dict.example/a b\r\nX-Injected: 1"),
               HasSubstr("GET /a%20b%0D%0AX-Injected:%201 HTTP/1.1\r\nHost: dict.example\r\n"));

@@ -1,0 +1,84 @@
+#include "clsSingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <unistd.h>
+
+#include "HandOverMessage.h"
+
+namespace {
+constexpr char kAnswer[] = "OK\n";
+}
+
+clsSingleInstance::clsSingleInstance(QString serverName)
+    : name_(serverName.isEmpty() ? DefaultServerName() : std::move(serverName)) {
+  connect(&server_, &QLocalServer::newConnection, this, [this] { Accept(); });
+}
+
+clsSingleInstance::~clsSingleInstance() { server_.close(); }
+
+QString clsSingleInstance::DefaultServerName() {
+  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + "/vocablar.socket";
+  return QDir::tempPath() + QString("/vocablar-%1.socket").arg(getuid());
+}
+
+bool clsSingleInstance::Send(const std::string& message, int waitMs) {
+  QLocalSocket socket;
+  socket.connectToServer(name_);
+  if (!socket.waitForConnected(1000)) return false;  // nobody listens: none runs, or a stale socket
+  socket.write(message.data(), static_cast<qint64>(message.size()));
+  if (!socket.waitForBytesWritten(waitMs)) return false;
+  // The running instance answers once it has read the request; while it is
+  // still starting that takes a moment.
+  QByteArray answer;
+  QElapsedTimer clock;
+  clock.start();
+  while (!answer.contains('\n') && clock.elapsed() < waitMs) {
+    if (!socket.waitForReadyRead(static_cast<int>(waitMs - clock.elapsed()))) break;
+    answer += socket.readAll();
+  }
+  if (answer == kAnswer) return true;
+  // It took the connection but never answered: it is hung or going away.
+  return false;
+}
+
+clsSingleInstance::Outcome clsSingleInstance::Start(const std::string& message, int waitMs) {
+  if (Send(message, waitMs)) return Outcome::HandedOver;
+  QLockFile lock(name_ + ".lock");
+  lock.setStaleLockTime(waitMs * 3);  // a crashed start leaves its lock behind
+  if (!lock.tryLock(waitMs)) return Send(message, waitMs) ? Outcome::HandedOver : Outcome::Alone;
+  // Another start may have become the instance while this one waited.
+  if (Send(message, waitMs)) return Outcome::HandedOver;
+  QLocalServer::removeServer(name_);  // left by an instance that died
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server_.listen(name_)) return Outcome::Alone;
+  return Outcome::First;
+}
+
+void clsSingleInstance::Accept() {
+  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    QPointer<QLocalSocket> guard(socket);
+    auto received = std::make_shared<std::string>();
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, guard, received] {
+      if (!guard) return;
+      QByteArray bytes = guard->readAll();
+      received->append(bytes.constData(), static_cast<size_t>(bytes.size()));
+      if (static_cast<qint64>(received->size()) > kMaxMessage) {
+        guard->abort();
+        return;
+      }
+      if (!HandOverComplete(*received)) return;
+      guard->write(kAnswer);
+      guard->flush();
+      guard->disconnectFromServer();
+      std::string message = std::move(*received);
+      received->clear();
+      if (OnMessage) OnMessage(message);
+    });
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The About box: the program's icon, its name and version, and OK.
+#include <QDialog>
+
+class frmAbout : public QDialog {
+ public:
+  explicit frmAbout(QWidget* owner);
+  // "Vocablar 1.0.0": the name and major.minor.revision of the version.
+  static QString Caption();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,483 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTimer>
+#include <cstdio>
+
+#include "ProgramIcon.h"
+#include "QtText.h"
+#include "RichTextFill.h"
+#include "frmAbout.h"
+
+namespace {
+
+// Sizes of the layout in pixels of a 96 dpi screen (15 twips each).
+constexpr int kWindowWidth = 487, kWindowHeight = 206;
+constexpr int kWordWidth = 157, kDictionaryWidth = 221, kSearchWidth = 89;
+constexpr int kTop = 4, kGap = 3;
+constexpr int kDefinitionWidth = 353, kSeparatorWidth = 5, kAlternativesWidth = 129;
+
+// Selections of the views hold U+2029 between paragraphs; trimmed() drops
+// those as white space too.
+QString Trimmed(const QString& s) { return s.trimmed(); }
+
+}  // namespace
+
+frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
+    : catalogue_(std::move(catalogue)),
+      qtBox_(this),
+      box_(messageBox ? *messageBox : qtBox_),
+      Winet(box_),
+      Timer1([this] { flow_.Timer1Tick(); }),
+      flow_(Winet, Timer1, box_),
+      hotKey_([this] { HotKeyPressed(); }) {
+  Winet.wscHttp = &Winsock1;
+  Winet.SetEvents(&flow_);
+  flow_.SetObserver(this);
+  setWindowTitle("Vocablar");
+  setWindowIcon(ProgramIcon());
+  // The layout follows the font: it was drawn for 8-point text of about 5.5
+  // pixels a character on a 96 dpi screen; today's 10-point text needs at
+  // least a quarter more.
+  scale_ = std::max(1.25, fontMetrics().averageCharWidth() / 4.4);
+  BuildControls();
+  BuildMenus();
+  InitializeDictionaries();
+  resize(static_cast<int>(kWindowWidth * scale_), static_cast<int>(kWindowHeight * scale_) + menuBar()->sizeHint().height());
+  qApp->installEventFilter(this);
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setToolTip("Vocablar");
+    auto* mPopUpSys = new QMenu("&Systray", this);
+    mPopUpSys->addAction("&Restore", this, &frmMain::Restore);
+    mPopUpSys->addAction("&Exit", this, &QWidget::close);
+    tray_->setContextMenu(mPopUpSys);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+      if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) Restore();
+    });
+  }
+}
+
+frmMain::~frmMain() {
+  qApp->removeEventFilter(this);
+  flow_.SetObserver(nullptr);
+  if (busyCursor_) QApplication::restoreOverrideCursor();
+}
+
+// --- Building -----------------------------------------------------------------
+
+void frmMain::BuildControls() {
+  central_ = new QWidget(this);
+  setCentralWidget(central_);
+  cboWord = new QComboBox(central_);
+  cboWord->setObjectName("cboWord");
+  cboWord->setEditable(true);
+  cboWord->setInsertPolicy(QComboBox::NoInsert);
+  cboWord->setMaxCount(static_cast<int>(clsSearchFlow::kHistorySize));
+  cboDictionary = new QComboBox(central_);
+  cboDictionary->setObjectName("cboDictionary");
+  cmdSearch = new QPushButton("Search", central_);
+  cmdSearch->setObjectName("cmdSearch");
+  cmdSearch->setDefault(true);
+  lblSeparator = new QSplitter(Qt::Horizontal, central_);
+  lblSeparator->setObjectName("lblSeparator");
+  lblSeparator->setChildrenCollapsible(false);
+  lblSeparator->setHandleWidth(static_cast<int>(kSeparatorWidth * scale_));
+  // Black while it is held, the button face otherwise.
+  lblSeparator->setStyleSheet("QSplitter::handle { background: palette(button); }"
+                              "QSplitter::handle:pressed { background: black; }");
+  txtDefinition = new QTextEdit(lblSeparator);
+  txtAlternatives = new QTextEdit(lblSeparator);
+  txtDefinition->setObjectName("txtDefinition");
+  txtAlternatives->setObjectName("txtAlternatives");
+  for (QTextEdit* view : {txtDefinition, txtAlternatives}) {
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setContextMenuPolicy(Qt::NoContextMenu);  // the right button looks words up
+    view->setAcceptRichText(false);
+    view->viewport()->installEventFilter(this);
+  }
+  txtAlternatives->viewport()->setCursor(Qt::PointingHandCursor);
+  lblSeparator->addWidget(txtDefinition);
+  lblSeparator->addWidget(txtAlternatives);
+  lblSeparator->setStretchFactor(0, 1);  // the alternatives keep their width
+  lblSeparator->setStretchFactor(1, 0);
+  lblSeparator->setSizes({static_cast<int>(kDefinitionWidth * scale_), static_cast<int>(kAlternativesWidth * scale_)});
+  txtDefinition->setMinimumWidth(static_cast<int>(kSearchWidth * scale_));
+  txtAlternatives->setMinimumWidth(static_cast<int>(kSearchWidth * scale_ / 3));
+  central_->installEventFilter(this);
+  setTabOrder(cboWord, cboDictionary);
+  setTabOrder(cboDictionary, cmdSearch);
+
+  connect(cmdSearch, &QPushButton::clicked, this, &frmMain::SearchWord);
+  connect(cboWord, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!syncingWord_) flow_.SetWord(FromQString(text));
+  });
+  connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
+  connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
+  connect(txtAlternatives, &QTextEdit::selectionChanged, this, &frmMain::AlternativesSelectionChanged);
+}
+
+void frmMain::BuildMenus() {
+  QMenu* mnuEdit = menuBar()->addMenu("&Edit");
+  QAction* mnuClear = mnuEdit->addAction("Clear Word", this, &frmMain::ClearWord);
+  mnuClear->setShortcut(QKeySequence("Ctrl+Z"));
+  mnuClear->setShortcutContext(Qt::WindowShortcut);
+  const char* shows[] = {"Show HTML", "Show Text", "Show RTF", "Show Parsed"};
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = mnuEdit->addAction(shows[i], this, [this, i] { ShowInspection(i); });
+    a->setVisible(false);  // for inspection only
+    inspection_.push_back(a);
+  }
+  QMenu* mnuOptions = menuBar()->addMenu("&Options");
+  mnuOptions->addAction("Configure...");
+  mnuOptions->menuAction()->setVisible(false);
+  mnuCategories_ = menuBar()->addMenu("&Categories");
+  categoryGroup_ = new QActionGroup(this);
+  categoryGroup_->setExclusive(true);
+  QMenu* mnuHelp = menuBar()->addMenu("&Help");
+  mnuHelp->addAction("About...", this, &frmMain::ShowAbout);
+}
+
+void frmMain::InitializeDictionaries() {
+  currentCategory_ = catalogue_.SelectedCategory;
+  UpdateDictionaries();
+  SelectDictionary(catalogue_.SelectedDictionary);
+  for (QAction* a : mnuCategory_) delete a;
+  mnuCategory_.clear();
+  for (int n = 0; n < catalogue_.CategoryCount(); ++n) {
+    QAction* a = mnuCategories_->addAction(ToQString(catalogue_.MenuCaption(n)), this, [this, n] { ChooseCategory(n); });
+    a->setCheckable(true);
+    categoryGroup_->addAction(a);
+    mnuCategory_.push_back(a);
+  }
+  if (currentCategory_ >= 0 && currentCategory_ < static_cast<int>(mnuCategory_.size()))
+    mnuCategory_[currentCategory_]->setChecked(true);
+}
+
+void frmMain::UpdateDictionaries() {
+  cboDictionary->clear();
+  for (int d = 0; d < catalogue_.DictionaryCount(currentCategory_); ++d)
+    cboDictionary->addItem(ToQString(catalogue_.ListEntry(currentCategory_, d)));
+  // The open list shows whole titles even where the closed box is narrower.
+  cboDictionary->view()->setMinimumWidth(cboDictionary->view()->sizeHintForColumn(0) + 24);
+}
+
+// --- Opening, tray, hot key ---------------------------------------------------
+
+void frmMain::Open(bool startMinimized) {
+  if (tray_) tray_->show();
+  if (!startMinimized) {
+    show();
+    cboWord->setFocus();
+  } else if (!tray_) {
+    showMinimized();  // without a tray the task bar is the way back
+  }
+}
+
+void frmMain::RegisterHotKey(const QString& key) {
+  if (key.isEmpty()) return;
+  QString error;
+  if (hotKey_.RegisterKey(key, error)) return;
+  QString text = "The hot key " + key + " is not available: " + error +
+                 ". Choose another with --hotkey=KEY or HotKey= in ~/.config/Vocablar/Vocablar.conf, "
+                 "or bind \"vocablar --selection\" to a key in the desktop's keyboard settings.";
+  std::fprintf(stderr, "vocablar: %s\n", text.toUtf8().constData());
+  if (flow_.Definition().Content.empty()) txtDefinition->setPlainText(text);
+}
+
+void frmMain::Restore() {
+  showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmMain::HotKeyPressed() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QString text;
+  if (clipboard->supportsSelection()) text = clipboard->text(QClipboard::Selection);
+  if (Trimmed(text).isEmpty()) text = clipboard->text(QClipboard::Clipboard);
+  text = Trimmed(text.left(kMaxSelection * 4)).left(kMaxSelection);
+  SetWordBox(text);
+  Restore();
+  if (!text.isEmpty()) SearchWord();
+  else cboWord->setFocus();
+}
+
+void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
+  if (lookUpSelection) {
+    HotKeyPressed();
+    return;
+  }
+  Restore();
+  if (line.Word.empty()) return;
+  ClearWord();
+  SetWordBox(ToQString(line.Word));
+  if (line.Category && catalogue_.CategoryCount() > 0)
+    ChooseCategory(std::min(*line.Category, catalogue_.CategoryCount() - 1));
+  if (line.Dictionary && catalogue_.DictionaryCount(currentCategory_) > 0)
+    SelectDictionary(std::min(*line.Dictionary, catalogue_.DictionaryCount(currentCategory_) - 1));
+  SearchWord();
+}
+
+// --- Commands -----------------------------------------------------------------
+
+void frmMain::SelectDictionary(int d) {
+  if (!catalogue_.Contains(currentCategory_, d)) return;
+  if (cboDictionary->currentIndex() != d) cboDictionary->setCurrentIndex(d);
+  flow_.SelectDictionary(catalogue_.Item(currentCategory_, d));
+}
+
+void frmMain::ChooseCategory(int n) {
+  if (n < 0 || n >= catalogue_.CategoryCount()) return;
+  currentCategory_ = n;
+  if (n < static_cast<int>(mnuCategory_.size())) mnuCategory_[n]->setChecked(true);
+  UpdateDictionaries();
+  SelectDictionary(0);
+  cboWord->setFocus();
+}
+
+void frmMain::SearchWord() {
+  flow_.SetWord(FromQString(cboWord->currentText()));
+  cboWord->setFocus();
+  flow_.SearchWord();
+}
+
+void frmMain::ClearWord() {
+  SetWordBox(QString());
+  cboWord->setFocus();
+}
+
+void frmMain::SetWordBox(const QString& text) {
+  cboWord->setEditText(text);
+  flow_.SetWord(FromQString(text));
+}
+
+void frmMain::ShowInspection(int which) {
+  flow_.ResetDefinition();
+  if (which == 0) txtDefinition->setPlainText(ToQString(flow_.PageHtml));
+  else if (which == 1) txtDefinition->setPlainText(ToQString(flow_.PageText));
+  else if (which == 2) txtDefinition->setPlainText(ToQString(flow_.PageRtf));
+  else ShowView(*txtDefinition, {true, flow_.PageRtf});
+}
+
+void frmMain::ShowAbout() {
+  frmAbout about(this);
+  about.exec();
+}
+
+// --- What the flow shows --------------------------------------------------------
+
+void frmMain::DefinitionChanged() { ShowView(*txtDefinition, flow_.Definition()); }
+
+void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternatives()); }
+
+void frmMain::WordChanged() {
+  syncingWord_ = true;
+  QString text = ToQString(flow_.Word());
+  cboWord->clear();
+  for (const std::string& w : flow_.History()) cboWord->addItem(ToQString(w));
+  cboWord->setEditText(text);
+  syncingWord_ = false;
+}
+
+void frmMain::PointerChanged() {
+  if (flow_.Busy() == busyCursor_) return;
+  busyCursor_ = flow_.Busy();
+  if (busyCursor_) QApplication::setOverrideCursor(Qt::BusyCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+// --- Looking words up from the views --------------------------------------------
+
+void frmMain::DefinitionSelectionChanged() {
+  bool armed = definitionArmed_;
+  definitionArmed_ = false;
+  if (!armed) return;
+  QString selection = Trimmed(txtDefinition->textCursor().selectedText());
+  if (selection.isEmpty()) return;
+  SetWordBox(selection);
+  SearchWord();
+}
+
+void frmMain::AlternativesSelectionChanged() {
+  bool armed = alternativesArmed_;
+  alternativesArmed_ = false;
+  if (!armed) return;
+  QTextCursor cursor = txtAlternatives->textCursor();
+  QString selection = Trimmed(cursor.selectedText());
+  if (selection.isEmpty()) return;
+  if (!flow_.CurrentDictionary.HRef.empty() && flow_.Links) {
+    // Lines are the view's own: the paragraph the selection starts in.
+    QTextBlock block = txtAlternatives->document()->findBlock(cursor.selectionStart());
+    int line = block.blockNumber() + 1;
+    if (line <= static_cast<int>(flow_.Links->size())) {
+      FollowLinkLine(line, block.position());
+      return;
+    }
+  }
+  SetWordBox(selection);
+  SearchWord();
+}
+
+void frmMain::FollowLinkLine(int line, int lineStart) {
+  const clsLink link = (*flow_.Links)[line - 1];
+  QString word = ToQString(link.Word);
+  QTextCursor cursor(txtAlternatives->document());
+  cursor.setPosition(lineStart);
+  cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(word.size()));
+  txtAlternatives->setTextCursor(cursor);
+  SetWordBox(word);
+  flow_.FollowLink(link.Link);
+}
+
+void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
+  QTextCursor cursor = view->cursorForPosition(pos);
+  cursor.select(QTextCursor::WordUnderCursor);
+  view->setTextCursor(cursor);
+}
+
+bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type) {
+  bool definition = view == txtDefinition;
+  if (type == QEvent::MouseButtonDblClick) {
+    (definition ? definitionArmed_ : alternativesArmed_) = true;
+    return false;  // the view selects the word, and the selection change looks it up
+  }
+  if (type == QEvent::MouseButtonPress) {
+    definitionArmed_ = false;
+    if (!definition) alternativesArmed_ = false;
+    if (mouse->button() != Qt::RightButton) return false;
+    // The right button looks up the selection it points at, else the word
+    // under the pointer.
+    (definition ? definitionArmed_ : alternativesArmed_) = true;
+    QTextCursor selection = view->textCursor();
+    int at = view->cursorForPosition(mouse->position().toPoint()).position();
+    if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+      definition ? DefinitionSelectionChanged() : AlternativesSelectionChanged();
+    } else {
+      SelectWordAt(view, mouse->position().toPoint());
+      definitionArmed_ = alternativesArmed_ = false;
+    }
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && !definition && mouse->button() == Qt::LeftButton &&
+      !view->textCursor().hasSelection() && !flow_.CurrentDictionary.HRef.empty() && flow_.Links) {
+    // A click on a link line follows its link.
+    QTextCursor at = view->cursorForPosition(mouse->position().toPoint());
+    QTextBlock block = at.block();
+    int line = block.blockNumber() + 1;
+    if (!block.text().trimmed().isEmpty() && line <= static_cast<int>(flow_.Links->size())) {
+      FollowLinkLine(line, block.position());
+      return false;
+    }
+  }
+  return false;
+}
+
+// --- Keys, layout, window state -------------------------------------------------
+
+bool frmMain::HandleKey(QKeyEvent* key) {
+  if (isMinimized()) {
+    Restore();
+    return true;
+  }
+  Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier && key->key() == Qt::Key_Z) {
+    ClearWord();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
+    int d = key->key() - Qt::Key_0;
+    if (d < catalogue_.DictionaryCount(currentCategory_)) SelectDictionary(d);
+    return true;
+  }
+  if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    SearchWord();  // Search is the default button
+    return true;
+  }
+  return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    // Keys of this window, before its controls see them (popups are windows of their own).
+    if (!w || w->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool ours = (key->modifiers() & Qt::ControlModifier &&
+                 (key->key() == Qt::Key_Z || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9))) ||
+                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (type == QEvent::ShortcutOverride) {
+      if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
+      return false;
+    }
+    return HandleKey(key);
+  }
+  if (watched == central_ && type == QEvent::Resize) {
+    LayOut();
+    return false;
+  }
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+      type == QEvent::MouseButtonRelease) {
+    if (watched == txtDefinition->viewport())
+      return HandleViewMouse(txtDefinition, static_cast<QMouseEvent*>(event), type);
+    if (watched == txtAlternatives->viewport())
+      return HandleViewMouse(txtAlternatives, static_cast<QMouseEvent*>(event), type);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::LayOut() {
+  const int width = central_->width();
+  const int height = central_->height();
+  const int searchWidth = static_cast<int>(kSearchWidth * scale_);
+  const int rowHeight = std::max({cboWord->sizeHint().height(), cboDictionary->sizeHint().height(),
+                                  cmdSearch->sizeHint().height()});
+  const int top = static_cast<int>(kTop * scale_);
+  const int gap = static_cast<int>(kGap * scale_);
+  int wordWidth = static_cast<int>(kWordWidth * scale_);
+  int dictionaryWidth = static_cast<int>(kDictionaryWidth * scale_);
+  if (width > 3 * searchWidth) {
+    // The word box takes 4/9 of the row beside the button, the list the rest.
+    int row = width - searchWidth - 3 * gap;
+    wordWidth = row * 4 / 9;
+    dictionaryWidth = row - wordWidth;
+  }
+  cboWord->setGeometry(gap, top, wordWidth, rowHeight);
+  cboDictionary->setGeometry(gap + wordWidth + gap, top, dictionaryWidth, rowHeight);
+  int searchLeft = width > 3 * searchWidth ? width - searchWidth - gap : 2 * gap + wordWidth + dictionaryWidth + gap;
+  cmdSearch->setGeometry(searchLeft, top, searchWidth, rowHeight);
+  const int viewsTop = top + rowHeight + top;
+  if (height > 2 * rowHeight) lblSeparator->setGeometry(0, viewsTop, width, height - viewsTop);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_ && tray_->isVisible()) {
+    // Minimized into the tray; the icon brings it back.
+    QTimer::singleShot(0, this, [this] {
+      if (isMinimized()) hide();
+    });
+  } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized()) {
+    cboWord->setFocus();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  hotKey_.UnregisterKey();
+  if (tray_) tray_->hide();
+  QMainWindow::closeEvent(event);
+  qApp->quit();
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Vocablar's lookup window: the word box with its history, the dictionaries
+// of the current category, the Search button, the definition and the
+// alternatives views side by side, the category menu, the tray icon and the
+// hot key. It draws and forwards; the search itself is clsSearchFlow's.
+#include <QActionGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <memory>
+#include <vector>
+
+#include "cRegHotKey.h"
+#include "clsCatalogue.h"
+#include "clsCommandLine.h"
+#include "clsQtMessageBox.h"
+#include "clsQtOneShotTimer.h"
+#include "clsQtTcpSocket.h"
+#include "clsSearchFlow.h"
+#include "clsWinet.h"
+
+class frmMain : public QMainWindow, private clsISearchFlowObserver {
+  Q_OBJECT
+ public:
+  // The longest selection the hot key takes as a word (the rest is cut).
+  static constexpr int kMaxSelection = 256;
+
+  // `messageBox`: where the engine's messages go; Qt message boxes when null.
+  explicit frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox = nullptr);
+  ~frmMain() override;
+
+  // Shows the window; with startMinimized it goes to the tray instead (or is
+  // minimized when there is no tray).
+  void Open(bool startMinimized);
+  // Registers the global hot key ("Alt+F10"; empty: none). A key that cannot
+  // be registered is reported once, in the definition view and on stderr.
+  void RegisterHotKey(const QString& key);
+
+  void SearchWord();
+  void InitializeDictionaries();
+  void UpdateDictionaries();
+  // Looks the selected text of any program up (PRIMARY selection, else the
+  // clipboard), and brings the window forward.
+  void HotKeyPressed();
+  // A request handed over by a second start.
+  void HandOver(const clsCommandLine& line, bool lookUpSelection);
+  // Normal state, in front, shown.
+  void Restore();
+
+  void ChooseCategory(int n);
+  void SelectDictionary(int d);
+  int CurrentCategory() const { return currentCategory_; }
+  const clsSearchFlow& Flow() const { return flow_; }
+  QMenu* CategoryMenu() const { return mnuCategories_; }
+  QSystemTrayIcon* Tray() const { return tray_; }
+
+  QComboBox* cboWord;
+  QComboBox* cboDictionary;
+  QPushButton* cmdSearch;
+  QTextEdit* txtDefinition;
+  QTextEdit* txtAlternatives;
+  QSplitter* lblSeparator;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  void LayOut();
+  void ClearWord();
+  void ShowInspection(int which);
+  void ShowAbout();
+  void SetWordBox(const QString& text);
+  void FollowLinkLine(int line, int lineStart);
+  void DefinitionSelectionChanged();
+  void AlternativesSelectionChanged();
+  bool HandleKey(QKeyEvent* key);
+  bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
+  void SelectWordAt(QTextEdit* view, const QPoint& pos);
+
+  // clsISearchFlowObserver
+  void DefinitionChanged() override;
+  void AlternativesChanged() override;
+  void WordChanged() override;
+  void PointerChanged() override;
+
+  clsCatalogue catalogue_;
+  clsQtMessageBox qtBox_;
+  clsIMessageBox& box_;
+  clsQtTcpSocket Winsock1;
+  clsWinet Winet;
+  clsQtOneShotTimer Timer1;
+  clsSearchFlow flow_;
+  cRegHotKey hotKey_;
+
+  int currentCategory_ = 0;
+  bool definitionArmed_ = false;
+  bool alternativesArmed_ = false;
+  bool syncingWord_ = false;
+  bool busyCursor_ = false;
+  double scale_ = 1.0;  // pixels per twip-pixel: the layout grows with the font
+
+  QMenu* mnuCategories_ = nullptr;
+  QActionGroup* categoryGroup_ = nullptr;
+  std::vector<QAction*> mnuCategory_;
+  std::vector<QAction*> inspection_;
+  QSystemTrayIcon* tray_ = nullptr;
+  QWidget* central_ = nullptr;
+};
