@@ -9,7 +9,6 @@ KB_PACKAGES=(
   libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wamerican-large witalian hunspell-es hunspell-tools
   fonts-dejavu-core
-  libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
   openssl ca-certificates
   dictd dict-gcide dict-wn
   dict-freedict-deu-eng dict-freedict-deu-fra dict-freedict-deu-ita dict-freedict-deu-spa
@@ -17,6 +16,7 @@ KB_PACKAGES=(
   dict-freedict-fra-deu dict-freedict-fra-eng dict-freedict-fra-ita dict-freedict-fra-spa
   dict-freedict-ita-deu dict-freedict-ita-eng dict-freedict-ita-spa
   dict-freedict-spa-deu dict-freedict-spa-eng
+  libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
 )
 
 kb_install_packages() {
