@@ -32,12 +32,11 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
       flow_(winet_, timer_, box_),
       dict_(dictSocket_) {
   winet_.wscHttp = &socket_;
-  winet_.SetEvents(&flow_);
   dict_.SetStarter(&dictd_);
   flow_.SetDictClient(&dict_);
+  winet_.SetEvents(&flow_);
   flow_.SetObserver(this);
   watchdog_.setSingleShot(true);
-  QObject::connect(&watchdog_, &QTimer::timeout, [this] { timedOut_ = true; });
 }
 
 std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
@@ -59,13 +58,14 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     Complain("The dictionary catalogue is empty.");
     return kExitFailed;
   }
-  watchdog_.start(timeoutSeconds_ * 1000);
   line.ApplyTo(catalogue_);
+  watchdog_.start(timeoutSeconds_ * 1000);
   if (catalogue_.SelectedCategory == kOfflineCategory) {
     // The installed dictionaries are numbered as the server lists them.
     flow_.LoadOfflineDatabases();
     if (!RunToRest()) {
-      Complain("The dictionary server did not answer within " + std::to_string(timeoutSeconds_) + " seconds.");
+      Complain("The dictionary server " + dict_.ServerName() + " did not list its dictionaries within " +
+               std::to_string(timeoutSeconds_) + " seconds.");
       return kExitFailed;
     }
     if (!box_.Shown().empty()) return kExitFailed;
@@ -74,15 +74,16 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
   flow_.SetWord(line.Word);
   if (!flow_.SearchWord()) return kExitFailed;
-  bool atRest = RunToRest();
+
+  bool timedOut = !RunToRest();
   watchdog_.stop();
 
   if (documents_ == 0) {
-    if (!atRest) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    if (timedOut) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
     else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
-  if (!atRest) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
+  if (timedOut) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
   output_ = PlainText(flow_.Definition());
   EndLine(output_);
   output_ += "----\n";
@@ -93,15 +94,23 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
 }
 
 bool clsDumpDriver::RunToRest() {
+  if (!watchdog_.isActive()) return false;
   QEventLoop loop;
-  QObject::connect(&watchdog_, &QTimer::timeout, &loop, &QEventLoop::quit);
+  bool timedOut = false;
+  QObject::connect(&watchdog_, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    loop.quit();
+  });
   QTimer rest;
   QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
     if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
   });
   rest.start(5);
-  if (!timedOut_) loop.exec();
-  if (timedOut_ && !flow_.AtRest()) {
+  loop.exec();
+  // Both timers may fall due in one pass (after a long conversion): a flow
+  // that came to rest has finished in time.
+  bool atRest = flow_.AtRest() && !winet_.Busy() && !timer_.Armed();
+  if (timedOut && !atRest) {
     dict_.Cancel();
     return false;
   }

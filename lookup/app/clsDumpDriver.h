@@ -42,8 +42,8 @@ class clsDumpDriver : private clsISearchFlowObserver {
  private:
   void DocumentProcessed() override;
   void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
-  // Runs the event loop until the flow is at rest; false when the time of
-  // the whole lookup ran out first.
+  // Runs the event loop until the flow is at rest or the watchdog fires;
+  // false when it fired before the flow came to rest.
   bool RunToRest();
 
   clsCatalogue catalogue_;
@@ -56,8 +56,7 @@ class clsDumpDriver : private clsISearchFlowObserver {
   clsQtTcpSocket dictSocket_;
   clsDictdProcess dictd_;
   clsDictClient dict_;
-  QTimer watchdog_;  // started once: the bound of the whole lookup
-  bool timedOut_ = false;
+  QTimer watchdog_;
   int documents_ = 0;  // processed by the flow
   std::string output_;
 };

@@ -28,8 +28,7 @@ const char kUsage[] =
     "Usage: vocablar [/C<category>] [/D<dictionary>] [/W<word> | <word>] [/M]\n"
     "       vocablar --selection | --help\n"
     "       vocablar --dump [/C<category>] [/D<dictionary>] [/W<word> | <word>]\n"
-    "  Looks the word up in the dictionary (numbers count from 0, see below;\n"
-    "  category 6 holds the dictionaries installed for the DICT protocol).\n"
+    "  Looks the word up in the dictionary (numbers count from 0, see below).\n"
     "  /M starts in the notification area without a lookup. A running Vocablar\n"
     "  takes the request over and comes to the front.\n"
     "  --selection       looks up the text selected in any program (bind it to a\n"
@@ -40,7 +39,9 @@ const char kUsage[] =
     "                    as plain text; VOCABLAR_DUMP_TIMEOUT bounds the whole run\n"
     "                    in seconds (30). Exit status 0 looked up, 1 no answer or\n"
     "                    an error, 2 nothing to look up.\n"
-    "  The proxy comes from http_proxy.\n";
+    "  The proxy comes from http_proxy (https_proxy for https). Category 6 holds\n"
+    "  the dictionaries installed for the DICT protocol (dict = dict://HOST:PORT\n"
+    "  in vocablar-endpoints.conf; by default localhost:2628, or a private dictd).\n";
 
 int TimeoutSeconds() {
   const char* value = std::getenv("VOCABLAR_DUMP_TIMEOUT");
@@ -50,15 +51,15 @@ int TimeoutSeconds() {
   return *end == '\0' && n > 0 && n <= 3600 ? static_cast<int>(n) : clsDumpDriver::kDefaultTimeoutSeconds;
 }
 
-clsEndpointConfig LoadEndpoints() {
+// The catalogue; `dictServer` receives the "dict" setting.
+clsCatalogue LoadCatalogue(std::string* dictServer = nullptr) {
   const std::string programDir = RunningProgramFolder();
   clsEndpointConfig endpoints = clsEndpointConfig::Load(
       programDir, clsEndpointConfig::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   for (const std::string& w : endpoints.Warnings()) std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(w).c_str());
-  return endpoints;
+  if (dictServer) *dictServer = endpoints.DictServer();
+  return BuildCatalogue(endpoints);
 }
-
-clsCatalogue LoadCatalogue() { return BuildCatalogue(LoadEndpoints()); }
 
 // The usage and the numbers of the categories and dictionaries.
 std::string Usage(const clsCatalogue& catalogue) {
@@ -77,11 +78,10 @@ clsCommandLine ParseArguments(const std::vector<std::string>& utf8Args) {
 int Dump(int argc, char** argv) {
   clsCommandLine line = ParseArguments(std::vector<std::string>(argv + 2, argv + argc));
   QCoreApplication app(argc, argv);
-  clsEndpointConfig endpoints = LoadEndpoints();
-  clsCatalogue catalogue = BuildCatalogue(endpoints);
+  std::string dictServer, dictError;
+  clsCatalogue catalogue = LoadCatalogue(&dictServer);
   clsDumpDriver driver(catalogue, TimeoutSeconds());
-  std::string dictError;
-  if (!driver.SetDictServer(endpoints.DictServer(), dictError))
+  if (!driver.SetDictServer(dictServer, dictError))
     std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
   int code = driver.Run(line);
   if (code == clsDumpDriver::kExitUsage) std::fputs(Usage(catalogue).c_str(), stderr);

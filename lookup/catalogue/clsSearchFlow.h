@@ -37,12 +37,12 @@ class clsISearchFlowObserver {
   virtual void AlternativesChanged() {}
   virtual void WordChanged() {}       // the word box text or its history
   virtual void PointerChanged() {}    // Busy() flipped
-  // A document went through the extraction (shown, or an error shown).
-  virtual void DocumentProcessed() {}
   // The DICT server told its databases (`reached`), or could not be asked:
   // the catalogue's installed category is to be set from them
   // (SetOfflineDatabases or SetOfflineUnreachable).
   virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
+  // A document went through the extraction (shown, or an error shown).
+  virtual void DocumentProcessed() {}
 };
 
 class clsDictClient;

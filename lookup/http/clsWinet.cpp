@@ -53,7 +53,8 @@ bool HeaderNameIs(std::string_view line, std::string_view lowerName) {
 // "host" or "host:port" for a Host line or a CONNECT target; IPv6 literals
 // in brackets; the scheme's own port is not written.
 std::string Authority(const std::string& host, int port, int defaultPort) {
-  std::string a = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+  bool v6 = host.find(':') != std::string::npos && !host.starts_with("[");
+  std::string a = v6 ? "[" + host + "]" : host;
   if (port != defaultPort) a += ":" + std::to_string(port);
   return a;
 }

@@ -15,6 +15,7 @@
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "clsEndpointConfig.h"
+#include "OfflineCategory.h"
 #include "frmMain.h"
 
 using loopback::Reply;
@@ -243,19 +244,22 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   EXPECT_EQ(Query(0), "casa");
   EXPECT_EQ(window->cboWord->currentText(), "casa");
 
-  // A dictionary number beyond the category is limited to it.
+  // Numbers beyond a category are limited to it (the last web category here:
+  // the installed dictionaries after it do not go over HTTP).
+  const clsCatalogue catalogue = Catalogue();
+  const int last = kOfflineCategory - 1;
   window->HandOver(clsCommandLine::Parse("/c5 /d99 mesa"), false);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(window->CurrentCategory(), 5);
-  EXPECT_EQ(window->cboDictionary->currentIndex(), 2);
+  EXPECT_EQ(window->CurrentCategory(), last);
+  EXPECT_EQ(window->cboDictionary->currentIndex(), catalogue.DictionaryCount(last) - 1);
   ASSERT_EQ(server->Requests().size(), 2u);
-  EXPECT_THAT(server->Requests()[1].Target, HasSubstr("sapere.it/"));
+  EXPECT_EQ(window->Flow().CurrentDictionary.Title, catalogue.Item(last, catalogue.DictionaryCount(last) - 1).Title);
   EXPECT_EQ(Query(1), "mesa");
   // Without a word the window only comes forward.
   window->HandOver(clsCommandLine::Parse("/c1"), false);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
-  EXPECT_EQ(window->CurrentCategory(), 5);
+  EXPECT_EQ(window->CurrentCategory(), last);
 }
 
 TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
@@ -280,6 +284,27 @@ TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
   EXPECT_EQ(window->cboWord->currentText(), "");
+}
+
+TEST_F(WindowTest, TheLayoutFollowsTheWindowSize) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", "<html>x</html>")); });
+  loopback::RunUntil([] { return false; }, 50);
+  const int alternatives = window->txtAlternatives->width();
+  for (QSize size : {QSize(900, 500), QSize(1200, 700)}) {
+    window->resize(size);
+    loopback::RunUntil([] { return false; }, 50);
+    QWidget* client = window->centralWidget();
+    SCOPED_TRACE(size.width());
+    // The button at the right edge, the word box 4/9 of the rest, the list after it.
+    EXPECT_NEAR(window->cmdSearch->geometry().right(), client->width(), 8);
+    int row = window->cboWord->width() + window->cboDictionary->width();
+    EXPECT_NEAR(window->cboWord->width() * 9.0 / row, 4.0, 0.1);
+    EXPECT_LT(window->cboDictionary->geometry().right(), window->cmdSearch->x());
+    // The views fill the height below the row; the alternatives keep their width.
+    EXPECT_EQ(window->lblSeparator->geometry().bottom(), client->height() - 1);
+    EXPECT_GT(window->lblSeparator->y(), window->cmdSearch->geometry().bottom());
+    EXPECT_EQ(window->txtAlternatives->width(), alternatives);
+  }
 }
 
 TEST_F(WindowTest, WithoutATrayMinimizingKeepsTheWindowReachable) {
