@@ -137,9 +137,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
                  instance.ServerName().toUtf8().constData());
 
-  clsCatalogue catalogue = LoadCatalogue();
+  std::string dictServer, dictError;
+  clsCatalogue catalogue = LoadCatalogue(&dictServer);
   request.Line.ApplyTo(catalogue);
   frmMain window(std::move(catalogue));
+  if (!window.SetDictServer(dictServer, dictError))
+    std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
+  if (request.Line.Dictionary) window.PreferDictionary(*request.Line.Dictionary);
   instance.OnMessage = [&window](const std::string& message) {
     HandOverRequest r;
     if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);

@@ -52,7 +52,8 @@ class clsDictdProcess : public QObject, public clsIDictServerStarter {
   std::unique_ptr<QTcpSocket> probe_;
   std::unique_ptr<QTemporaryDir> tempFolder_;
   qint64 startedAt_ = 0;
-  std::string folder_;
+  std::string folder_;      // where the configuration is
+  std::string userFolder_;  // the user's own folder for the server
   std::string output_;
   int port_ = 0;
   int attempts_ = 0;
