@@ -107,8 +107,14 @@ bool clsDumpDriver::RunToRest() {
   });
   rest.start(5);
   loop.exec();
-  if (timedOut) dict_.Cancel();
-  return !timedOut;
+  // Both timers may fall due in one pass (after a long conversion): a flow
+  // that came to rest has finished in time.
+  bool atRest = flow_.AtRest() && !winet_.Busy() && !timer_.Armed();
+  if (timedOut && !atRest) {
+    dict_.Cancel();
+    return false;
+  }
+  return true;
 }
 
 void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {

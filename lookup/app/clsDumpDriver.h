@@ -43,7 +43,7 @@ class clsDumpDriver : private clsISearchFlowObserver {
   void DocumentProcessed() override;
   void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
   // Runs the event loop until the flow is at rest or the watchdog fires;
-  // false when it fired.
+  // false when it fired before the flow came to rest.
   bool RunToRest();
 
   clsCatalogue catalogue_;

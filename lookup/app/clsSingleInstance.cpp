@@ -26,12 +26,12 @@ QString clsSingleInstance::DefaultServerName() {
   return QDir::tempPath() + QString("/vocablar-%1.socket").arg(getuid());
 }
 
-bool clsSingleInstance::Send(const std::string& message, int waitMs) {
+clsSingleInstance::Outcome clsSingleInstance::Send(const std::string& message, int waitMs) {
   QLocalSocket socket;
   socket.connectToServer(name_);
-  if (!socket.waitForConnected(1000)) return false;  // nobody listens: none runs, or a stale socket
+  if (!socket.waitForConnected(1000)) return Outcome::First;
   socket.write(message.data(), static_cast<qint64>(message.size()));
-  if (!socket.waitForBytesWritten(waitMs)) return false;
+  if (!socket.waitForBytesWritten(waitMs)) return Outcome::Unanswered;
   // The running instance answers once it has read the request; while it is
   // still starting that takes a moment.
   QByteArray answer;
@@ -41,18 +41,21 @@ bool clsSingleInstance::Send(const std::string& message, int waitMs) {
     if (!socket.waitForReadyRead(static_cast<int>(waitMs - clock.elapsed()))) break;
     answer += socket.readAll();
   }
-  if (answer == kAnswer) return true;
-  // It took the connection but never answered: it is hung or going away.
-  return false;
+  return answer == kAnswer ? Outcome::HandedOver : Outcome::Unanswered;
 }
 
 clsSingleInstance::Outcome clsSingleInstance::Start(const std::string& message, int waitMs) {
-  if (Send(message, waitMs)) return Outcome::HandedOver;
+  Outcome sent = Send(message, waitMs);
+  if (sent != Outcome::First) return sent;
   QLockFile lock(name_ + ".lock");
   lock.setStaleLockTime(waitMs * 3);  // a crashed start leaves its lock behind
-  if (!lock.tryLock(waitMs)) return Send(message, waitMs) ? Outcome::HandedOver : Outcome::Alone;
+  if (!lock.tryLock(waitMs)) {
+    sent = Send(message, waitMs);
+    return sent == Outcome::First ? Outcome::Alone : sent;
+  }
   // Another start may have become the instance while this one waited.
-  if (Send(message, waitMs)) return Outcome::HandedOver;
+  sent = Send(message, waitMs);
+  if (sent != Outcome::First) return sent;
   QLocalServer::removeServer(name_);  // left by an instance that died
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_.listen(name_)) return Outcome::Alone;

@@ -14,6 +14,7 @@ class clsSingleInstance : public QObject {
  public:
   enum class Outcome {
     HandedOver,   // a running instance took the request: end this process
+    Unanswered,   // one runs and has the request, but has not answered yet
     First,        // this process is the running instance now
     Alone,        // no channel could be set up: run without one
   };
@@ -37,7 +38,9 @@ class clsSingleInstance : public QObject {
   const QString& ServerName() const { return name_; }
 
  private:
-  bool Send(const std::string& message, int waitMs);
+  // HandedOver, Unanswered, or First when nobody listens (none runs, or a
+  // socket left by a crashed instance).
+  Outcome Send(const std::string& message, int waitMs);
   void Accept();
 
   QString name_;

@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
   clsSingleInstance instance;
   clsSingleInstance::Outcome outcome = instance.Start(EncodeHandOver(request));
   if (outcome == clsSingleInstance::Outcome::HandedOver) return 0;
+  if (outcome == clsSingleInstance::Outcome::Unanswered) {
+    std::fputs("vocablar: the running Vocablar has not answered yet; it will take the request when it can\n", stderr);
+    return 0;
+  }
   if (outcome == clsSingleInstance::Outcome::Alone)
     std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
                  instance.ServerName().toUtf8().constData());

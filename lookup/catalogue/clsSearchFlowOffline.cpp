@@ -101,6 +101,7 @@ void clsSearchFlow::DictMatches(const std::string&, const DictMatchList& matches
     AutoFollowed = true;
     SetWordText(links[0].Word);
     DefineOffline(links[0].Word);
+    if (observer_) observer_->DocumentProcessed();
     return;
   }
   ShowOfflineLinks(std::move(links));

@@ -25,6 +25,9 @@ UrlTarget SplitUrl(std::string_view url) {
       if (port > 0 && port <= 65535) t.Port = port;
     }
   }
+  // An IPv6 literal is written in brackets.
+  if (authority.size() > 2 && authority.front() == '[' && authority.back() == ']')
+    authority = authority.substr(1, authority.size() - 2);
   t.RemoteHost = std::string(authority);
   return t;
 }

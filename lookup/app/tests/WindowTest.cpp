@@ -286,6 +286,27 @@ TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
   EXPECT_EQ(window->cboWord->currentText(), "");
 }
 
+TEST_F(WindowTest, TheLayoutFollowsTheWindowSize) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", "<html>x</html>")); });
+  loopback::RunUntil([] { return false; }, 50);
+  const int alternatives = window->txtAlternatives->width();
+  for (QSize size : {QSize(900, 500), QSize(1200, 700)}) {
+    window->resize(size);
+    loopback::RunUntil([] { return false; }, 50);
+    QWidget* client = window->centralWidget();
+    SCOPED_TRACE(size.width());
+    // The button at the right edge, the word box 4/9 of the rest, the list after it.
+    EXPECT_NEAR(window->cmdSearch->geometry().right(), client->width(), 8);
+    int row = window->cboWord->width() + window->cboDictionary->width();
+    EXPECT_NEAR(window->cboWord->width() * 9.0 / row, 4.0, 0.1);
+    EXPECT_LT(window->cboDictionary->geometry().right(), window->cmdSearch->x());
+    // The views fill the height below the row; the alternatives keep their width.
+    EXPECT_EQ(window->lblSeparator->geometry().bottom(), client->height() - 1);
+    EXPECT_GT(window->lblSeparator->y(), window->cmdSearch->geometry().bottom());
+    EXPECT_EQ(window->txtAlternatives->width(), alternatives);
+  }
+}
+
 TEST_F(WindowTest, WithoutATrayMinimizingKeepsTheWindowReachable) {
   Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", "<html>x</html>")); });
   ASSERT_EQ(window->Tray(), nullptr);  // the offscreen platform has none

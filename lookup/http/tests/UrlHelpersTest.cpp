@@ -102,6 +102,7 @@ TEST(UrlTarget, SplitAndProxyTargets) {
       {"h:81/x", "h", "/x", 81},             {"h:8080", "h", "/", 8080}, {"", "", "/", 80},
       {"HTTP://h/x", "HTTP:", "//h/x", 80},  {"h:8a/x", "h:8a", "/x", 80},  // not a port
       {"h:0", "h", "/", 0},                  {"h:65536/x", "h", "/x", 0},  // no usable port
+      {"[::1]:8080/x", "::1", "/x", 8080},   {"[::1]/x", "::1", "/x", 80},
   };
   for (const Case& c : cases) {
     UrlTarget t = SplitUrl(c.url);
