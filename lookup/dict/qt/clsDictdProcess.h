@@ -35,6 +35,7 @@ class clsDictdProcess : public QObject, public clsIDictServerStarter {
 
   bool Running() const { return ready_; }
   int Port() const { return port_; }
+  qint64 ProcessId() const { return process_.processId(); }
   // Where the configuration file is written.
   const std::string& Folder() const { return folder_; }
 
