@@ -189,7 +189,7 @@ void frmMain::LoadOfflineDatabases() {
 }
 
 void frmMain::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
-  offlineListed_ = true;
+  offlineListed_ = reached;  // a server that could not be asked is asked again next time
   if (reached) SetOfflineDatabases(catalogue_, databases);
   else SetOfflineUnreachable(catalogue_);
   if (currentCategory_ != kOfflineCategory) return;
@@ -292,6 +292,7 @@ void frmMain::ChooseCategory(int n) {
 void frmMain::SearchWord() {
   flow_.SetWord(FromQString(cboWord->currentText()));
   cboWord->setFocus();
+  if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
   if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
     searchWhenListed_ = true;  // in the dictionary chosen once they are listed
     return;
