@@ -13,6 +13,7 @@
 #include "QtText.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
+#include "clsQuitOnSignal.h"
 #include "clsEndpointConfig.h"
 #include "clsSingleInstance.h"
 #include "frmMain.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
   request.Line = ParseArguments(words);
 
   QApplication app(argc, argv);
+  clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
   QCoreApplication::setOrganizationName("Vocablar");
   QCoreApplication::setApplicationName("Vocablar");
   QCoreApplication::setApplicationVersion(VOCABLAR_VERSION);
