@@ -2,7 +2,7 @@
 // One machine of a network game for the tests: real loopback sockets, the
 // connection handling and processor, and a form that records every event
 // and keeps the player list as the game would (new players appended).
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
@@ -22,7 +22,7 @@ inline QCoreApplication& App() {
     static int argc = 1;
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
+    new QApplication(argc, argv);  // widgets too (offscreen in tests)
   }
   return *QCoreApplication::instance();
 }
