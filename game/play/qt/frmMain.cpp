@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -22,6 +23,12 @@
 #include "QtText.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
+#include "clsNetworkGame.h"
+#include "clsQtNetListener.h"
+#include "clsQtNetSocket.h"
+#include "clsQtPlayerTable.h"
+#include "frmChat.h"
+#include "frmEnterIPAddress.h"
 #include "clsPathOverlay.h"
 #include "clsPictureBox.h"
 #include "clsQtGameClock.h"
@@ -241,6 +248,15 @@ void frmMain::Load(frmSplash* splash) {
   HideWinnerPanels();
   AddListColumns();
   session_->Load(FromQString(QHostInfo::localHostName()));
+  listener_ = std::make_unique<clsQtNetListener>();
+  playerTable_ = std::make_unique<clsQtPlayerTable>(*lvPlayers_);
+  net_ = std::make_unique<clsNetworkGame>(*session_, *this, *playerTable_, *listener_,
+                                          [] { return std::make_unique<clsQtNetSocket>(); });
+  net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
+  ReadyPressed = [this] { net_->ReadyPressed(); };
+  // Names and chat come from other machines: never read as markup.
+  lblStatus_->setTextFormat(Qt::PlainText);
+  for (QLabel* label : lblPlayerName_) label->setTextFormat(Qt::PlainText);
   lblPlayerName_[0]->setText(ToQString(session_->Options().NickName()));
   for (clsPictureBox* face : picReadyGo_) face->PaintBackground();
   for (int i = 0; i < kWordLists; ++i) {
@@ -488,14 +504,50 @@ void frmMain::OnSolver() { session_->SolverCommand(); }
 void frmMain::OnExit() { close(); }
 // Network play, the options dialog, the About box and the local address
 // command are their own windows and handlers, connected here.
-void frmMain::OnClear() {}
-void frmMain::OnCancel() {}
-void frmMain::OnDisconnect() {}
+void frmMain::OnClear() { net_->ClearAllScores(); }
+void frmMain::OnCancel() { net_->CancelCommand(); }
+void frmMain::OnDisconnect() { net_->Disconnect(); }
 void frmMain::OnOptions() {}
-void frmMain::OnStartAsHost() {}
-void frmMain::OnJoin() {}
-void frmMain::OnChat() {}
-void frmMain::OnCopyIP() {}
+void frmMain::OnStartAsHost() { net_->StartAsHost(); }
+void frmMain::OnJoin() {
+  std::string address;
+  if (frmEnterIPAddress::Ask(this, session_->Options(), address)) JoinAddress(address);
+}
+void frmMain::JoinAddress(const std::string& address) { net_->Join(address); }
+void frmMain::OnChat() { ShowChat(); }
+void frmMain::OnCopyIP() {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(ToQString(LocalIpAddress()));
+}
+
+// --- network play ---
+
+clsIListView* frmMain::WordListView(int slot) { return slot >= 0 && slot < kWordLists ? lvWords_[slot] : nullptr; }
+
+void frmMain::ShowPlayerName(int slot, const std::string& name) {
+  if (slot >= 0 && slot < kWordLists) lblPlayerName_[slot]->setText(ToQString(name));
+}
+
+void frmMain::SetPlayerNameReady(int slot, bool ready) {
+  if (slot < 0 || slot >= kWordLists) return;
+  QLabel* label = lblPlayerName_[slot];
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, ready ? QColor(0, 255, 0) : QApplication::palette().color(QPalette::Button));
+  label->setAutoFillBackground(true);
+  label->setPalette(p);
+}
+
+frmChat& frmMain::Chat() {
+  if (!chat_)
+    chat_ = new frmChat(net_->PlayerList(), [this] { return net_ ? net_->Processor() : nullptr; }, this);
+  return *chat_;
+}
+
+void frmMain::ShowChat() { Chat().ShowChat(); }
+
+bool frmMain::ChatVisible() const { return chat_ && chat_->isVisible(); }
+
+void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().AddText(PlayerNumber, msg); }
 void frmMain::OnAbout() {}
 
 void frmMain::OnWordsColumnClick(int, int) {
@@ -529,6 +581,8 @@ void frmMain::Unload() {
   unloaded_ = true;
   if (clock_) clock_->StopTimer();
   painter_.reset();
+  if (chat_) chat_->hide();
+  net_.reset();  // closes every connection
   // Releasing the session writes every setting back.
   session_.reset();
   ClosingFlag() = true;

@@ -9,6 +9,7 @@
 
 #include "ScreenLayout.h"
 #include "clsBoardPainter.h"
+#include "clsINetGameView.h"
 #include "clsISessionView.h"
 #include "clsQtIconList.h"
 
@@ -23,10 +24,14 @@ class clsPathOverlay;
 class clsPictureBox;
 class clsQtListView;
 class clsReadyButton;
+class clsNetworkGame;
+class clsQtNetListener;
+class clsQtPlayerTable;
+class frmChat;
 class frmSolverResult;
 class frmSplash;
 
-class frmMain : public QMainWindow, public clsISessionView {
+class frmMain : public QMainWindow, public clsISessionView, public clsINetGameView {
   Q_OBJECT
  public:
   static constexpr int kWordLists = 4;
@@ -116,6 +121,18 @@ class frmMain : public QMainWindow, public clsISessionView {
   void ShowSolverWindow() override;
   void HideSolverWindow() override;
   void ShowPath(const std::vector<int>& tiles) override;
+  // clsINetGameView.
+  clsIListView* WordListView(int slot) override;
+  void ShowPlayerName(int slot, const std::string& name) override;
+  void SetPlayerNameReady(int slot, bool ready) override;
+  void ShowChat() override;
+  bool ChatVisible() const override;
+  void ChatAddText(int PlayerNumber, const std::string& msg) override;
+
+  clsNetworkGame& Network() { return *net_; }
+  // Joins the host at `address` as the Join command would after its dialog.
+  void JoinAddress(const std::string& address);
+  frmChat& Chat();
 
  public slots:
   // One slot per command.
@@ -157,6 +174,10 @@ class frmMain : public QMainWindow, public clsISessionView {
   std::unique_ptr<clsIGameClock> ownClock_;
   clsIGameClock* clock_;
   std::unique_ptr<clsGameSession> session_;
+  std::unique_ptr<clsQtNetListener> listener_;
+  std::unique_ptr<clsQtPlayerTable> playerTable_;
+  std::unique_ptr<clsNetworkGame> net_;
+  frmChat* chat_ = nullptr;
   clsMotif motif_;
   std::unique_ptr<clsBoardPainter> painter_;
   std::unique_ptr<clsReadyButton> ready_;
