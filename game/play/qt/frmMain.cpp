@@ -254,6 +254,8 @@ void frmMain::Load(frmSplash* splash) {
                                           [] { return std::make_unique<clsQtNetSocket>(); });
   net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
   ReadyPressed = [this] { net_->ReadyPressed(); };
+  // The marks of words another player also found.
+  for (clsQtListView* lv : lvWords_) lv->SetSmallIcons(&imgLst_);
   // Names and chat come from other machines: never read as markup.
   lblStatus_->setTextFormat(Qt::PlainText);
   for (QLabel* label : lblPlayerName_) label->setTextFormat(Qt::PlainText);
