@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 
 #include "Artwork.h"
@@ -394,13 +396,20 @@ bool frmMain::SolverWindowHasRows() const { return solver_ && solver_->HasRows()
 
 void frmMain::ShowSolverWindow() {
   frmSolverResult& s = SolverResult();
+  s.PlaceBesideOwner();
   s.showNormal();
   s.raise();
   s.activateWindow();
 }
 
 void frmMain::HideSolverWindow() {
-  if (solver_) solver_->hide();
+  if (!solver_) return;
+  solver_->hide();
+  solver_->Initialize();
+}
+
+void frmMain::WordListSortingOff(int slot) {
+  if (slot >= 0 && slot < kWordLists) lvWords_[slot]->SetSorting(false);
 }
 
 void frmMain::ShowPath(const std::vector<int>& tiles) { pathOverlay_->SetPath(tiles); }
@@ -430,8 +439,31 @@ void frmMain::ArrangeScreen() {
     lvWords_[i]->setVisible(shown);
     lblPlayerName_[i]->setVisible(shown);
     imgPlayer_[i]->setVisible(shown);
+    FitWordColumns(*lvWords_[i]);
   }
   Place(lvPlayers_, layout_.Players);
+}
+
+void frmMain::FitWordColumns(clsQtListView& list) {
+  if (list.columnCount() < 2) return;
+  const int scroll = list.verticalScrollBar()->sizeHint().width();
+  list.setColumnWidth(0, std::max(40, list.width() - list.columnWidth(1) - scroll - 2 * list.frameWidth()));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isMinimized()) return;
+  // A window made smaller than the board needs (a window manager that
+  // ignores the minimum size) grows back.
+  const QSize client = surface_->size();
+  const int dw = layout::ClampClientWidth(client.width()) - client.width();
+  const int dh = layout::ClampClientHeight(client.height()) - client.height();
+  if (dw > 0 || dh > 0 || width() < minimumSizeHint().width() || height() < minimumSizeHint().height()) {
+    QTimer::singleShot(0, this, [this] {
+      const QSize want = minimumSizeHint().expandedTo(size());
+      if (want != size()) resize(want);
+    });
+  }
 }
 
 // --- input ---
@@ -488,7 +520,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // Keys of this window reach the game before its controls.
     if (!target || target->window() != this || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     int key = -1;
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->text() == QStringLiteral("\r") ||
+        ke->text() == QStringLiteral("\n")) {
       key = 13;
     } else {
       const std::string text = cp1252::FromUtf8(ke->text().toStdString(), '\0');
