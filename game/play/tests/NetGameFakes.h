@@ -7,18 +7,13 @@
 #include <QEventLoop>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "ScreenLayout.h"
+#include "SessionFakes.h"
 #include "clsGameSession.h"
-#include "clsIGameClock.h"
 #include "clsINetGameView.h"
-#include "clsISettingsStore.h"
-#include "clsISolverObserver.h"
 #include "clsMemoryListView.h"
 #include "clsMemoryPlayerTable.h"
 #include "clsNetworkGame.h"
@@ -47,62 +42,16 @@ inline bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
   return true;
 }
 
-class MapStore : public clsISettingsStore {
+// The session's recording window, with what a network game adds.
+class View : public sessiontest::FakeView, public clsINetGameView {
  public:
-  std::optional<std::string> Read(const std::string& s, const std::string& k) const override {
-    auto it = values.find(s + "/" + k);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  }
-  void Write(const std::string& s, const std::string& k, const std::string& v) override { values[s + "/" + k] = v; }
-  std::map<std::string, std::string> values;
-};
-
-class ManualClock : public clsIGameClock {
- public:
-  int32_t TickCount() const override { return now; }
-  void StartTimer() override { running = true; }
-  void StopTimer() override { running = false; }
-  bool TimerRunning() const override { return running; }
-  int32_t now = 1000;
-  bool running = false;
-};
-
-class NullSolverWindow : public clsISolverObserver {
- public:
-  clsIListView* SolverListView() override { return &rows; }
-  void SolverStarted() override { rows.RemoveAllRows(); }
-  void SolverFinished(int, int32_t) override {}
-  clsMemoryListView rows;
-};
-
-class View : public clsISessionView, public clsINetGameView {
- public:
-  void DrawBoard() override {}
-  void DrawSelectedLetter(int, const std::string&) override {}
-  void SetStatusText(const std::string& text) override { status = text; }
-  void PlayGameSound(enmGameSound) override {}
-  void ShowScore(int32_t score) override { shownScore = score; }
-  void SendWord(const std::string&) override {}
-  clsTileBounds TileBounds(int index) const override {
-    const clsTwipsRect r = layout::LetterTile(index);
-    return {r.Left, r.Top, r.Width, r.Height};
-  }
-  void ShowTimeLeft(int) override {}
-  void MenuStatesChanged(const clsMenuStates& s) override { menus = s; }
-  enmAnswer AskYesNoCancel(const std::string&) override { return enmAnswer::Yes; }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ArrangeScreen() override { ++arranged; }
-  bool WinnerPanelVisible(int panel) const override { return !winner[panel].empty(); }
-  void ShowWinnerPanel(int panel, const std::string& text) override { winner[panel] = text; }
-  void HideWinnerPanels() override { winner[0].clear(), winner[1].clear(); }
-  void FocusBoard() override {}
-  void LetPendingEventsRun() override {}
-  clsISolverObserver* SolverWindow() override { return &solver; }
-  bool SolverWindowHasRows() const override { return false; }
-  void ShowSolverWindow() override {}
-  void HideSolverWindow() override {}
-  void ShowPath(const std::vector<int>&) override {}
+  void SetStatusText(const std::string& text) override { FakeView::SetStatusText(text); }
+  void ShowMessage(const std::string& text) override { FakeView::ShowMessage(text); }
+  void ArrangeScreen() override { FakeView::ArrangeScreen(); }
+  enmAnswer AskYesNoCancel(const std::string& text) override { return FakeView::AskYesNoCancel(text); }
+  bool WinnerPanelVisible(int panel) const override { return !winnerText[panel].empty(); }
+  void ShowWinnerPanel(int panel, const std::string& text) override { winnerText[panel] = text; }
+  void HideWinnerPanels() override { winnerText[0].clear(), winnerText[1].clear(); }
 
   clsIListView* WordListView(int slot) override { return &lists[slot]; }
   void ShowPlayerName(int slot, const std::string& name) override { names[slot] = name; }
@@ -111,13 +60,8 @@ class View : public clsISessionView, public clsINetGameView {
   bool ChatVisible() const override { return chatShown; }
   void ChatAddText(int player, const std::string& msg) override { chat.push_back(std::to_string(player) + ":" + msg); }
 
-  std::string status;
-  int32_t shownScore = 0;
-  clsMenuStates menus;
-  std::vector<std::string> messages, chat;
-  int arranged = 0;
-  std::string winner[2];
-  NullSolverWindow solver;
+  std::string winnerText[2];
+  std::vector<std::string> chat;
   std::array<clsMemoryListView, 4> lists;
   std::array<std::string, 4> names;
   std::array<bool, 4> green{};
@@ -163,8 +107,8 @@ struct Machine : WithApp {
   }
 
   View view;
-  ManualClock clock;
-  std::shared_ptr<MapStore> store = std::make_shared<MapStore>();
+  sessiontest::ManualClock clock;
+  std::shared_ptr<sessiontest::MapStore> store = std::make_shared<sessiontest::MapStore>();
   clsMemoryPlayerTable table;
   clsQtNetListener listener;
   std::unique_ptr<clsGameSession> session;

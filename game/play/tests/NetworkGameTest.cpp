@@ -86,7 +86,7 @@ TEST_F(NetworkGameTest, AGameWithMaskedAndUniqueWordsOnTwoMachines) {
   EXPECT_EQ(m[0]->Rows(1), (std::vector<std::string>{"********", "********/led1"}));
   EXPECT_EQ(m[0]->Rows(0), (std::vector<std::string>{"CARD/led2", "KUBRINO"}));
   EXPECT_EQ(m[1]->Rows(0), (std::vector<std::string>{"QUID", "CARD/led2"}));
-  EXPECT_EQ(m[0]->view.shownScore, 5);  // the unique-word score
+  EXPECT_EQ(m[0]->view.scores.back(), 5);  // the unique-word score
 
   m[0]->TimeUp();
   EXPECT_FALSE(m[0]->session->Menus().Solver);  // the guest is still playing
@@ -128,21 +128,21 @@ TEST_F(NetworkGameTest, ATournamentGoesToExtraTimeOnATieAndEndsWithOneLeader) {
   AllTimeUp();
   ASSERT_TRUE(ResultsEverywhere());
   for (auto& x : m) {
-    EXPECT_EQ(x->view.winner[0], "EXTRA TIME");
-    EXPECT_EQ(x->view.winner[1], "");
+    EXPECT_EQ(x->view.winnerText[0], "EXTRA TIME");
+    EXPECT_EQ(x->view.winnerText[1], "");
   }
   AllReady();  // totals carry on
   m[0]->Type("RAID");
   AllTimeUp();
   ASSERT_TRUE(ResultsEverywhere());
   for (auto& x : m) {
-    EXPECT_EQ(x->view.winner[0], "Hana won!!!");
-    EXPECT_EQ(x->view.winner[1], "END OF TOURNAMENT");
+    EXPECT_EQ(x->view.winnerText[0], "Hana won!!!");
+    EXPECT_EQ(x->view.winnerText[1], "END OF TOURNAMENT");
   }
   EXPECT_EQ(m[1]->net->PlayerList().GetTotalScore(2), 2);
   AllReady();  // a new tournament
   EXPECT_EQ(m[1]->net->PlayerList().GetTotalScore(2), 0);
-  EXPECT_EQ(m[0]->view.winner[0], "");
+  EXPECT_EQ(m[0]->view.winnerText[0], "");
 }
 
 TEST_F(NetworkGameTest, APlayerWhoLeavesDuringAGameHoldsNothingBack) {
