@@ -25,9 +25,4 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 // Strict weak order for std::sort and friends.
 inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
 
-// Primary weight of one byte (what rule 1 to 3 above orders) and its accent
-// rank (0 for anything that is not an accented vowel).
-int PrimaryWeight(unsigned char c);
-int AccentRank(unsigned char c);
-
 }  // namespace collation
