@@ -25,7 +25,7 @@ constexpr unsigned char TAB = 9;
 // work on files that break the format (unsorted, bad line ends).
 constexpr int kMaxProbes = 256;
 
-bool Equal(std::string_view a, std::string_view b) { return collation::Compare(a, b) == 0; }
+using collation::Equal;
 
 bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
 
@@ -299,6 +299,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   }
   const unsigned char* window = Window(start, scratch_);
 
+  // Back to the line start: the nearest CR or LF before the probe byte.
   int j = probe;
   while (j > 0 && window[j] != CR && window[j] != LF) --j;
   while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
@@ -577,6 +578,7 @@ void clsDictionary::CheckPathStart() {
   CheckPagesCurrent();
   blockPos_ = -1000;
   pathCheckMode_ = true;
+  ResetSearch();
 }
 
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
