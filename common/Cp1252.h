@@ -59,6 +59,9 @@ constexpr unsigned char ToLower(unsigned char c) {
 constexpr bool IsUpperLetter(char32_t c) {
   return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
+
+// The same letters in either case.
+constexpr bool IsLetter(unsigned char c) { return IsUpperLetter(ToUpper(c)); }
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
