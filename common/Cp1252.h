@@ -20,7 +20,7 @@ bool FromUnicode(char32_t cp, unsigned char& byte);
 std::string ToUtf8(std::string_view text);
 
 // UTF-8 text to Windows-1252. Characters the code page lacks, and malformed
-// UTF-8 sequences, become `replacement`.
+// UTF-8 sequences (each maximal subpart, utf8::Next), become `replacement`.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
 
 // UTF-16 code units (for the Qt edge) in both directions.

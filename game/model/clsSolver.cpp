@@ -196,7 +196,7 @@ void clsSolver::Search(clsWordlist& wordList) {
 }
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options) {
+                                   const clsGameOptions& options, bool* truncated) {
   clsMemoryListView view;
   std::vector<SolvedWord> out;
   {
@@ -204,6 +204,7 @@ std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& diction
     list.lstView(&view);
     clsSolver solver(board, dictionary, options);
     solver.RunSolver(list);
+    if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
     for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
     list.lstView(nullptr);
