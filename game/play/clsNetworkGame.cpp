@@ -1,6 +1,7 @@
 #include "clsNetworkGame.h"
 
 #include "StringTable.h"
+#include "clsDealer.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
                                clsINetListener& listener, clsNetworkLink::SocketFactory newSocket)
@@ -182,8 +183,8 @@ bool clsNetworkGame::NetworkDeal() {
   }
   if (deal_)
     deal_(session_.Board());
-  else
-    session_.Board().Generate();
+  else  // shaken again until it holds the MinimumWords setting's words
+    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options(), session_.Options().MinimumWords());
   const clsGameOptions& o = session_.Options();
   if (clsMsgProcessor* mp = Processor())
     mp->SendNewGame(o.MaskedWords(), o.ScoreUniqueWords(), o.Duration(), o.TournamentMode() == 1, o.ScoreLimit(),

@@ -43,7 +43,8 @@ class clsNetworkGame : public clsICallBackForm, private clsIJoinEvents {
   void CancelCurrentGame();
   void SetNetworkStatus(int32_t status) { link_.SetNetworkStatus(status); }
 
-  // How the host deals a network game's board (a plain shake unless set).
+  // How the host deals a network game's board (by default the dealer with
+  // the MinimumWords setting).
   void SetDeal(std::function<void(clsBoard&)> deal) { deal_ = std::move(deal); }
 
   clsPlayerList& PlayerList() { return players_; }
