@@ -168,13 +168,32 @@ void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   if (!position) return;
   const std::string text = socket.GetData();
   std::vector<clsFrame> frames;
-  const bool sound = connections_[position - 1].splitter.Feed(text, frames);
+  Link& c = connections_[position - 1];
+  c.received += text.size();
+  const bool sound = c.splitter.Feed(text, frames);
   for (const clsFrame& f : frames) ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
-  if (!sound) {
-    // Whatever follows a malformed header cannot be framed: drop the peer.
-    socket.Close();
-    ReportBroken(position);
-  }
+  if (!sound)
+    Drop(position);  // whatever follows a malformed header cannot be framed
+  else if (connections_[position - 1].splitter.Pending() > 0)
+    WatchForStall(position);
+}
+
+void clsMsgProcessor::Drop(int position) {
+  Link& c = connections_[position - 1];
+  c.socket->Close();
+  c.splitter.Reset();
+  ReportBroken(position);
+}
+
+void clsMsgProcessor::WatchForStall(int position) {
+  if (!scheduler_) return;
+  const uint64_t mark = connections_[position - 1].received;
+  std::weak_ptr<int> alive = alive_;
+  scheduler_(stallLimitMs_, [this, alive, position, mark] {
+    if (alive.expired()) return;
+    const Link& c = connections_[position - 1];
+    if (c.received == mark && c.splitter.Pending() > 0 && c.socket->IsConnected()) Drop(position);
+  });
 }
 
 void clsMsgProcessor::SocketClosed(clsINetSocket& socket) {
@@ -188,6 +207,5 @@ void clsMsgProcessor::SocketError(clsINetSocket& socket, int number, const std::
     return;
   }
   // An established connection that failed is a lost player like any other.
-  if (socket.IsConnected()) socket.Close();
-  ReportBroken(position);
+  Drop(position);
 }

@@ -6,6 +6,8 @@
 // callback. Player numbers: the local player is 1; on the host the guest
 // on connection k (from 1) is player k + 1; a guest knows the host as 2.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,11 @@ class clsMsgProcessor : public clsINetSocketEvents {
   static constexpr int kMaxChatLength = clsFrameSplitter::kMaxMessage - kCommandWidth;
   // The origin every guest knows the host by.
   static constexpr int kHostOrigin = 2;
+  // How long a frame may stay incomplete without any further data before
+  // its peer is dropped.
+  static constexpr int kStallLimitMs = 30000;
+  // Runs a task once after some milliseconds, on the same thread.
+  using Scheduler = std::function<void(int ms, std::function<void()> task)>;
 
   clsMsgProcessor() = default;
   // Lets go of the connections' events (the sockets stay open).
@@ -52,6 +59,11 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // Receives the outcome of a join attempt: SocketConnected, and SocketError
   // while the status is connecting. It may destroy the processor there.
   void ConnectionObserver(clsINetSocketEvents* observer) { observer_ = observer; }
+  // Without a scheduler an incomplete frame waits as long as its peer stays.
+  void StallScheduler(Scheduler scheduler, int limitMs = kStallLimitMs) {
+    scheduler_ = std::move(scheduler);
+    stallLimitMs_ = limitMs;
+  }
   void ChangeStatus(int32_t NewStatus) { status_ = NewStatus; }
   int32_t GetStatus() const { return status_; }
   const std::string& NickName() const { return nickName_; }
@@ -99,6 +111,7 @@ class clsMsgProcessor : public clsINetSocketEvents {
   struct Link {
     clsINetSocket* socket;
     clsFrameSplitter splitter;
+    uint64_t received = 0;  // bytes so far, to tell a stalled frame
   };
 
   // 1-based position of a socket among the connections; 0 when foreign.
@@ -108,6 +121,9 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // (on the host) and the game.
   void ReportBroken(int position);
   void AnnouncePlayers(int PlayerNum);
+  // Closes connection `position` as unusable and reports its player lost.
+  void Drop(int position);
+  void WatchForStall(int position);
 
   std::string nickName_;
   clsICallBackForm* callBack_ = nullptr;
@@ -116,4 +132,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   std::vector<Link> connections_;
   int32_t status_ = kConnected;
   bool isServer_ = false;
+  Scheduler scheduler_;
+  int stallLimitMs_ = kStallLimitMs;
+  // Tasks scheduled by a processor that has gone do nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

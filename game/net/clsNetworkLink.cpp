@@ -32,6 +32,7 @@ void clsNetworkLink::SetNetworkStatus(int32_t status) {
     processor_->CallBackForm(&form_);
     processor_->PlayerList(&players_);
     processor_->ConnectionObserver(this);
+    processor_->StallScheduler(scheduler_, stallLimitMs_);
     processor_->AddConnection(EnsureSocket(isServer_ ? 1 : 0));
   }
   processor_->ChangeStatus(status);

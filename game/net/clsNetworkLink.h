@@ -40,6 +40,11 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   // Creates the processor when there is none (its first connection is
   // socket 1 on the host, socket 0 on a guest), then sets its status.
   void SetNetworkStatus(int32_t status);
+  // Given to every processor, to drop peers whose frame stalls.
+  void SetScheduler(clsMsgProcessor::Scheduler scheduler, int limitMs = clsMsgProcessor::kStallLimitMs) {
+    scheduler_ = std::move(scheduler);
+    stallLimitMs_ = limitMs;
+  }
   clsMsgProcessor* Processor() const { return processor_.get(); }
   void DropProcessor();
   bool IsServer() const { return isServer_; }
@@ -80,4 +85,6 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   std::vector<std::unique_ptr<clsINetSocket>> sockets_;
   std::unique_ptr<clsMsgProcessor> processor_;
   bool isServer_ = false;
+  clsMsgProcessor::Scheduler scheduler_;
+  int stallLimitMs_ = clsMsgProcessor::kStallLimitMs;
 };

@@ -255,6 +255,8 @@ void frmMain::Load(frmSplash* splash) {
   net_ = std::make_unique<clsNetworkGame>(*session_, *this, *playerTable_, *listener_,
                                           [] { return std::make_unique<clsQtNetSocket>(); });
   net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
+  net_->Link().SetScheduler(
+      [this](int ms, std::function<void()> task) { QTimer::singleShot(ms, this, std::move(task)); });
   ReadyPressed = [this] { net_->ReadyPressed(); };
   // The marks of words another player also found.
   for (clsQtListView* lv : lvWords_) lv->SetSmallIcons(&imgLst_);

@@ -208,14 +208,16 @@ TEST(NetLoopback, SplitAndGarbageFramesFromARawPeer) {
 
 TEST(NetLoopback, AFrameThatNeverCompletesEndsWithThePeer) {
   Game game(1);
-  {
-    RawPeer raw(game.port);
-    ASSERT_TRUE(raw.WaitFor("KUBRO"));
-    raw.Send("99999" + std::string("3NEWWORD ") + std::string(1000, 'A'));
-    nettest::Settle(100);
-    EXPECT_FALSE(game[0].Has("Lost 3"));  // waiting is fine
-  }
-  EXPECT_TRUE(RunUntil([&] { return game[0].Has("Lost 3"); }));
+  RawPeer raw(game.port);
+  ASSERT_TRUE(raw.WaitFor("KUBRO"));
+  raw.Send("99999" + std::string("3NEWWORD ") + std::string(1000, 'A'));
+  nettest::Settle(Node::kStallLimitMs / 3);
+  raw.Send(std::string(1000, 'B'));  // still coming: waiting is fine
+  nettest::Settle(Node::kStallLimitMs * 2 / 3);
+  EXPECT_FALSE(game[0].Has("Lost 3"));
+  // Then nothing more: the peer is dropped though its connection stays open.
+  EXPECT_TRUE(RunUntil([&] { return game[0].Has("Lost 3") && game[1].Has("Lost 3"); }));
+  EXPECT_TRUE(RunUntil([&] { return raw.socket.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <set>
@@ -48,7 +49,10 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
       : name_(std::move(name)),
         link_(listener_, [] { return std::make_unique<clsQtNetSocket>(); }, *this, *this, *this) {
     App();
+    link_.SetScheduler([](int ms, std::function<void()> task) { QTimer::singleShot(ms, std::move(task)); },
+                       kStallLimitMs);
   }
+  static constexpr int kStallLimitMs = 1000;
 
   // Hosting on a free port (or `port`); returns the port, 0 on failure.
   int Host(int port = 0) {
