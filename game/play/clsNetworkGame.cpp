@@ -318,7 +318,7 @@ void clsNetworkGame::PlayerReady(int PlayerNum) {
   Sound(enmGameSound::PlayerReady);
   players_.SetPlayerReady(PlayerNum);
   const clsGameStatus& st = session_.Status();
-  if (st.IsServer && players_.AreAllReady() && players_.NumberOfPlayers() > 1 && !st.gameinprogress) {
+  if (st.IsServer && players_.AreAllReady() && players_.ConnectedPlayers() > 1 && !st.gameinprogress) {
     session_.DoNewGame();
     return;
   }

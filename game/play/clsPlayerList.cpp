@@ -161,7 +161,16 @@ int clsPlayerList::ReadyCount() const {
   return static_cast<int>(std::count_if(players_.begin(), players_.end(), [](const clsPlayer& p) { return p.GameAccepted; }));
 }
 
-bool clsPlayerList::AreAllReady() const { return ReadyCount() == NumberOfPlayers(); }
+bool clsPlayerList::AreAllReady() const {
+  // A player who has gone cannot press Ready; the others need not wait.
+  for (int p = 1; p <= NumberOfPlayers(); ++p)
+    if (!players_[p - 1].GameAccepted && !disconnected_[p - 1]) return false;
+  return true;
+}
+
+int clsPlayerList::ConnectedPlayers() const {
+  return static_cast<int>(std::count(disconnected_.begin(), disconnected_.end(), false));
+}
 
 bool clsPlayerList::PlayerReady(int PlayerNum) const { return Valid(PlayerNum) && players_[PlayerNum - 1].GameAccepted; }
 

@@ -47,7 +47,9 @@ class clsPlayerList : public clsINetPlayerList {
   void ChangeName(int PlayerNum, const std::string& newName);
   void SetPlayerReady(int PlayerNum);
   void ResetPlayerStatus();
+  // Every player still connected is ready.
   bool AreAllReady() const;
+  int ConnectedPlayers() const;
   bool PlayerReady(int PlayerNum) const;
   int ReadyCount() const;
   int32_t GetTotalScore(int PlayerNum) const;

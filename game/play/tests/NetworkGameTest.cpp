@@ -160,6 +160,10 @@ TEST_F(NetworkGameTest, APlayerWhoLeavesDuringAGameHoldsNothingBack) {
   ASSERT_TRUE(RunUntil([&] { return m[0]->session->Menus().Solver && m[1]->session->Menus().Solver; }));
   EXPECT_EQ(m[1]->net->PlayerList().GetTotalScore(3), 1);  // what arrived still counts
   EXPECT_EQ(m[1]->table.Color(3, clsPlayerList::kName), clsPlayerList::kCyan);  // a lost leader
+  // The two who stayed play on without waiting for the third's Ready.
+  m[1]->net->ReadyPressed();
+  m[0]->net->ReadyPressed();
+  EXPECT_TRUE(RunUntil([&] { return m[0]->session->Status().gameinprogress && m[1]->session->Status().gameinprogress; }));
 }
 
 TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {

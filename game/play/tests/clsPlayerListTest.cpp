@@ -111,6 +111,11 @@ TEST(PlayerList, ReadyMarksCountEachPlayerOnce) {
   EXPECT_TRUE(f.list.PlayerReady(2));
   EXPECT_EQ(f.list.GetPlayer(2), "Bea");
   EXPECT_EQ(f.table.Cell("P2", clsPlayerList::kName), "Bea");
+  f.list.DisconnectPlayer(3);  // nobody waits for a player who has gone
+  EXPECT_TRUE(f.list.AreAllReady());
+  EXPECT_EQ(f.list.ConnectedPlayers(), 2);
+  f.list.ReconnectPlayer(3);
+  EXPECT_FALSE(f.list.AreAllReady());
   f.list.SetPlayerReady(3);
   EXPECT_TRUE(f.list.AreAllReady());
   f.list.ResetPlayerStatus();
