@@ -166,6 +166,23 @@ TEST_F(NetworkGameTest, APlayerWhoLeavesDuringAGameHoldsNothingBack) {
   EXPECT_TRUE(RunUntil([&] { return m[0]->session->Status().gameinprogress && m[1]->session->Status().gameinprogress; }));
 }
 
+TEST_F(NetworkGameTest, GuestsWhoLoseTheHostStillSeeTheirResults) {
+  Start(2);
+  SetOptions(true, false);
+  AllReady();
+  m[1]->Type("CARD");
+  ASSERT_TRUE(RunUntil([&] { return m[2]->session->Wordlist(2)->GetWordCount() == 1; }));
+  m[0].reset();  // the host goes: nobody relays any more
+  ASSERT_TRUE(RunUntil([&] {
+    return m[1]->net->PlayerList().IsPlayerDisconnected(2) && m[2]->net->PlayerList().IsPlayerDisconnected(2);
+  }));
+  m[1]->TimeUp();
+  m[2]->TimeUp();
+  EXPECT_TRUE(m[1]->session->Menus().Solver);
+  EXPECT_TRUE(m[2]->session->Menus().Solver);
+  EXPECT_EQ(m[2]->net->PlayerList().GetTotalScore(3), 1);
+}
+
 TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {
   Start(1);
   SetOptions(true, false);
