@@ -39,7 +39,7 @@ class clsISessionView : public clsIGameWindow {
   // that is being replaced.
   virtual void HideSolverWindow() = 0;
   // Turns sorting of a word list's view off (new rows go at the end).
-  virtual void WordListSortingOff(int slot) = 0;
+  virtual void WordListSortingOff(int slot) {}
   // Tiles of a word's path on the board, in order; empty hides it.
   virtual void ShowPath(const std::vector<int>& tiles) = 0;
 };

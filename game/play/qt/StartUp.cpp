@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Artwork.h"
 #include "CommandLineModes.h"
 #include "Cp1252.h"
 #include "Language.h"
@@ -107,6 +108,7 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
   if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();

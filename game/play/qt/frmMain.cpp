@@ -22,6 +22,7 @@
 #include "Cp1252.h"
 #include "GameFonts.h"
 #include "PanelText.h"
+#include "PanelTexts.h"
 #include "QtText.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
@@ -68,7 +69,6 @@ class clsBackdrop : public QWidget {
 struct MenuText {
   QAction* frmMain::*action;
   int id;
-  const char* name;
 };
 
 constexpr int kPlayerColumns = 13;
@@ -188,6 +188,7 @@ void frmMain::BuildControls() {
     picWinner_[i] = box(QStringLiteral("PicWinner%1").arg(i), layout::Winner(i), artwork::PanelTexture(), fonts::Winner());
     picWinner_[i]->hide();
     picReadyGo_[i] = box(QStringLiteral("picReadyGo%1").arg(i), layout::ReadyButton(), artwork::ReadyFace(i), fonts::ReadyButton());
+    picReadyGo_[i]->SetSeeThrough(true);
     picReadyGo_[i]->hide();
     connect(picReadyGo_[i], &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
     connect(picReadyGo_[i], &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
@@ -206,6 +207,7 @@ void frmMain::BuildControls() {
     lblPlayerName_[i]->setAlignment(Qt::AlignCenter);
     lblPlayerName_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblPlayerName_[i]->setAutoFillBackground(true);
+    lblPlayerName_[i]->setBackgroundRole(QPalette::Button);
     QFont bold = lblPlayerName_[i]->font();
     bold.setBold(true);
     lblPlayerName_[i]->setFont(bold);
@@ -288,12 +290,12 @@ void frmMain::ApplyInterfaceTexts() {
   }
   for (int c = 1; c <= 7; ++c) lvPlayers_->SetColumnCaption(c, ToQString(LoadText(kPlayerTextIds[c])));
   const MenuText texts[] = {
-      {&frmMain::mnuGame, 110, ""},        {&frmMain::mnuNew, 111, ""},         {&frmMain::mnuClear, 112, ""},
-      {&frmMain::mnuCancel, 113, ""},      {&frmMain::mnuDisconnect, 114, ""},  {&frmMain::mnuExit, 115, ""},
-      {&frmMain::mnuPreferences, 116, ""}, {&frmMain::mnuOptions, 117, ""},     {&frmMain::mnuOponent, 118, ""},
-      {&frmMain::mnuStartAsHost, 119, ""}, {&frmMain::mnuJoin, 120, ""},        {&frmMain::mnuChat, 121, ""},
-      {&frmMain::mnuHelp, 122, ""},        {&frmMain::mnuCopyIP, 123, ""},      {&frmMain::mnuSolver, 124, ""},
-      {&frmMain::mnuAbout, 125, ""},
+      {&frmMain::mnuGame, 110},        {&frmMain::mnuNew, 111},         {&frmMain::mnuClear, 112},
+      {&frmMain::mnuCancel, 113},      {&frmMain::mnuDisconnect, 114},  {&frmMain::mnuExit, 115},
+      {&frmMain::mnuPreferences, 116}, {&frmMain::mnuOptions, 117},     {&frmMain::mnuOponent, 118},
+      {&frmMain::mnuStartAsHost, 119}, {&frmMain::mnuJoin, 120},        {&frmMain::mnuChat, 121},
+      {&frmMain::mnuHelp, 122},        {&frmMain::mnuCopyIP, 123},      {&frmMain::mnuSolver, 124},
+      {&frmMain::mnuAbout, 125},
   };
   for (const MenuText& t : texts) (this->*t.action)->setText(ToQString(LoadText(t.id)));
   if (session_) {
@@ -339,16 +341,9 @@ void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));
 }
 
-void frmMain::ShowScore(int32_t score) {
-  const std::string digits = "000" + std::to_string(score);
-  DrawPanelText(LoadText(108) + "\r\n" + digits.substr(digits.size() - 4), *picScore_);
-}
+void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
-void frmMain::ShowTimeLeft(int seconds) {
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
-  DrawPanelText(LoadText(109) + "\r\n" + clock, *picTimer_);
-}
+void frmMain::ShowTimeLeft(int seconds) { DrawPanelText(TimePanelText(seconds), *picTimer_); }
 
 void frmMain::SendWord(const std::string&) {}
 

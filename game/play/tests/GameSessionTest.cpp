@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Language.h"
+#include "PanelTexts.h"
 #include "ScreenLayout.h"
 #include "SessionFakes.h"
 #include "StringTable.h"
@@ -237,6 +238,22 @@ TEST_F(GameSessionTest, WordListsOfOtherPlayersExistOnlyWhilePresent) {
   session->RemovePlayerSlot(1);
   EXPECT_EQ(session->Wordlist(1), nullptr);
   EXPECT_EQ(session->Submitter().Wordlist(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelTexts, ScoreAndTimeAsThePanelsShowThem) {
+  SetLanguageOffset(kOffsetEnglish);
+  struct Case {
+    int value;
+    std::string score, time;
+  } cases[] = {{0, "0000", "0:00"}, {5, "0005", "0:05"}, {185, "0185", "3:05"}, {12345, "2345", "205:45"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScorePanelText(c.value), "Score\r\n" + c.score);
+    EXPECT_EQ(TimePanelText(c.value), "Time Left\r\n" + c.time);
+  }
 }
 
 }  // namespace
