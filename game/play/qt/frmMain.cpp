@@ -564,7 +564,8 @@ void frmMain::SetPlayerNameReady(int slot, bool ready) {
   if (slot < 0 || slot >= kWordLists) return;
   QLabel* label = lblPlayerName_[slot];
   QPalette p = label->palette();
-  p.setColor(QPalette::Window, ready ? QColor(0, 255, 0) : QApplication::palette().color(QPalette::Button));
+  const QPalette::ColorRole role = label->backgroundRole();
+  p.setColor(role, ready ? QColor(0, 255, 0) : QApplication::palette().color(role));
   label->setAutoFillBackground(true);
   label->setPalette(p);
 }
