@@ -81,7 +81,7 @@ bool clsNetworkGame::Join(const std::string& address) {
   clsGameStatus& st = session_.Status();
   st.IsServer = false;
   st.InternetGame = true;
-  session_.Options().AddHostAddress(address);
+  if (!address.empty()) session_.Options().AddHostAddress(address);
   link_.Join(address, session_.Options().ServerPort(), session_.Options().NickName());
   SetNewEnabled(false);
   session_.SetConnectionMenus(false);
