@@ -19,15 +19,14 @@ namespace collation {
 // -1, 0 or +1.
 int Compare(std::string_view a, std::string_view b);
 
+// Compare(a, b) == 0: words of different lengths are never equal, which
+// spares the table look-ups.
+inline bool Equal(std::string_view a, std::string_view b) { return a.size() == b.size() && Compare(a, b) == 0; }
+
 // True when the first size(prefix) characters of `text` compare equal to it.
 bool StartsWith(std::string_view text, std::string_view prefix);
 
 // Strict weak order for std::sort and friends.
 inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
-
-// Primary weight of one byte (what rule 1 to 3 above orders) and its accent
-// rank (0 for anything that is not an accented vowel).
-int PrimaryWeight(unsigned char c);
-int AccentRank(unsigned char c);
 
 }  // namespace collation

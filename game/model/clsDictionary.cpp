@@ -12,6 +12,7 @@
 #include "Cp1252.h"
 #include "Language.h"
 #include "StringTable.h"
+#include "Trim.h"
 #include "clsTraceLog.h"
 
 namespace {
@@ -24,14 +25,7 @@ constexpr unsigned char TAB = 9;
 // work on files that break the format (unsorted, bad line ends).
 constexpr int kMaxProbes = 256;
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
-bool Equal(std::string_view a, std::string_view b) { return collation::Compare(a, b) == 0; }
+using collation::Equal;
 
 bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
 
@@ -132,10 +126,11 @@ bool clsDictionary::GetFirstWordPos() {
 
   tabbed_ = tabbed;
   firstWordPos_ = total - 2;
+  CloseFile();  // a new file: drop the previous one and its pages
   if (!OpenFile()) return Fail(InvalidDictionaryText());
-  std::string following;
-  firstWord_ = getWordAt(firstWordPos_, following);
-  CloseFile();
+  std::string_view word, following;
+  getWordAt(firstWordPos_, word, following);
+  firstWord_.assign(word);
   return true;
 }
 
@@ -150,9 +145,9 @@ bool clsDictionary::GetLastWordPos() {
   while (k >= 0 && buf[k] >= 65) --k;
   lastWordPos_ = L - kHalf + k + 1;
   if (lastWordPos_ < 1) lastWordPos_ = 1;
-  std::string following;
-  lastWord_ = getWordAt(lastWordPos_, following);
-  CloseFile();
+  std::string_view word, following;
+  getWordAt(lastWordPos_, word, following);
+  lastWord_.assign(word);
   return true;
 }
 
@@ -175,12 +170,58 @@ bool clsDictionary::OpenFile() {
   // No access-time update per lookup where the owner allows it.
   fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
   if (fd_ < 0 && errno == EPERM) fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-  return fd_ >= 0;
+  if (fd_ < 0) return false;
+  ForgetPages();
+  return true;
 }
 
 void clsDictionary::CloseFile() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  ForgetPages();
+}
+
+void clsDictionary::ForgetPages() {
+  std::fill(pageTags_.begin(), pageTags_.end(), -1);
+  fileSize_ = -1;
+  fileTime_ = {};
+  if (fd_ < 0) return;
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) return;
+  fileSize_ = st.st_size;
+  fileTime_ = st.st_mtim;
+}
+
+void clsDictionary::CheckPagesCurrent() {
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+  // Rewritten in place since the pages were read: read them again.
+  if (st.st_size != fileSize_ || st.st_mtim.tv_sec != fileTime_.tv_sec || st.st_mtim.tv_nsec != fileTime_.tv_nsec)
+    ForgetPages();
+}
+
+const unsigned char* clsDictionary::Page(int64_t page) {
+  if (pageTags_.empty()) {
+    pages_.assign(static_cast<size_t>(kCachePages) * kPageSize, 0);
+    pageTags_.assign(kCachePages, -1);
+  }
+  // Direct-mapped: a page has one slot, so a look-up is one comparison.
+  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  unsigned char* data = pages_.data() + slot * kPageSize;
+  if (pageTags_[slot] != page) {
+    ++pageReads_;
+    size_t got = 0;
+    const off_t at = static_cast<off_t>(page) * kPageSize;
+    while (got < kPageSize) {
+      ssize_t n = ::pread(fd_, data + got, kPageSize - got, at + static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // end of file or an error
+      got += static_cast<size_t>(n);
+    }
+    std::memset(data + got, 0, kPageSize - got);
+    pageTags_[slot] = page;
+  }
+  return data;
 }
 
 void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
@@ -195,55 +236,58 @@ void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
   }
   std::memset(out, 0, static_cast<size_t>(skip));
   ++fileReads_;
-  // Positional reads: no stream buffer to refill around every probe.
-  size_t want = static_cast<size_t>(count - skip), got = 0;
-  while (got < want) {
-    ssize_t n = ::pread(fd_, out + skip + got, want - got, static_cast<off_t>(from - 1 + static_cast<int64_t>(got)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // end of file or an error
-    got += static_cast<size_t>(n);
+  // Through the page cache: the bytes of one page at a time.
+  int64_t offset = from - 1;
+  int done = static_cast<int>(skip);
+  while (done < count) {
+    const int64_t page = offset / kPageSize;
+    const int within = static_cast<int>(offset % kPageSize);
+    const int n = std::min(count - done, kPageSize - within);
+    std::memcpy(out + done, Page(page) + within, static_cast<size_t>(n));
+    done += n;
+    offset += n;
   }
-  std::memset(out + skip + got, 0, want - got);
 }
 
-void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
+const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+  // In path-check mode the read-ahead block decides what counts as a read
+  // of the file; the bytes themselves come from the page cache either way.
   if (!pathCheckMode_ && !blockedLookup_) {
-    ReadBytes(start, window, kWindow);
-    return;
-  }
-  const int size = kBlock;
-  if (static_cast<int>(block_.size()) != size) {
-    block_.assign(static_cast<size_t>(size), 0);
-    blockPos_ = -2 * size;  // holds nothing of the file
-  }
-  if (start < blockPos_ || start + kWindow - 1 > blockPos_ + size - 2) {
+    ++fileReads_;
+  } else if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
     blockPos_ = start;
-    ReadBytes(blockPos_, block_.data(), size);
+    ++fileReads_;
   }
-  std::memcpy(window, block_.data() + (start - blockPos_), kWindow);
+  const int64_t offset = start - 1;
+  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_ &&
+      offset / kPageSize == (offset + kWindow - 1) / kPageSize)
+    return Page(offset / kPageSize) + offset % kPageSize;  // in place
+  const uint64_t counted = fileReads_;
+  ReadBytes(start, scratch, kWindow);
+  fileReads_ = counted;
+  return scratch;
 }
 
 // ----------------------------------------------------------- word reading
 
-std::string clsDictionary::CutWordField(std::string line) const {
+std::string_view clsDictionary::CutWordField(std::string_view line) const {
   if (!tabbed_) return line;
   size_t t1 = line.find(static_cast<char>(TAB));
-  if (t1 == std::string::npos) return line;
+  if (t1 == std::string_view::npos) return line;
   size_t t2 = line.find(static_cast<char>(TAB), t1 + 1);
-  if (t2 == std::string::npos) return Trim(line.substr(t1 + 1));
-  return Trim(line.substr(t1 + 1, t2 - t1 - 1));
+  if (t2 == std::string_view::npos) return text::Trim(line.substr(t1 + 1));
+  return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
 }
 
-std::string clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
   const int begin = pos;
   while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) ++pos;
-  std::string w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
+  std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return CutWordField(std::move(w));
+  return CutWordField(w);
 }
 
-std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
-  unsigned char window[kWindow];
+void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
   int64_t start;
   int probe;
   if (p <= kHalf) {
@@ -253,23 +297,17 @@ std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
     start = p - kHalf;
     probe = kHalf;
   }
-  ReadWindow(start, window);
+  const unsigned char* window = Window(start, scratch_);
 
+  // Back to the line start: the nearest CR or LF before the probe byte.
   int j = probe;
   while (j > 0 && window[j] != CR && window[j] != LF) --j;
   while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
-  std::string word;
+  word = {};
   if (j < kWindow) word = getWordInbytes(window, j);
   followingwordpos_ = p + (j - probe);
-  following.clear();
+  following = {};
   if (j < kWindow) following = getWordInbytes(window, j);
-  return word;
-}
-
-void clsDictionary::TakeProbe(std::string word) {
-  probeHadDollar_ = EndsWithDollar(word);
-  if (stripDollar_ && probeHadDollar_) word.pop_back();
-  currworddict_ = std::move(word);
 }
 
 std::string_view clsDictionary::Key(const std::string& word) const {
@@ -278,7 +316,15 @@ std::string_view clsDictionary::Key(const std::string& word) const {
   return w;
 }
 
-void clsDictionary::ReadProbe(int64_t p) { TakeProbe(getWordAt(p, followingword_)); }
+void clsDictionary::ReadProbe(int64_t p) {
+  std::string_view word, following;
+  getWordAt(p, word, following);
+  // The latest probe's word, without its "$" when stripping.
+  probeHadDollar_ = EndsWithDollar(word);
+  if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
+  currworddict_.assign(word);
+  followingword_.assign(following);
+}
 
 // ----------------------------------------------------------------- search
 
@@ -361,7 +407,9 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
   const bool plural = pluralCandidate;
   const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
 
-  const std::string latestProbe = currworddict_;
+  // Kept without a copy: the strings trade places.
+  latestProbe_.swap(currworddict_);
+  const std::string& latestProbe = latestProbe_;
   currworddict_.clear();
   int c = collation::Compare(T, Key(lowword_));
   // A plural's stem record sorts before the plural itself; when an earlier
@@ -505,8 +553,8 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
 bool clsDictionary::WordExists(const std::string& word) {
   if (!loaded_ || word.empty()) return false;
-  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return false;
+  CheckPagesCurrent();
   // The last probes of a search fall close together: one block read serves
   // them. The block lives for this call only.
   const bool useBlock = !pathCheckMode_;
@@ -514,32 +562,32 @@ bool clsDictionary::WordExists(const std::string& word) {
     blockedLookup_ = true;
     blockPos_ = -2 * kBlock;  // empty
   }
-  std::string R, F;
+  std::string& R = foundScratch_;
+  std::string& F = followingScratch_;
   FindInLexicon(word, R, F);
   if (useBlock) {
     blockedLookup_ = false;
     blockPos_ = -1000;
   }
-  if (!wasOpen) CloseFile();
   return Equal(R, word);
 }
 
 void clsDictionary::CheckPathStart() {
   if (!loaded_) return;
   OpenFile();
-  block_.assign(kBlock, 0);
+  CheckPagesCurrent();
   blockPos_ = -1000;
   pathCheckMode_ = true;
+  ResetSearch();
 }
 
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
-  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return;
-  std::string R, F;
+  std::string& R = foundScratch_;
+  std::string& F = followingScratch_;
   FindInLexicon(word, R, F);
-  if (!wasOpen) CloseFile();
   if (!Equal(R, word)) {
     IsWord = false;
     PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);
@@ -562,9 +610,6 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
 }
 
 void clsDictionary::CheckPathStop() {
-  CloseFile();
-  block_.clear();
-  block_.shrink_to_fit();
   blockPos_ = -1000;
   pathCheckMode_ = false;
 }

@@ -10,6 +10,13 @@
 // layout, where the word is the second TAB-separated field and a word ending in
 // "$" also stands for its plural in "S". Then one record per line, sorted by
 // collation::Compare (Collation.h).
+//
+// A loaded lexicon stays open until the next load. Its bytes are read a page
+// at a time into a small fixed cache, and a probe reads its window in place
+// there: most probes cost no system call, and memory does not grow with the
+// file.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,8 +54,8 @@ public:
   // True when the lexicon holds `word` (case-insensitive).
   bool WordExists(const std::string& word);
 
-  // Path-check mode for the solver: keeps the file open and serves probes from
-  // a 1,001-byte read-ahead block. WordExists must not be called in between.
+  // Path-check mode for the solver: serves probes from a 1,001-byte
+  // read-ahead block (kept as bookkeeping over the page cache). WordExists must not be called in between.
   void CheckPathStart();
   // IsWord: `word` is in the lexicon. PathExists: some longer lexicon word may
   // start with `word`.
@@ -77,12 +84,16 @@ public:
   bool PathCheckMode() const { return pathCheckMode_; }
   // Number of window reads served from the file (not the read-ahead block).
   uint64_t FileReads() const { return fileReads_; }
+  // Number of pages read from the file into the page cache.
+  uint64_t PageReads() const { return pageReads_; }
 
 private:
   static constexpr int kWindow = 201;      // bytes around a probe
   static constexpr int kHalf = 100;        // bytes seen before / after a probe
   static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
+  static constexpr int kPageSize = 4096;
+  static constexpr int kCachePages = 256;  // 1 MiB
 
   // Shows and keeps a load error; returns false (the step failed).
   bool Fail(const std::string& text);
@@ -92,20 +103,29 @@ private:
 
   bool OpenFile();
   void CloseFile();
+  // Empties the page cache and notes the file's size and time.
+  void ForgetPages();
+  // Empties the page cache when the file has changed since it was filled.
+  void CheckPagesCurrent();
+  // Page `page` (0-based, kPageSize bytes) of the file, zero-filled past its
+  // end: from the cache, or read into it.
+  const unsigned char* Page(int64_t page);
   // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
   // whatever lies outside the file.
   void ReadBytes(int64_t pos, unsigned char* out, int count);
-  void ReadWindow(int64_t start, unsigned char* window);
+  // The 201 bytes of the window starting at `start`: in place in the page
+  // cache when they lie within one page of the file, else copied into
+  // `scratch`.
+  const unsigned char* Window(int64_t start, unsigned char* scratch);
 
   // The word of the line holding byte `p` (or of the next line when `p`
-  // falls on a line end); sets `following` and followingwordpos_.
-  std::string getWordAt(int64_t p, std::string& following);
-  std::string getWordInbytes(const unsigned char* byteseq, int& pos) const;
-  std::string CutWordField(std::string line) const;
+  // falls on a line end) and the word after it; sets followingwordpos_.
+  // The views point into the window and live until the next read.
+  void getWordAt(int64_t p, std::string_view& word, std::string_view& following);
+  std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
+  std::string_view CutWordField(std::string_view line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
-  // Makes `word` the latest probe's word, without its "$" when stripping.
-  void TakeProbe(std::string word);
   // A remembered word as this search compares it: bounds kept from a plural
   // search, and following words, still carry their "$".
   std::string_view Key(const std::string& word) const;
@@ -142,9 +162,19 @@ private:
 
   bool pathCheckMode_ = false;
   bool blockedLookup_ = false;  // inside WordExists: probes also use the block
-  std::vector<unsigned char> block_;
-  int64_t blockPos_ = -1000;
+  int64_t blockPos_ = -1000;  // where the read-ahead block would start
 
   int fd_ = -1;  // the one open handle
+  // The page cache: a fixed number of file pages, so memory stays flat
+  // whatever the lexicon's size. Ascending look-ups (the solver's) and the
+  // first probes of every search keep hitting the same pages.
+  std::vector<unsigned char> pages_;
+  std::vector<int64_t> pageTags_;  // page held by each slot, -1 for none
+  int64_t fileSize_ = -1;
+  struct timespec fileTime_ = {};
+  uint64_t pageReads_ = 0;
+  unsigned char scratch_[kWindow] = {};  // windows that reach past the file
+  std::string latestProbe_;              // the previous search's probe
+  std::string foundScratch_, followingScratch_;  // answers, reused per call
   uint64_t fileReads_ = 0;
 };

@@ -7,12 +7,44 @@ clsLetterLink::~clsLetterLink() {
   DetachFromParent();
 }
 
+namespace {
+
+// "C0", "C1", ...: the keys children are filed under, made once.
+const std::string& ChildKeyFor(size_t n) {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (int i = 0; i < 64; ++i) k.push_back("C" + std::to_string(i));
+    return k;
+  }();
+  if (n < keys.size()) return keys[n];
+  thread_local std::string key;
+  key = "C" + std::to_string(n);
+  return key;
+}
+
+}  // namespace
+
 std::string clsLetterLink::getCurrentWord() const {
-  std::vector<const clsLetterLink*> chain;
-  for (const clsLetterLink* l = this; l; l = l->parent_) chain.push_back(l);
   std::string word;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) word += (*it)->tileValue_;
+  getCurrentWord(word);
   return word;
+}
+
+void clsLetterLink::getCurrentWord(std::string& word) const {
+  // Filled from the end: the length first, then each value in its place.
+  size_t length = 0;
+  for (const clsLetterLink* l = this; l; l = l->parent_) length += l->tileValue_.size();
+  word.resize(length);
+  for (const clsLetterLink* l = this; l; l = l->parent_) {
+    length -= l->tileValue_.size();
+    l->tileValue_.copy(word.data() + length, l->tileValue_.size());
+  }
+}
+
+void clsLetterLink::SetTileIndex(int16_t tile) {
+  tileIndex_ = tile;
+  tilesOnPath_ = parent_ ? parent_->tilesOnPath_ : 0;
+  if (tile >= 0 && tile < 32) tilesOnPath_ |= 1u << tile;
 }
 
 bool clsLetterLink::IsTileOnPath(int tile) const { return ::IsTileOnPath(this, tile); }
@@ -26,7 +58,7 @@ bool IsTileOnPath(const clsLetterLink* link, int t) {
 void clsLetterLink::AddChild(clsLetterLink* child) {
   if (!child || child == this) return;
   child->DetachFromParent();
-  child->childKey_ = "C" + std::to_string(children_.size());
+  child->childKey_ = ChildKeyFor(children_.size());
   children_.emplace_back(child->childKey_, child);
   child->parent_ = this;
 }
@@ -39,13 +71,14 @@ void clsLetterLink::ClearChildren() {
 void clsLetterLink::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  // By key, as the children were filed; the pointer guards against a key
-  // that a removal in the middle made ambiguous.
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [this](const auto& e) { return e.first == childKey_ && e.second == this; });
-  if (it == siblings.end())
-    it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& e) { return e.second == this; });
-  if (it != siblings.end()) siblings.erase(it);
+  // By the pointer (keys repeat once a child in the middle has left),
+  // from the end: the latest child is the one most often removed.
+  for (size_t i = siblings.size(); i-- > 0;) {
+    if (siblings[i].second == this) {
+      siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
   parent_ = nullptr;
 }
 
@@ -56,4 +89,5 @@ void clsLetterLink::Reset() {
   tileIndex_ = -1;
   tileValue_.clear();
   tileValueIndex_ = 0;
+  tilesOnPath_ = 0;
 }

@@ -34,12 +34,17 @@ class clsLetterLink {
 
   // The TileValues from the root down to this link, concatenated.
   std::string getCurrentWord() const;
+  // The same into `word`, reusing its storage.
+  void getCurrentWord(std::string& word) const;
+  // The tiles of this link and the links above it, one bit per tile.
+  uint32_t TilesOnPath() const { return tilesOnPath_; }
   // True when `tile` is this link's tile or that of any link above it.
   bool IsTileOnPath(int tile) const;
 
   // Building blocks used by the levels.
-  void SetTileIndex(int16_t tile) { tileIndex_ = tile; }
-  void SetTileValue(std::string value) { tileValue_ = std::move(value); }
+  // Also works out TilesOnPath from the parent: set the tile after AddChild.
+  void SetTileIndex(int16_t tile);
+  void SetTileValue(const std::string& value) { tileValue_.assign(value); }
   void SetTileValueIndex(int32_t index) { tileValueIndex_ = index; }
   // Adds `child` under the key "C" + current number of children.
   void AddChild(clsLetterLink* child);
@@ -57,6 +62,7 @@ class clsLetterLink {
   int16_t tileIndex_ = -1;
   std::string tileValue_;
   int32_t tileValueIndex_ = 0;
+  uint32_t tilesOnPath_ = 0;
 };
 
 // True when t is the TileIndex of `link` or of any link up its parent chain.

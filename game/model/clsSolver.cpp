@@ -1,6 +1,7 @@
 #include "clsSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 #include <vector>
 
@@ -20,43 +21,68 @@ clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const cls
 
 namespace {
 
-// The tiles a path uses, one bit per tile.
-uint32_t PathMask(const clsLetterLink* link) {
-  uint32_t mask = 0;
-  for (; link && link->TileIndex() >= 0; link = link->ParentLetter()) mask |= 1u << link->TileIndex();
-  return mask;
+// Tile values and neighbours of one board, worked out once per run instead
+// of once per link.
+struct BoardView {
+  explicit BoardView(const clsBoard& board) {
+    for (int t = 0; t < clsBoard::kTiles; ++t) {
+      values[t] = board.TileValueAt(t);
+      neighbours[t] = board.getSurrTiles(t);
+    }
+  }
+  std::array<std::string, clsBoard::kTiles> values;
+  std::array<clsColTileIndex, clsBoard::kTiles> neighbours;
+};
+
+// Remembers which (tiles used, end tile) pairs one call has added.
+class SeenPaths {
+ public:
+  void Clear() {
+    few_.clear();
+    many_.clear();
+  }
+  bool FirstTime(uint64_t key) {
+    if (!many_.empty()) return many_.insert(key).second;
+    if (std::find(few_.begin(), few_.end(), key) != few_.end()) return false;
+    few_.push_back(key);
+    if (few_.size() > 64) many_.insert(few_.begin(), few_.end());
+    return true;
+  }
+
+ private:
+  std::vector<uint64_t> few_;
+  std::unordered_set<uint64_t> many_;
+};
+
+int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,
+               const clsLevelLetterLinks& level, int64_t budget) {
+  seen.Clear();
+  int64_t added = 0;
+  const int group = level.CountLinksWithFirstLetter();
+  for (int i = 1; i <= group; ++i) {
+    clsLetterLink* p = level.LinkWithFirstLetter(i);
+    if (!p) continue;
+    const uint32_t mask = p->TilesOnPath();
+    for (int t : board.neighbours[p->TileIndex()]) {
+      if (mask & (1u << t)) continue;  // already on the path
+      // Two paths that end on the same tile through the same tiles
+      // continue alike: only the first is kept.
+      if (!seen.FirstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
+      if (added >= budget) return added;
+      newLevel.Add(p, t, board.values[t]);
+      ++added;
+    }
+  }
+  return added;
 }
 
 }  // namespace
 
 int64_t clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
                                           const clsLevelLetterLinks& level, int64_t budget) {
-  // Keys (tiles used, end tile) of the links added by this call.
-  std::vector<uint64_t> seen;
-  std::unordered_set<uint64_t> seenMany;
-  auto firstTime = [&](uint64_t key) {
-    if (!seenMany.empty()) return seenMany.insert(key).second;
-    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
-    seen.push_back(key);
-    if (seen.size() > 64) seenMany.insert(seen.begin(), seen.end());
-    return true;
-  };
-
-  int64_t added = 0;
-  const int group = level.CountLinksWithFirstLetter();
-  for (int i = 1; i <= group; ++i) {
-    clsLetterLink* p = level.LinkWithFirstLetter(i);
-    if (!p) continue;
-    const uint32_t mask = PathMask(p);
-    for (int t : board.getSurrTiles(p->TileIndex())) {
-      if (IsTileOnPath(p, t)) continue;
-      if (!firstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
-      if (added >= budget) return added;
-      newLevel.Add(p, t, board.TileValueAt(t));
-      ++added;
-    }
-  }
-  return added;
+  BoardView view(board);
+  SeenPaths seen;
+  return Extend(view, seen, newLevel, level, budget);
 }
 
 void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists) {
@@ -92,10 +118,12 @@ void clsSolver::Search(clsWordlist& wordList) {
   truncated_ = false;
   clsLetterLink root;  // TileIndex -1, no parent; outlives the levels
   clsColLevelLetterLinks levels;
+  const BoardView board(board_);
+  SeenPaths seen;
 
   // Level 1: every tile under the root.
   std::unique_ptr<clsLevelLetterLinks> first = levels.GetNewLevel();
-  for (int t = 0; t < clsBoard::kTiles; ++t) first->Add(&root, t, board_.TileValueAt(t));
+  for (int t = 0; t < clsBoard::kTiles; ++t) first->Add(&root, t, board.values[t]);
   links_ = clsBoard::kTiles;
   levels.Add(std::move(first));
   int L = 1;
@@ -103,18 +131,17 @@ void clsSolver::Search(clsWordlist& wordList) {
   // Level 2 from the smallest letter's tiles, without a lookup.
   dictionary_.CheckPathStart();
   std::unique_ptr<clsLevelLetterLinks> next = levels.GetNewLevel();
-  links_ += ExtendFirstLetterGroup(board_, *next, *levels.Item(1));
+  links_ += Extend(board, seen, *next, *levels.Item(1), kMaxLinks);
   clsLevelLetterLinks* G = levels.Add(std::move(next));
   int n = G->Count();
 
   std::unique_ptr<clsLevelLetterLinks> spare;  // an empty level kept for reuse
-  std::string previous;
+  std::string W, previous;  // this pass's word and the last one's, reused
   bool first_pass = true, pathExists = false, isWord = false, done = false;
   while (!done) {
     G = levels.Item(L + 1);
-    std::string W;
     if (n > 0) {
-      W = G->Item(n)->getCurrentWord();
+      G->Item(n)->getCurrentWord(W);
       if (first_pass || W != previous) {
         dictionary_.CheckPath(W, pathExists, isWord);
         ++lookups_;
@@ -130,7 +157,7 @@ void clsSolver::Search(clsWordlist& wordList) {
       if (pathExists) {
         std::unique_ptr<clsLevelLetterLinks> grown = spare ? std::move(spare) : levels.GetNewLevel();
         ++L;
-        links_ += ExtendFirstLetterGroup(board_, *grown, *levels.Item(L), kMaxLinks - links_);
+        links_ += Extend(board, seen, *grown, *levels.Item(L), kMaxLinks - links_);
         if (links_ >= kMaxLinks) {
           truncated_ = true;
           break;
@@ -148,7 +175,7 @@ void clsSolver::Search(clsWordlist& wordList) {
         G->Remove(G->Count());
         n = G->Count();
       }
-      previous = W;
+      previous.swap(W);
     }
     if (n == 0) {
       // Backtrack: drop emptied levels and the group whose subtree is done.
@@ -169,7 +196,7 @@ void clsSolver::Search(clsWordlist& wordList) {
 }
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options) {
+                                   const clsGameOptions& options, bool* truncated) {
   clsMemoryListView view;
   std::vector<SolvedWord> out;
   {
@@ -177,6 +204,7 @@ std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& diction
     list.lstView(&view);
     clsSolver solver(board, dictionary, options);
     solver.RunSolver(list);
+    if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
     for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
     list.lstView(nullptr);

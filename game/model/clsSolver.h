@@ -70,6 +70,7 @@ struct SolvedWord {
 };
 
 // Solves a board without any window: the words in the solver's order, each
-// with its score under the options' scoring table.
+// with its score under the options' scoring table. `truncated`, when given,
+// tells whether the solver stopped at kMaxLinks (the list is then cut).
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options);
+                                   const clsGameOptions& options, bool* truncated = nullptr);

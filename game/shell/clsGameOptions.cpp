@@ -134,6 +134,7 @@ void clsGameOptions::Load() {
     else if (languageOffset_ == kOffsetItalian) program += " /c5 /d0";
     definitionsApp_ = program;
   }
+  minimumWords_ = static_cast<int32_t>(integer("MinimumWords", 0, kMaxMinimumWords, 0));
 }
 
 void clsGameOptions::Save() {
@@ -160,6 +161,7 @@ void clsGameOptions::Save() {
   put("TournamentMode", std::to_string(tournamentMode_));
   put("ScoreLimit", std::to_string(scoreLimit_));
   put("DefinitionsApp", definitionsApp_);
+  put("MinimumWords", std::to_string(minimumWords_));
   store_->Flush();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The program's start: the display-free modes, or the language, the splash
+// and the main window.
+#include <string>
+#include <vector>
+
+// What the arguments ask for.
+struct clsStartRequest {
+  enum Kind { Window, Help, CommandLine, BadBoard } kind = Window;
+  std::string board;  // --board, Windows-1252
+  std::string error;  // BadBoard
+  // --host, or --join ADDRESS: the network command once the window is up.
+  enum Network { Offline, Host, Join } network = Offline;
+  std::string address;  // --join, Windows-1252
+};
+clsStartRequest ReadStartRequest(const std::vector<std::string>& args);
+
+class clsISettingsStore;
+
+// Sets the interface language from the "Language" setting, or asks for it
+// (a stored value that names no language is asked again). false when the
+// player cancelled: the program ends.
+bool EnsureLanguage(clsISettingsStore& store);
+
+// The whole run; returns the exit status.
+int RunKubrino(int argc, char** argv);
