@@ -9,6 +9,7 @@ KB_PACKAGES=(
   libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wamerican-large witalian hunspell-es hunspell-tools
   fonts-dejavu-core
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 
 kb_install_packages() {
