@@ -16,8 +16,11 @@ TEST(ServerPort, OnlyDigitTextsFrom1024To49151AreAccepted) {
   for (const Case& c : cases) {
     int port = -1;
     EXPECT_EQ(ParseServerPort(c.text, port), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(port, std::stoi(c.text));
-    else EXPECT_EQ(port, -1) << "a refused text leaves the port alone";
+    if (c.ok) {
+      EXPECT_EQ(port, std::stoi(c.text));
+    } else {
+      EXPECT_EQ(port, -1) << "a refused text leaves the port alone";
+    }
   }
 }
 
