@@ -8,7 +8,7 @@ KB_PACKAGES=(
   qt6-base-dev libqt6network6 libqt6widgets6 qt6-qpa-plugins
   libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wamerican-large witalian hunspell-es hunspell-tools
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2 fontconfig libxcb1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 

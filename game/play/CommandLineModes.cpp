@@ -92,6 +92,8 @@ bool Parse(const std::vector<std::string>& args, Request& r, std::string& error)
   return true;
 }
 
+}  // namespace
+
 // A board as typed: 25 letters, "Q" for the "QU" tile, either case.
 bool ParseBoard(const std::string& utf8, std::string& board, std::string& error) {
   std::string text = cp1252::ToUpper(cp1252::FromUtf8(utf8, '\x01'));
@@ -109,6 +111,8 @@ bool ParseBoard(const std::string& utf8, std::string& board, std::string& error)
   board = text;
   return true;
 }
+
+namespace {
 
 // Loads the lexicon the request or the settings name; false with a message.
 bool LoadLexicon(const Request& r, const clsISettingsStore& settings, const std::string& folder,

@@ -19,5 +19,9 @@ inline constexpr int kExitUsage = 2;
 int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsStore& settings,
                        const std::string& programFolder, std::ostream& out, std::ostream& err);
 
+// Reads a board given on the command line (UTF-8): 25 letters, "Q" for
+// the "QU" tile, either case. false with the reason in error.
+bool ParseBoard(const std::string& utf8, std::string& board, std::string& error);
+
 // The usage text, UTF-8.
 std::string CommandLineUsage();

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-class clsWidgetTag : public clsITagControl {
+class clsQtTagControl : public clsITagControl {
  public:
-  explicit clsWidgetTag(QWidget* w) : w_(w) {}
+  explicit clsQtTagControl(QWidget* w) : w_(w) {}
   ControlKind Kind() const override {
     if (qobject_cast<QLabel*>(w_)) return ControlKind::Label;
     if (qobject_cast<QCheckBox*>(w_)) return ControlKind::CheckBox;
@@ -25,7 +25,7 @@ class clsWidgetTag : public clsITagControl {
   }
   std::string Tag() const override { return FromQString(w_->property("Tag").toString()); }
   void SetCaption(const std::string& text) override {
-    QString t = ToQString(text);
+    const QString t = ToQString(text);
     if (auto* l = qobject_cast<QLabel*>(w_)) l->setText(t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w_)) b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(w_)) g->setTitle(t);
@@ -37,15 +37,14 @@ class clsWidgetTag : public clsITagControl {
 
 }  // namespace
 
-void SetCaptionTag(QWidget* widget, int baseId) { widget->setProperty("Tag", QString::number(baseId)); }
+void SetTag(QWidget* control, int baseId) { control->setProperty("Tag", QString::number(baseId)); }
 
-void ApplyWidgetTagCaptions(QWidget* window) {
-  std::vector<std::unique_ptr<clsWidgetTag>> tags;
+void ApplyTagCaptions(QWidget* window) {
+  std::vector<std::unique_ptr<clsQtTagControl>> owned;
   std::vector<clsITagControl*> controls;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->property("Tag").isValid()) continue;
-    tags.push_back(std::make_unique<clsWidgetTag>(w));
-    controls.push_back(tags.back().get());
+    owned.push_back(std::make_unique<clsQtTagControl>(w));
+    controls.push_back(owned.back().get());
   }
   ApplyTagCaptions(controls);
 }

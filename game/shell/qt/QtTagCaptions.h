@@ -1,8 +1,10 @@
 #pragma once
-// Tag captions for Qt widgets: a widget's "Tag" property holds the base id
-// of its caption, and ApplyWidgetTagCaptions sets the localized text of
-// every tagged label, button, check box and group box under a window.
+// Localized captions for a Qt window: labels, buttons, group boxes and
+// check boxes carry their text's base id in the "Tag" property.
 #include <QWidget>
 
-void SetCaptionTag(QWidget* widget, int baseId);
-void ApplyWidgetTagCaptions(QWidget* window);
+// Sets a control's Tag to a base id.
+void SetTag(QWidget* control, int baseId);
+// For every tagged label, button, group box and check box of the window,
+// in creation order: caption = the text of its Tag.
+void ApplyTagCaptions(QWidget* window);

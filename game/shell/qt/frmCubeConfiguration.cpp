@@ -26,7 +26,7 @@ frmCubeConfiguration::frmCubeConfiguration(clsGameOptions& options, clsBoard& bo
   setSizeGripEnabled(true);
 
   auto* label = new QLabel(this);
-  SetCaptionTag(label, 250);
+  SetTag(label, 250);
   layouts_ = new QComboBox(this);
   layouts_->setObjectName("cboLayout");
   for (int id : {251, 252, 253, 254}) layouts_->addItem(ToQString(LoadText(id)));
@@ -57,10 +57,10 @@ frmCubeConfiguration::frmCubeConfiguration(clsGameOptions& options, clsBoard& bo
 
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-  SetCaptionTag(ok_, 79);
+  SetTag(ok_, 79);
   ok_->setDefault(true);
   auto* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-  SetCaptionTag(cancel, 80);
+  SetTag(cancel, 80);
   connect(buttons, &QDialogButtonBox::accepted, this, &frmCubeConfiguration::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &frmCubeConfiguration::reject);
 
@@ -72,7 +72,7 @@ frmCubeConfiguration::frmCubeConfiguration(clsGameOptions& options, clsBoard& bo
   top->addLayout(grid);
   top->addStretch();
   top->addWidget(buttons);
-  ApplyWidgetTagCaptions(this);
+  ApplyTagCaptions(this);
 
   custom_ = SplitCubeLayout(board_.GetLanguageLayout(clsBoard::kCustomLayout));
   int index = options_.CubeLayoutLanguage();

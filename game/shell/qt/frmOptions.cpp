@@ -34,7 +34,7 @@ namespace {
 
 QLabel* TaggedLabel(QWidget* parent, int id, QWidget* buddy) {
   auto* label = new QLabel(parent);
-  SetCaptionTag(label, id);
+  SetTag(label, id);
   label->setBuddy(buddy);
   return label;
 }
@@ -63,7 +63,7 @@ frmOptions::frmOptions(Context context, QWidget* parent)
   Build();
   form_.Load(*context_.GameOptions, LanguageOffset(), context_.GameInProgress);
   ShowValues();
-  ApplyWidgetTagCaptions(this);
+  ApplyTagCaptions(this);
   UpdateEnabled();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   CenterOnMainWindow(this);
@@ -72,14 +72,14 @@ frmOptions::frmOptions(Context context, QWidget* parent)
 void frmOptions::Build() {
   // Multiplayer options.
   auto* net = new QGroupBox(this);
-  SetCaptionTag(net, 50);
+  SetTag(net, 50);
   nick_ = new QLineEdit(net);
   nick_->setObjectName("txtNickName");
   nick_->setMaxLength(10);
   port_ = DigitsBox(net, 5);
   port_->setObjectName("txtServerPort");
   scan_ = new QPushButton(net);
-  SetCaptionTag(scan_, 81);
+  SetTag(scan_, 81);
   localHost_ = new QLineEdit(net);
   localHost_->setObjectName("txtLocalHost");
   localHost_->setReadOnly(true);
@@ -95,7 +95,7 @@ void frmOptions::Build() {
 
   // Game options.
   auto* game = new QGroupBox(this);
-  SetCaptionTag(game, 54);
+  SetTag(game, 54);
   language_ = new QComboBox(game);
   language_->setObjectName("cboLanguage");
   for (const std::string& name : LanguageNames()) language_->addItem(ToQString(name));
@@ -108,19 +108,19 @@ void frmOptions::Build() {
   for (int m = 1; m <= clsOptionsForm::kDurations; ++m)
     duration_->addItem(m == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(m));
   masked_ = new QCheckBox(game);
-  SetCaptionTag(masked_, 57);
+  SetTag(masked_, 57);
   solver_ = new QCheckBox(game);
-  SetCaptionTag(solver_, 58);
+  SetTag(solver_, 58);
   unique_ = new QCheckBox(game);
-  SetCaptionTag(unique_, 59);
+  SetTag(unique_, 59);
   stats_ = new QCheckBox(game);
-  SetCaptionTag(stats_, 60);
+  SetTag(stats_, 60);
   cubes_ = new QPushButton(game);
-  SetCaptionTag(cubes_, 61);
+  SetTag(cubes_, 61);
   auto* tour = new QGroupBox(game);
-  SetCaptionTag(tour, 62);
+  SetTag(tour, 62);
   tournament_ = new QCheckBox(tour);
-  SetCaptionTag(tournament_, 63);
+  SetTag(tournament_, 63);
   scoreLimit_ = DigitsBox(tour, 5);
   scoreLimit_->setObjectName("txtScoreLimit");
   scoreLimitLabel_ = TaggedLabel(tour, 64, scoreLimit_);
@@ -151,7 +151,7 @@ void frmOptions::Build() {
 
   // Sound options.
   auto* sound = new QGroupBox(this);
-  SetCaptionTag(sound, 67);
+  SetTag(sound, 67);
   auto* soundGrid = new QGridLayout(sound);
   const QIcon play = style()->standardIcon(QStyle::SP_MediaPlay);
   for (int i = 0; i < clsGameOptions::kSoundSlots; ++i) {
@@ -171,14 +171,14 @@ void frmOptions::Build() {
     soundGrid->addWidget(button, i, 2);
   }
   noSound_ = new QCheckBox(sound);
-  SetCaptionTag(noSound_, 78);
+  SetTag(noSound_, 78);
   soundGrid->addWidget(noSound_, clsGameOptions::kSoundSlots, 0, 1, 3);
   soundGrid->setColumnStretch(1, 1);
   soundGrid->setRowStretch(clsGameOptions::kSoundSlots + 1, 1);
 
   // Definitions options.
   auto* defs = new QGroupBox(this);
-  SetCaptionTag(defs, 65);
+  SetTag(defs, 65);
   definitions_ = new QLineEdit(defs);
   definitions_->setObjectName("txtDefinitionsApp");
   auto* browse = new QPushButton(QStringLiteral("..."), defs);
@@ -192,10 +192,10 @@ void frmOptions::Build() {
 
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-  SetCaptionTag(ok_, 79);
+  SetTag(ok_, 79);
   ok_->setDefault(true);
   auto* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-  SetCaptionTag(cancel, 80);
+  SetTag(cancel, 80);
   for (QPushButton* b : {scan_, cubes_}) b->setAutoDefault(false);
 
   auto* left = new QVBoxLayout;

@@ -49,9 +49,9 @@ frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort)
   resize(311, 249);
 
   auto* availableLabel = new QLabel(this);
-  SetCaptionTag(availableLabel, 351);
+  SetTag(availableLabel, 351);
   auto* closedLabel = new QLabel(this);
-  SetCaptionTag(closedLabel, 352);
+  SetTag(closedLabel, 352);
   available_ = new clsThreeColumnList(this);
   available_->setObjectName("lstAvailablePorts");
   closed_ = new clsThreeColumnList(this);
@@ -59,10 +59,10 @@ frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort)
   availableLabel->setBuddy(available_);
   closedLabel->setBuddy(closed_);
   stop_ = new QPushButton(this);
-  SetCaptionTag(stop_, 353);
+  SetTag(stop_, 353);
   stop_->setAutoDefault(false);
   close_ = new QPushButton(this);
-  SetCaptionTag(close_, 354);
+  SetTag(close_, 354);
   close_->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
@@ -82,7 +82,7 @@ frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort)
   connect(close_, &QPushButton::clicked, this, &frmScanPorts::reject);
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, &frmScanPorts::ScanStep);
-  ApplyWidgetTagCaptions(this);
+  ApplyTagCaptions(this);
 }
 
 void frmScanPorts::StartScan() {

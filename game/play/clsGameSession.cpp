@@ -1,0 +1,310 @@
+#include "clsGameSession.h"
+
+#include <cmath>
+#include <functional>
+
+#include "ScreenLayout.h"
+#include "StringTable.h"
+#include "clsISolverObserver.h"
+#include "clsTraceLog.h"
+
+clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std::shared_ptr<clsISettingsStore> store,
+                               std::string programFolder)
+    : view_(view), clock_(clock) {
+  board_ = std::make_unique<clsBoard>();
+  lexicon_ = std::make_unique<clsDictionary>();
+  lexicon_->SetMessageBox([this](const std::string& text) { view_.ShowMessage(text); });
+  lexiconAdapter_ = std::make_unique<clsDictionaryLexicon>(*lexicon_);
+  lists_[0] = std::make_unique<clsWordlist>();
+  options_ = std::make_unique<clsGameOptions>(std::move(store), std::move(programFolder));
+  status_ = std::make_unique<clsGameStatus>();
+  clsIGameWindow& self = *this;
+  submitter_ = std::make_unique<clsWordSubmitter>(*board_, *status_, self, *options_, *lexiconAdapter_);
+  submitter_->SetWordlist(0, lists_[0].get());
+  tracer_ = std::make_unique<clsWordTracer>(*board_, *status_, self, *submitter_);
+  solver_ = std::make_unique<clsSolver>(*board_, *lexicon_, *options_);
+}
+
+clsGameSession::~clsGameSession() {
+  clock_.StopTimer();
+  // Release in the window's unload order; the settings are written back
+  // when their object goes.
+  solver_.reset();
+  tracer_.reset();
+  submitter_.reset();
+  for (auto& list : lists_) list.reset();
+  options_.reset();
+  status_.reset();
+}
+
+void clsGameSession::Load(const std::string& hostName) {
+  TraceLog().SetEnabled(false);
+  clsMenuStates states = menus_;
+  states.Solver = false;
+  SetMenus(states);
+  SetGameInProgress(false);
+  SetConnectionMenus(true);
+  if (options_->NickName().empty()) options_->SetNickName(hostName);
+  board_->Init(options_->CubeCustomLayout(), options_->CubeLayoutLanguage());
+  view_.DrawBoard();
+  view_.SetStatusText({});
+}
+
+bool clsGameSession::LoadLexicon() {
+  const std::string path = options_->LexiconPath();
+  bool failed;
+  if (path.empty()) {
+    // No lexicon named and none in the program folder: the same message as
+    // a file that cannot be used.
+    view_.ShowMessage(LoadText(clsDictionary::kInvalidDictionaryText));
+    failed = true;
+  } else {
+    failed = lexicon_->LoadDictionary(path);
+  }
+  if (failed) options_->SetDictionary({});
+  return !failed;
+}
+
+clsWordlist* clsGameSession::Wordlist(int slot) const {
+  return slot >= 0 && slot < kMaxPlayers ? lists_[slot].get() : nullptr;
+}
+
+void clsGameSession::BindOwnList(clsIListView* view) { lists_[0]->lstView(view); }
+
+void clsGameSession::AddPlayerSlot(int slot, clsIListView* view) {
+  if (slot < 1 || slot >= kMaxPlayers) return;
+  if (!lists_[slot]) lists_[slot] = std::make_unique<clsWordlist>();
+  lists_[slot]->lstView(view);
+  submitter_->SetWordlist(slot, lists_[slot].get());
+}
+
+void clsGameSession::RemovePlayerSlot(int slot) {
+  if (slot < 1 || slot >= kMaxPlayers || !lists_[slot]) return;
+  submitter_->SetWordlist(slot, nullptr);
+  if (clsIListView* v = lists_[slot]->lstView()) v->RemoveAllRows();
+  lists_[slot].reset();
+}
+
+int clsGameSession::PlayerCount() const { return hooks_.PlayerCount ? hooks_.PlayerCount() : 0; }
+
+void clsGameSession::SetMenus(const clsMenuStates& states) {
+  menus_ = states;
+  view_.MenuStatesChanged(menus_);
+}
+
+void clsGameSession::SetGameInProgress(bool flag) {
+  clsMenuStates s = menus_;
+  s.ReadyEnabled = !flag;
+  s.New = !flag;
+  s.Clear = status_->IsServer && !flag;
+  s.Cancel = (status_->InternetGame && !status_->IsServer) ? false : flag;
+  status_->gameinprogress = flag;
+  SetMenus(s);
+}
+
+void clsGameSession::SetConnectionMenus(bool offline) {
+  clsMenuStates s = menus_;
+  s.Disconnect = !offline;
+  s.Chat = !offline;
+  s.Join = offline;
+  s.StartAsHost = offline;
+  s.ReadyVisible = !offline;
+  SetMenus(s);
+}
+
+void clsGameSession::UpdateDurationLabel() { view_.ShowTimeLeft(options_->Duration() * 60); }
+
+void clsGameSession::DoNewGame() {
+  if (status_->gameinprogress && !status_->InternetGame &&
+      view_.AskYesNoCancel(LoadText(kTextConfirmEnd)) != enmAnswer::Yes)
+    return;
+  if (view_.WinnerPanelVisible(1) && hooks_.ClearAllScores) hooks_.ClearAllScores();
+  view_.HideWinnerPanels();
+  PlayGameSound(enmGameSound::NewGame);
+  clsMenuStates s = menus_;
+  s.Solver = false;
+  SetMenus(s);
+  view_.HideSolverWindow();
+  view_.ShowPath({});
+  bool dealt = false;
+  if (status_->InternetGame && hooks_.NewGame) dealt = hooks_.NewGame();
+  if (!dealt) {
+    if (!nextBoard_.empty()) {
+      board_->CreateBoard(nextBoard_);
+      nextBoard_.clear();
+    } else {
+      board_->Generate();
+    }
+  }
+  StartGame();
+}
+
+void clsGameSession::StartGame() {
+  view_.SetStatusText(LoadText(kTextNewGame));
+  view_.ArrangeScreen();
+  status_->TicksAtStart = clock_.TickCount();
+  SetGameInProgress(true);
+  status_->CurrentWord.clear();
+  // A word cut off by a cancelled game leaves no marks on the new board.
+  board_->ResetBoardStatus();
+  UpdateDurationLabel();
+  if (hooks_.GameStarted) hooks_.GameStarted();
+  ShowScore(0);
+  view_.FocusBoard();
+  const int n = PlayerCount();
+  for (int i = 0; i < n && i < kMaxPlayers; ++i)
+    if (lists_[i]) lists_[i]->Clear();
+  if (!status_->InternetGame) lists_[0]->Clear();
+  view_.SetStatusText(LoadText(kTextNewGame));
+  clock_.StartTimer();
+  view_.DrawBoard();
+}
+
+int clsGameSession::RemainingSeconds() const {
+  // Elapsed time as an unsigned difference, so a wrap of the tick count
+  // between start and now still counts forward.
+  const uint32_t elapsed = static_cast<uint32_t>(clock_.TickCount()) - static_cast<uint32_t>(status_->TicksAtStart);
+  const double ms = static_cast<double>(options_->Duration()) * 60000.0 - static_cast<double>(elapsed);
+  // nearbyint under the default rounding mode: halves go to even.
+  return static_cast<int>(std::nearbyint(ms / 1000.0));
+}
+
+void clsGameSession::OnTimer() {
+  // Each step on its own: a failing step must not stop the clock.
+  auto step = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (...) {
+    }
+  };
+  if (!status_->gameinprogress) {
+    clock_.StopTimer();
+    return;
+  }
+  int remaining = 0;
+  step([&] { remaining = RemainingSeconds(); });
+  if (remaining >= 0) {
+    step([&] { view_.ShowTimeLeft(remaining); });
+    return;
+  }
+  step([&] { view_.ShowTimeLeft(0); });
+  step([&] { clock_.StopTimer(); });
+  step([&] { TimeUp(); });
+}
+
+void clsGameSession::TimeUp() {
+  if (!status_->CurrentWord.empty()) submitter_->SubmitCurrentWord();
+  SetGameInProgress(false);
+  PlayGameSound(enmGameSound::GameOver);
+  view_.SetStatusText(LoadText(kTextGameOver));
+  if (status_->InternetGame) {
+    if (hooks_.TimeUp) hooks_.TimeUp();
+    return;
+  }
+  if (options_->ShowSolver()) RunSolver();
+  clsMenuStates s = menus_;
+  s.Solver = true;
+  SetMenus(s);
+}
+
+void clsGameSession::SolverCommand() {
+  if (view_.SolverWindowHasRows())
+    view_.ShowSolverWindow();
+  else
+    RunSolver();
+}
+
+void clsGameSession::RunSolver() {
+  if (TraceLog().Enabled()) {
+    TraceLog().Add("---Solver Starts---");
+    lexicon_->DumpStatus();
+  }
+  view_.LetPendingEventsRun();
+  std::vector<const clsWordlist*> players;
+  if (status_->InternetGame) {
+    for (int g = 0; g < PlayerCount() && g < kMaxPlayers; ++g)
+      if (lists_[g]) players.push_back(lists_[g].get());
+  } else {
+    players.push_back(lists_[0].get());
+  }
+  clsWordlist found;
+  solver_->SetObserver(view_.SolverWindow());
+  solver_->RunSolver(found, players);
+  solver_->SetObserver(nullptr);
+  if (TraceLog().Enabled()) {
+    TraceLog().Add("---Solver Ends---");
+    lexicon_->DumpStatus();
+    std::string all = "Solver Results: \r\n";
+    for (const std::string& w : found.Words()) all += w + "\r\n";
+    TraceLog().Add(all);
+  }
+  // The list goes; its rows stay in the solver window.
+  found.lstView(nullptr);
+}
+
+void clsGameSession::RefreshScore() {
+  ShowScore(options_->ScoreUniqueWords() ? lists_[0]->ScoreUnique() : lists_[0]->score());
+}
+
+std::vector<int> clsGameSession::PathOfWord(const std::string& word) const {
+  std::vector<int> path;
+  std::array<bool, clsBoard::kTiles> used{};
+  // Depth-first over touching tiles; a "QU" tile matches two characters.
+  std::function<bool(int, size_t)> extend = [&](int tile, size_t pos) -> bool {
+    const std::string value = board_->TileValueAt(tile);
+    if (value.empty() || used[tile] || word.compare(pos, value.size(), value) != 0) return false;
+    used[tile] = true;
+    path.push_back(tile);
+    const size_t next = pos + value.size();
+    if (next == word.size()) return true;
+    const clsColTileIndex around = board_->getSurrTiles(tile);
+    for (int k = 1; k <= around.Count(); ++k)
+      if (extend(around.Item(k), next)) return true;
+    used[tile] = false;
+    path.pop_back();
+    return false;
+  };
+  if (word.empty()) return path;
+  for (int t = 0; t < clsBoard::kTiles; ++t)
+    if (extend(t, 0)) return path;
+  return {};
+}
+
+void clsGameSession::ShowWordPath(const std::string& word) { view_.ShowPath(PathOfWord(word)); }
+
+bool clsGameSession::KeyPress(int key) {
+  if (!status_->gameinprogress) return false;
+  return tracer_->KeyPress(key);
+}
+
+void clsGameSession::MouseDown(int index) {
+  if (status_->gameinprogress) tracer_->MouseDown(index);
+}
+
+void clsGameSession::MouseMove(int index, bool buttonPressed, double x, double y) {
+  if (!status_->gameinprogress) return;
+  try {
+    tracer_->MouseMove(index, buttonPressed, x, y);
+  } catch (...) {
+  }
+}
+
+void clsGameSession::MouseUp(int index) {
+  if (status_->gameinprogress) tracer_->MouseUp(index);
+}
+
+void clsGameSession::DrawBoard() { view_.DrawBoard(); }
+void clsGameSession::DrawSelectedLetter(int slot, const std::string& value) { view_.DrawSelectedLetter(slot, value); }
+void clsGameSession::SetStatusText(const std::string& text) { view_.SetStatusText(text); }
+void clsGameSession::PlayGameSound(enmGameSound sound) { options_->PlaySound(static_cast<int>(sound)); }
+void clsGameSession::ShowScore(int32_t score) {
+  lastShownScore_ = score;
+  view_.ShowScore(score);
+}
+void clsGameSession::SendWord(const std::string& word) {
+  if (hooks_.SendWord) hooks_.SendWord(word);
+}
+clsTileBounds clsGameSession::TileBounds(int index) const {
+  const clsTwipsRect r = layout::LetterTile(index);
+  return {r.Left, r.Top, r.Width, r.Height};
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the game session needs from the main window beyond what tracing and
+// submission need: the timer panel, the menus, questions and messages, the
+// layout, the winner panels and the solver window.
+#include <string>
+#include <vector>
+
+#include "clsIGameWindow.h"
+#include "clsMenuStates.h"
+
+class clsISolverObserver;
+
+enum class enmAnswer { Yes, No, Cancel };
+
+class clsISessionView : public clsIGameWindow {
+ public:
+  // Time left on the timer panel.
+  virtual void ShowTimeLeft(int seconds) = 0;
+  virtual void MenuStatesChanged(const clsMenuStates& states) = 0;
+  // A question with Yes, No and Cancel buttons.
+  virtual enmAnswer AskYesNoCancel(const std::string& text) = 0;
+  // A message box with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ArrangeScreen() = 0;
+  // Winner panels: 0 the winner line, 1 "end of tournament".
+  virtual bool WinnerPanelVisible(int panel) const = 0;
+  virtual void ShowWinnerPanel(int panel, const std::string& text) = 0;
+  virtual void HideWinnerPanels() = 0;
+  // Keyboard focus to the board, so typed letters trace.
+  virtual void FocusBoard() = 0;
+  // Lets pending window events run (before the solver).
+  virtual void LetPendingEventsRun() = 0;
+  // The solver window: shown (and emptied) by a run through this observer.
+  virtual clsISolverObserver* SolverWindow() = 0;
+  virtual bool SolverWindowHasRows() const = 0;
+  // Shows the solver window again with its rows, restored and focused.
+  virtual void ShowSolverWindow() = 0;
+  virtual void HideSolverWindow() = 0;
+  // Tiles of a word's path on the board, in order; empty hides it.
+  virtual void ShowPath(const std::vector<int>& tiles) = 0;
+};

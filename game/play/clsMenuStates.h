@@ -1,0 +1,16 @@
+#pragma once
+// Which commands of the main window are available, and the ready button's
+// state. The session keeps them; the window shows them.
+struct clsMenuStates {
+  bool New = true;
+  bool Clear = false;
+  bool Cancel = false;
+  bool Disconnect = false;
+  bool Chat = false;
+  bool StartAsHost = true;
+  bool Join = true;
+  bool Solver = false;
+  bool ReadyEnabled = true;
+  bool ReadyVisible = false;
+  bool operator==(const clsMenuStates&) const = default;
+};

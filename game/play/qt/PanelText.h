@@ -1,0 +1,11 @@
+#pragma once
+// Centred one- or two-line text with a one-pixel grey shadow on a picture
+// box, over its background picture.
+#include <QColor>
+#include <string>
+
+class clsPictureBox;
+
+// text: Windows-1252, lines separated by CR LF. Offsets in twips.
+void DrawPanelText(const std::string& text, clsPictureBox& box, double dxTwips = 0, double dyTwips = 0,
+                   const QColor& color = Qt::black, bool hide = false);

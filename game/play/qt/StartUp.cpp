@@ -1,0 +1,100 @@
+#include "StartUp.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "CommandLineModes.h"
+#include "Language.h"
+#include "ProgramFolder.h"
+#include "clsQtSettingsStore.h"
+#include "frmChooseLanguage.h"
+#include "clsGameSession.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+
+clsStartRequest ReadStartRequest(const std::vector<std::string>& args) {
+  clsStartRequest r;
+  if (args.empty()) return r;
+  if (args[0] == "--help" || args[0] == "-h") {
+    r.kind = clsStartRequest::Help;
+  } else if (args[0] == "--board") {
+    if (args.size() != 2) {
+      r.kind = clsStartRequest::BadBoard;
+      r.error = "--board needs a board of 25 letters";
+    } else if (!ParseBoard(args[1], r.board, r.error)) {
+      r.kind = clsStartRequest::BadBoard;
+    }
+  } else {
+    r.kind = clsStartRequest::CommandLine;
+  }
+  return r;
+}
+
+namespace {
+
+// Whether the window system can be reached; Qt would abort without one.
+bool DisplayAvailable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string p = platform ? platform : "";
+  if (!p.empty() && p.rfind("xcb", 0) != 0) return true;  // offscreen, wayland, ...
+  if (p.empty() && std::getenv("WAYLAND_DISPLAY") && !std::getenv("DISPLAY")) return true;
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  const bool ok = c && !xcb_connection_has_error(c);
+  if (c) xcb_disconnect(c);
+  return ok;
+}
+
+std::string Usage() { return "usage: kubrino [--board BOARD]   the game window\n" + CommandLineUsage(); }
+
+}  // namespace
+
+int RunKubrino(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const clsStartRequest request = ReadStartRequest(args);
+  const std::string folder = RunningProgramFolder();
+  switch (request.kind) {
+    case clsStartRequest::Help:
+      std::cout << Usage();
+      return 0;
+    case clsStartRequest::BadBoard:
+      std::cerr << "kubrino: " << request.error << "\n";
+      return kExitUsage;
+    case clsStartRequest::CommandLine: {
+      QCoreApplication app(argc, argv);
+      clsQtSettingsStore settings;
+      return RunCommandLineMode(args, settings, folder, std::cout, std::cerr);
+    }
+    case clsStartRequest::Window:
+      break;
+  }
+  if (!DisplayAvailable()) {
+    const char* display = std::getenv("DISPLAY");
+    std::cerr << "kubrino: cannot open a display (DISPLAY=" << (display ? display : "") << ").\n"
+              << "The display-free modes work without one:\n"
+              << CommandLineUsage();
+    return kExitUsage;
+  }
+  QApplication app(argc, argv);
+  auto store = std::make_shared<clsQtSettingsStore>();
+  SetLanguageOffset(kNoLanguage);
+  const std::string language = ReadLanguageSetting(*store);
+  // A stored value that names no language is asked again, as on a first start.
+  if (!language.empty()) ApplyLanguage(*store, language);
+  if (LanguageOffset() == kNoLanguage) {
+    frmChooseLanguage chooser(*store);
+    chooser.exec();
+    if (LanguageOffset() == kNoLanguage) return 0;
+  }
+  auto* splash = new frmSplash();
+  splash->ShowNow();
+  frmMain window(store, folder);
+  window.Load(splash);
+  if (!request.board.empty()) window.Session().SetNextBoard(request.board);
+  window.show();
+  window.LoadLexicon();
+  return app.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The program's start: the display-free modes, or the language, the splash
+// and the main window.
+#include <string>
+#include <vector>
+
+// What the arguments ask for.
+struct clsStartRequest {
+  enum Kind { Window, Help, CommandLine, BadBoard } kind = Window;
+  std::string board;  // --board, Windows-1252
+  std::string error;  // BadBoard
+};
+clsStartRequest ReadStartRequest(const std::vector<std::string>& args);
+
+// The whole run; returns the exit status.
+int RunKubrino(int argc, char** argv);

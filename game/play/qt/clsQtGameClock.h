@@ -1,0 +1,20 @@
+#pragma once
+// The game clock on QElapsedTimer and a 500 ms QTimer.
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+#include "clsIGameClock.h"
+
+class clsQtGameClock : public clsIGameClock {
+ public:
+  explicit clsQtGameClock(std::function<void()> onTick);
+  int32_t TickCount() const override;
+  void StartTimer() override { timer_.start(); }
+  void StopTimer() override { timer_.stop(); }
+  bool TimerRunning() const override { return timer_.isActive(); }
+
+ private:
+  QElapsedTimer elapsed_;
+  QTimer timer_;
+};

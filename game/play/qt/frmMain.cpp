@@ -1,0 +1,540 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHostInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "Artwork.h"
+#include "ClosingFlag.h"
+#include "Cp1252.h"
+#include "GameFonts.h"
+#include "PanelText.h"
+#include "QtText.h"
+#include "StringTable.h"
+#include "clsGameSession.h"
+#include "clsPathOverlay.h"
+#include "clsPictureBox.h"
+#include "clsQtGameClock.h"
+#include "clsQtListView.h"
+#include "clsReadyButton.h"
+#include "frmSolverResult.h"
+#include "frmSplash.h"
+
+namespace {
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / layout::kTwipsPerPixel)); }
+
+void Place(QWidget* w, const clsTwipsRect& r) {
+  const int left = Px(r.Left), top = Px(r.Top);
+  w->setGeometry(left, top, std::max(1, Px(r.Left + r.Width) - left), std::max(1, Px(r.Top + r.Height) - top));
+}
+
+// The client area: the background picture stretched over it.
+class clsBackdrop : public QWidget {
+ public:
+  explicit clsBackdrop(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  std::function<void()> Resized;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(rect(), artwork::Background());
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (Resized) Resized();
+  }
+};
+
+// Text ids of the menus, in the order of the menu table.
+struct MenuText {
+  QAction* frmMain::*action;
+  int id;
+  const char* name;
+};
+
+constexpr int kPlayerColumns = 13;
+constexpr double kPlayerWidths[kPlayerColumns] = {0.05, 0.3, 0.177, 0.2, 0.177, 0.2, 0.19,
+                                                  0.22, 0.1,  0.1,   0.1, 0.1,   0.1};
+constexpr const char* kPlayerFixed[kPlayerColumns] = {"", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, "11", "5", "3", "2", "1"};
+constexpr int kPlayerTextIds[kPlayerColumns] = {0, 102, 101, 103, 104, 105, 106, 107, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFolder, clsIGameClock* clock)
+    : store_(std::move(store)), programFolder_(std::move(programFolder)), clock_(clock) {
+  setObjectName(QStringLiteral("frmMain"));
+  if (!clock_) {
+    ownClock_ = std::make_unique<clsQtGameClock>([this] {
+      if (session_) session_->OnTimer();
+    });
+    clock_ = ownClock_.get();
+  }
+  MessageBox = [this](const std::string& text) {
+    QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
+  };
+  Question = [this](const std::string& text) {
+    const auto b = QMessageBox::question(this, ToQString(LoadText(2)), ToQString(text),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    return b == QMessageBox::Yes ? enmAnswer::Yes : b == QMessageBox::No ? enmAnswer::No : enmAnswer::Cancel;
+  };
+  for (int p = 1; p <= 4; ++p) imgLst_.Add(QStringLiteral("led%1").arg(p), QIcon(QPixmap::fromImage(artwork::Led(p))));
+  imgLst_.Add(QStringLiteral("led"), QIcon(QPixmap::fromImage(artwork::Led(0))));
+  BuildMenus();
+  BuildControls();
+  qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+  qApp->removeEventFilter(this);
+  Unload();
+}
+
+void frmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto action = [this](QMenu* menu, QAction*& member, const char* name, void (frmMain::*slot)()) {
+    member = menu->addAction(QString());
+    member->setObjectName(QString::fromLatin1(name));
+    connect(member, &QAction::triggered, this, slot);
+  };
+  auto menu = [&](int i, QAction*& member, const char* name) {
+    menus_[i] = bar->addMenu(QString());
+    menus_[i]->setObjectName(QString::fromLatin1(name));
+    member = menus_[i]->menuAction();
+    member->setObjectName(QString::fromLatin1(name));
+    return menus_[i];
+  };
+  QMenu* game = menu(0, mnuGame, "mnuGame");
+  action(game, mnuNew, "mnuNew", &frmMain::OnNew);
+  action(game, mnuClear, "mnuClear", &frmMain::OnClear);
+  action(game, mnuCancel, "mnuCancel", &frmMain::OnCancel);
+  action(game, mnuDisconnect, "mnuDisconnect", &frmMain::OnDisconnect);
+  game->addSeparator();
+  action(game, mnuExit, "mnuExit", &frmMain::OnExit);
+  QMenu* prefs = menu(1, mnuPreferences, "mnuPreferences");
+  action(prefs, mnuOptions, "mnuOptions", &frmMain::OnOptions);
+  QMenu* opponent = menu(2, mnuOponent, "mnuOponent");
+  action(opponent, mnuStartAsHost, "mnuStartAsHost", &frmMain::OnStartAsHost);
+  action(opponent, mnuJoin, "mnuJoin", &frmMain::OnJoin);
+  action(opponent, mnuChat, "mnuChat", &frmMain::OnChat);
+  QMenu* help = menu(3, mnuHelp, "mnuHelp");
+  action(help, mnuCopyIP, "mnuCopyIP", &frmMain::OnCopyIP);
+  action(help, mnuSolver, "mnuSolver", &frmMain::OnSolver);
+  action(help, mnuAbout, "mnuAbout", &frmMain::OnAbout);
+}
+
+void frmMain::BuildControls() {
+  auto* backdrop = new clsBackdrop(this);
+  surface_ = backdrop;
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->setMinimumSize(layout::kMinClientWidthPx, layout::kMinClientHeightPx);
+  surface_->setMouseTracking(true);
+  surface_->installEventFilter(this);
+  setCentralWidget(surface_);
+
+  placard_ = new clsPictureBox(surface_);
+  placard_->setObjectName(QStringLiteral("imgPlaccard"));
+  placard_->SetBackground(artwork::PanelTexture());
+  placard_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  auto box = [this](const QString& name, const clsTwipsRect& r, const QImage& background, const QFont& font) {
+    auto* b = new clsPictureBox(surface_);
+    b->setObjectName(name);
+    b->SetBackground(background);
+    b->SetDrawFont(font);
+    Place(b, r);
+    return b;
+  };
+  for (int i = 0; i < 25; ++i) {
+    tiles_[i] = box(QStringLiteral("LetterTile%1").arg(i), layout::LetterTile(i), artwork::TileFace(), fonts::Tile());
+    // The board takes the mouse, so a tile hidden under the pointer keeps the drag.
+    tiles_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  for (int i = 0; i < 12; ++i) {
+    strip_[i] = box(QStringLiteral("PicSelLetter%1").arg(i), layout::SelLetter(i), artwork::TileFace(), fonts::Strip());
+    strip_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    strip_[i]->hide();
+  }
+  lblStatus_ = new QLabel(surface_);
+  lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+  lblStatus_->setFont(fonts::Panel());
+  lblStatus_->setAlignment(Qt::AlignCenter);
+  lblStatus_->setWordWrap(true);
+  lblStatus_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+  lblStatus_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Place(lblStatus_, layout::Status());
+  picTimer_ = box(QStringLiteral("picTimer"), layout::Timer(), artwork::PanelTexture(), fonts::Panel());
+  picScore_ = box(QStringLiteral("PicScore"), layout::Score(), artwork::PanelTexture(), fonts::Panel());
+  for (int i = 0; i < 2; ++i) {
+    picWinner_[i] = box(QStringLiteral("PicWinner%1").arg(i), layout::Winner(i), artwork::PanelTexture(), fonts::Winner());
+    picWinner_[i]->hide();
+    picReadyGo_[i] = box(QStringLiteral("picReadyGo%1").arg(i), layout::ReadyButton(), artwork::ReadyFace(i), fonts::ReadyButton());
+    picReadyGo_[i]->hide();
+    connect(picReadyGo_[i], &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
+    connect(picReadyGo_[i], &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
+  }
+  ready_ = std::make_unique<clsReadyButton>(*picReadyGo_[1], *picReadyGo_[0], motif_);
+
+  for (int i = 0; i < kWordLists; ++i) {
+    lvWords_[i] = new clsQtListView(surface_);
+    lvWords_[i]->setObjectName(QStringLiteral("lvWords%1").arg(i));
+    lvWords_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(lvWords_[i]->header(), &QHeaderView::sectionClicked, this,
+            [this, i](int column) { OnWordsColumnClick(i, column); });
+    connect(lvWords_[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { OnWordsDoubleClick(i); });
+    lblPlayerName_[i] = new QLabel(surface_);
+    lblPlayerName_[i]->setObjectName(QStringLiteral("lblPlayerName%1").arg(i));
+    lblPlayerName_[i]->setAlignment(Qt::AlignCenter);
+    lblPlayerName_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblPlayerName_[i]->setAutoFillBackground(true);
+    QFont bold = lblPlayerName_[i]->font();
+    bold.setBold(true);
+    lblPlayerName_[i]->setFont(bold);
+    imgPlayer_[i] = new QLabel(surface_);
+    imgPlayer_[i]->setObjectName(QStringLiteral("ImgPlayer%1").arg(i));
+    imgPlayer_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgPlayer_[i]->setAlignment(Qt::AlignCenter);
+    imgPlayer_[i]->setAutoFillBackground(true);
+  }
+  lvPlayers_ = new clsQtListView(surface_);
+  lvPlayers_->setObjectName(QStringLiteral("lvPlayers"));
+  connect(lvPlayers_->header(), &QHeaderView::sectionClicked, this, &frmMain::OnPlayersColumnClick);
+  lstScoreList_ = new QListWidget(surface_);
+  lstScoreList_->setObjectName(QStringLiteral("lstScoreList"));
+  lstScoreList_->setSortingEnabled(true);
+  lstScoreList_->hide();
+  pathOverlay_ = new clsPathOverlay(surface_);
+  pathOverlay_->setObjectName(QStringLiteral("picPath"));
+  pathOverlay_->setGeometry(0, 40, 352, 340);
+  backdrop->Resized = [this] { Resized(); };
+}
+
+void frmMain::AddListColumns() {
+  const double px = layout::kTwipsPerPixel;
+  for (clsQtListView* lv : lvWords_) {
+    lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(100)), Px(0.7 * layout::kWordListDesignWidth));
+    lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(101)), Px(0.37 * layout::kWordListDesignWidth));
+  }
+  for (int c = 0; c < kPlayerColumns; ++c) {
+    const QString caption = kPlayerFixed[c] ? QString::fromLatin1(kPlayerFixed[c]) : ToQString(LoadText(kPlayerTextIds[c]));
+    lvPlayers_->AddColumn(QStringLiteral("C%1").arg(c + 1), caption,
+                          static_cast<int>(std::lround(kPlayerWidths[c] * layout::kPlayerListDesignWidth / px)));
+  }
+}
+
+void frmMain::Load(frmSplash* splash) {
+  session_ = std::make_unique<clsGameSession>(*this, *clock_, store_, programFolder_);
+  painter_ = std::make_unique<clsBoardPainter>(session_->Board(), session_->Status(), motif_);
+  for (int i = 0; i < 25; ++i) painter_->SetTile(i, tiles_[i]);
+  for (int i = 0; i < 12; ++i) painter_->SetStripBox(i, strip_[i]);
+  session_->BindOwnList(lvWords_[0]);
+  HideWinnerPanels();
+  AddListColumns();
+  session_->Load(FromQString(QHostInfo::localHostName()));
+  lblPlayerName_[0]->setText(ToQString(session_->Options().NickName()));
+  for (clsPictureBox* face : picReadyGo_) face->PaintBackground();
+  for (int i = 0; i < kWordLists; ++i) {
+    const QImage led = artwork::Led(i + 1, Px(layout::kBadgeSize) - 2);
+    imgPlayer_[i]->setPixmap(QPixmap::fromImage(led));
+  }
+  Resized();
+  delete splash;
+  resize(664, 440 + menuBar()->sizeHint().height());
+  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+  ApplyInterfaceTexts();
+}
+
+void frmMain::LoadLexicon() {
+  if (session_) session_->LoadLexicon();
+}
+
+void frmMain::ApplyInterfaceTexts() {
+  setWindowTitle(ToQString(LoadText(2)));
+  for (clsQtListView* lv : lvWords_) {
+    lv->SetColumnCaption(0, ToQString(LoadText(100)));
+    lv->SetColumnCaption(1, ToQString(LoadText(101)));
+  }
+  for (int c = 1; c <= 7; ++c) lvPlayers_->SetColumnCaption(c, ToQString(LoadText(kPlayerTextIds[c])));
+  const MenuText texts[] = {
+      {&frmMain::mnuGame, 110, ""},        {&frmMain::mnuNew, 111, ""},         {&frmMain::mnuClear, 112, ""},
+      {&frmMain::mnuCancel, 113, ""},      {&frmMain::mnuDisconnect, 114, ""},  {&frmMain::mnuExit, 115, ""},
+      {&frmMain::mnuPreferences, 116, ""}, {&frmMain::mnuOptions, 117, ""},     {&frmMain::mnuOponent, 118, ""},
+      {&frmMain::mnuStartAsHost, 119, ""}, {&frmMain::mnuJoin, 120, ""},        {&frmMain::mnuChat, 121, ""},
+      {&frmMain::mnuHelp, 122, ""},        {&frmMain::mnuCopyIP, 123, ""},      {&frmMain::mnuSolver, 124, ""},
+      {&frmMain::mnuAbout, 125, ""},
+  };
+  for (const MenuText& t : texts) (this->*t.action)->setText(ToQString(LoadText(t.id)));
+  if (session_) {
+    session_->UpdateDurationLabel();
+    session_->RefreshScore();
+  }
+  ready_->SetCaption(LoadText(126));
+  if (solver_) solver_->ApplyTexts();
+}
+
+bool frmMain::IsFormShown(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return true;
+  return false;
+}
+
+frmSolverResult& frmMain::SolverResult() {
+  if (!solver_) {
+    solver_ = new frmSolverResult(this, &imgLst_);
+    solver_->WordChosen = [this](const std::string& word) {
+      if (session_) session_->ShowWordPath(word);
+    };
+    solver_->ShowDefinition = [this](const std::string& word, const clsGameOptions*) {
+      if (ShowDefinition) ShowDefinition(word);
+    };
+  }
+  return *solver_;
+}
+
+// --- drawing ---
+
+void frmMain::DrawBoard() {
+  if (painter_) painter_->DrawBoard();
+}
+
+void frmMain::DrawSelectedLetter(int slot, const std::string& value) {
+  if (painter_) painter_->DrawSelectedLetter(slot, value);
+}
+
+void frmMain::SetStatusText(const std::string& text) { lblStatus_->setText(ToQString(text)); }
+
+void frmMain::PlayGameSound(enmGameSound sound) {
+  if (session_) session_->Options().PlaySound(static_cast<int>(sound));
+}
+
+void frmMain::ShowScore(int32_t score) {
+  const std::string digits = "000" + std::to_string(score);
+  DrawPanelText(LoadText(108) + "\r\n" + digits.substr(digits.size() - 4), *picScore_);
+}
+
+void frmMain::ShowTimeLeft(int seconds) {
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
+  DrawPanelText(LoadText(109) + "\r\n" + clock, *picTimer_);
+}
+
+void frmMain::SendWord(const std::string&) {}
+
+clsTileBounds frmMain::TileBounds(int index) const {
+  const clsTwipsRect r = layout::LetterTile(index);
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+void frmMain::MenuStatesChanged(const clsMenuStates& s) {
+  mnuNew->setEnabled(s.New);
+  mnuClear->setEnabled(s.Clear);
+  mnuCancel->setEnabled(s.Cancel);
+  mnuDisconnect->setEnabled(s.Disconnect);
+  mnuChat->setEnabled(s.Chat);
+  mnuStartAsHost->setEnabled(s.StartAsHost);
+  mnuJoin->setEnabled(s.Join);
+  mnuSolver->setEnabled(s.Solver);
+  if (ready_->Enabled() != s.ReadyEnabled) ready_->SetEnabled(s.ReadyEnabled);
+  if (ready_->Visible() != s.ReadyVisible) ready_->SetVisible(s.ReadyVisible);
+}
+
+enmAnswer frmMain::AskYesNoCancel(const std::string& text) { return Question(text); }
+void frmMain::ShowMessage(const std::string& text) { MessageBox(text); }
+
+bool frmMain::WinnerPanelVisible(int panel) const { return !picWinner_[panel]->isHidden(); }
+
+void frmMain::ShowWinnerPanel(int panel, const std::string& text) { DrawPanelText(text, *picWinner_[panel]); }
+
+void frmMain::HideWinnerPanels() {
+  for (clsPictureBox* w : picWinner_) w->hide();
+}
+
+void frmMain::FocusBoard() {
+  activateWindow();
+  surface_->setFocus();
+}
+
+void frmMain::LetPendingEventsRun() { QApplication::processEvents(); }
+
+clsISolverObserver* frmMain::SolverWindow() {
+  frmSolverResult& s = SolverResult();
+  if (session_) s.SetGameOptions(&session_->Options());
+  return &s;
+}
+
+bool frmMain::SolverWindowHasRows() const { return solver_ && solver_->HasRows(); }
+
+void frmMain::ShowSolverWindow() {
+  frmSolverResult& s = SolverResult();
+  s.showNormal();
+  s.raise();
+  s.activateWindow();
+}
+
+void frmMain::HideSolverWindow() {
+  if (solver_) solver_->hide();
+}
+
+void frmMain::ShowPath(const std::vector<int>& tiles) { pathOverlay_->SetPath(tiles); }
+
+// --- layout ---
+
+void frmMain::Resized() {
+  if (isMinimized()) return;
+  const double W = surface_->width() * layout::kTwipsPerPixel;
+  const double H = surface_->height() * layout::kTwipsPerPixel;
+  layout_.PlacePlacard(W, H);
+  Place(placard_, layout_.Placard);
+  placard_->PaintBackground();
+  ArrangeScreen();
+}
+
+void frmMain::ArrangeScreen() {
+  const double W = surface_->width() * layout::kTwipsPerPixel;
+  const double H = surface_->height() * layout::kTwipsPerPixel;
+  const int players = session_ && session_->Network().PlayerCount ? session_->Network().PlayerCount() : 0;
+  layout_.ArrangeScreen(W, H, players);
+  for (int i = 0; i < kWordLists; ++i) {
+    Place(lvWords_[i], layout_.Lists[i]);
+    Place(lblPlayerName_[i], layout_.Labels[i]);
+    Place(imgPlayer_[i], layout_.Badges[i]);
+    const bool shown = i < 2 || layout_.LowerRowVisible;
+    lvWords_[i]->setVisible(shown);
+    lblPlayerName_[i]->setVisible(shown);
+    imgPlayer_[i]->setVisible(shown);
+  }
+  Place(lvPlayers_, layout_.Players);
+}
+
+// --- input ---
+
+int frmMain::TileAt(const QPoint& p) const {
+  for (int i = 0; i < 25; ++i)
+    if (!tiles_[i]->isHidden() && tiles_[i]->geometry().contains(p)) return i;
+  return -1;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (!session_) return QMainWindow::eventFilter(watched, event);
+  if (watched == surface_) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    auto relative = [&](int tile, double& x, double& y) {
+      const QPoint p = me->position().toPoint() - tiles_[tile]->pos();
+      x = p.x() * layout::kTwipsPerPixel;
+      y = p.y() * layout::kTwipsPerPixel;
+    };
+    double x = 0, y = 0;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        const int t = TileAt(me->position().toPoint());
+        if (t >= 0) {
+          mouseTile_ = t;
+          session_->MouseDown(t);
+        }
+        return t >= 0;
+      }
+      case QEvent::MouseMove:
+        if (mouseTile_ >= 0 && me->buttons() != Qt::NoButton) {
+          relative(mouseTile_, x, y);
+          session_->MouseMove(mouseTile_, true, x, y);
+        } else if (const int t = TileAt(me->position().toPoint()); t >= 0) {
+          relative(t, x, y);
+          session_->MouseMove(t, me->buttons() != Qt::NoButton, x, y);
+        }
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (mouseTile_ >= 0) {
+          const int t = mouseTile_;
+          mouseTile_ = -1;
+          session_->MouseUp(t);
+          return true;
+        }
+        return false;
+      default:
+        break;
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    // Keys of this window reach the game before its controls.
+    if (!target || target->window() != this || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    int key = -1;
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+      key = 13;
+    } else {
+      const std::string text = cp1252::FromUtf8(ke->text().toStdString(), '\0');
+      if (text.size() == 1 && text[0] != '\0') key = static_cast<unsigned char>(text[0]);
+    }
+    if (key > 0 && session_->KeyPress(key)) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- commands ---
+
+void frmMain::OnNew() { session_->DoNewGame(); }
+void frmMain::OnSolver() { session_->SolverCommand(); }
+void frmMain::OnExit() { close(); }
+// Network play, the options dialog, the About box and the local address
+// command are their own windows and handlers, connected here.
+void frmMain::OnClear() {}
+void frmMain::OnCancel() {}
+void frmMain::OnDisconnect() {}
+void frmMain::OnOptions() {}
+void frmMain::OnStartAsHost() {}
+void frmMain::OnJoin() {}
+void frmMain::OnChat() {}
+void frmMain::OnCopyIP() {}
+void frmMain::OnAbout() {}
+
+void frmMain::OnWordsColumnClick(int, int) {
+  // The list view sorts itself on the header click (clsQtListView).
+}
+
+void frmMain::OnWordsDoubleClick(int list) {
+  const std::string word = lvWords_[list]->SelectedText();
+  if (!word.empty() && ShowDefinition) ShowDefinition(word);
+}
+
+void frmMain::OnPlayersColumnClick(int) {}
+
+void frmMain::OnReadyMouseDown() {
+  ready_->MouseDown();
+  if (ReadyPressed) ReadyPressed();
+  ready_->SetEnabled(false);
+}
+
+void frmMain::OnReadyMouseUp() { ready_->MouseUp(); }
+
+// --- unload ---
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  Unload();
+  QMainWindow::closeEvent(event);
+}
+
+void frmMain::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (clock_) clock_->StopTimer();
+  painter_.reset();
+  // Releasing the session writes every setting back.
+  session_.reset();
+  ClosingFlag() = true;
+  if (solver_) {
+    solver_->WordChosen = nullptr;
+    solver_->close();
+  }
+  QApplication::processEvents();
+}

@@ -1,0 +1,184 @@
+#pragma once
+// The game's main window. It draws what the session tells it and forwards
+// keys, mouse and menu commands to it; the rules live in clsGameSession.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ScreenLayout.h"
+#include "clsBoardPainter.h"
+#include "clsISessionView.h"
+#include "clsQtIconList.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class clsGameSession;
+class clsIGameClock;
+class clsISettingsStore;
+class clsPathOverlay;
+class clsPictureBox;
+class clsQtListView;
+class clsReadyButton;
+class frmSolverResult;
+class frmSplash;
+
+class frmMain : public QMainWindow, public clsISessionView {
+  Q_OBJECT
+ public:
+  static constexpr int kWordLists = 4;
+
+  // clock: nullptr for the real one (tests pass their own).
+  frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFolder, clsIGameClock* clock = nullptr);
+  ~frmMain() override;
+
+  // The load: creates the session's objects, lays the window out and
+  // applies the texts; closes the splash. Then show it and LoadLexicon.
+  void Load(frmSplash* splash = nullptr);
+  // Loads the lexicon that the settings name (after the window is shown).
+  void LoadLexicon();
+  // All localized texts of the window, again after a language change.
+  void ApplyInterfaceTexts();
+  // Whether a loaded top-level window of that name is visible.
+  static bool IsFormShown(const QString& name);
+
+  clsGameSession& Session() { return *session_; }
+  // Dialogs as tests replace them: message boxes and the Yes/No/Cancel
+  // question.
+  std::function<void(const std::string&)> MessageBox;
+  std::function<enmAnswer(const std::string&)> Question;
+  // The definitions launch for a word chosen in a list; the ready press.
+  std::function<void(const std::string&)> ShowDefinition;
+  std::function<void()> ReadyPressed;
+
+  // Controls, by their names.
+  clsPictureBox& LetterTile(int i) { return *tiles_[i]; }
+  clsPictureBox& PicSelLetter(int i) { return *strip_[i]; }
+  QLabel& lblStatus() { return *lblStatus_; }
+  clsPictureBox& picTimer() { return *picTimer_; }
+  clsPictureBox& PicScore() { return *picScore_; }
+  clsPictureBox& PicWinner(int i) { return *picWinner_[i]; }
+  clsPictureBox& picReadyGo(int i) { return *picReadyGo_[i]; }
+  clsQtListView& lvWords(int i) { return *lvWords_[i]; }
+  QLabel& lblPlayerName(int i) { return *lblPlayerName_[i]; }
+  QLabel& ImgPlayer(int i) { return *imgPlayer_[i]; }
+  clsQtListView& lvPlayers() { return *lvPlayers_; }
+  QListWidget& lstScoreList() { return *lstScoreList_; }
+  clsPictureBox& imgPlaccard() { return *placard_; }
+  clsQtIconList& ImgLst() { return imgLst_; }
+  clsReadyButton& ReadyButton() { return *ready_; }
+  clsPathOverlay& PathOverlay() { return *pathOverlay_; }
+  frmSolverResult& SolverResult();
+  const clsScreenLayout& Layout() const { return layout_; }
+  const clsMotif& Motif() const { return motif_; }
+  clsBoardPainter& Painter() { return *painter_; }
+
+  QAction* mnuGame;
+  QAction* mnuNew;
+  QAction* mnuClear;
+  QAction* mnuCancel;
+  QAction* mnuDisconnect;
+  QAction* mnuExit;
+  QAction* mnuPreferences;
+  QAction* mnuOptions;
+  QAction* mnuOponent;
+  QAction* mnuStartAsHost;
+  QAction* mnuJoin;
+  QAction* mnuChat;
+  QAction* mnuHelp;
+  QAction* mnuCopyIP;
+  QAction* mnuSolver;
+  QAction* mnuAbout;
+
+  // clsISessionView.
+  void DrawBoard() override;
+  void DrawSelectedLetter(int slot, const std::string& value) override;
+  void SetStatusText(const std::string& text) override;
+  void PlayGameSound(enmGameSound sound) override;
+  void ShowScore(int32_t score) override;
+  void SendWord(const std::string& word) override;
+  clsTileBounds TileBounds(int index) const override;
+  void ShowTimeLeft(int seconds) override;
+  void MenuStatesChanged(const clsMenuStates& states) override;
+  enmAnswer AskYesNoCancel(const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  void ArrangeScreen() override;
+  bool WinnerPanelVisible(int panel) const override;
+  void ShowWinnerPanel(int panel, const std::string& text) override;
+  void HideWinnerPanels() override;
+  void FocusBoard() override;
+  void LetPendingEventsRun() override;
+  clsISolverObserver* SolverWindow() override;
+  bool SolverWindowHasRows() const override;
+  void ShowSolverWindow() override;
+  void HideSolverWindow() override;
+  void ShowPath(const std::vector<int>& tiles) override;
+
+ public slots:
+  // One slot per command.
+  void OnNew();
+  void OnClear();
+  void OnCancel();
+  void OnDisconnect();
+  void OnExit();
+  void OnOptions();
+  void OnStartAsHost();
+  void OnJoin();
+  void OnChat();
+  void OnCopyIP();
+  void OnSolver();
+  void OnAbout();
+  // List-view events.
+  void OnWordsColumnClick(int list, int column);
+  void OnWordsDoubleClick(int list);
+  void OnPlayersColumnClick(int column);
+  // The ready button's faces.
+  void OnReadyMouseDown();
+  void OnReadyMouseUp();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  void AddListColumns();
+  void Resized();
+  // The tile under a point of the central widget (pixels); -1 for none.
+  int TileAt(const QPoint& p) const;
+  void Unload();
+
+  std::shared_ptr<clsISettingsStore> store_;
+  std::string programFolder_;
+  std::unique_ptr<clsIGameClock> ownClock_;
+  clsIGameClock* clock_;
+  std::unique_ptr<clsGameSession> session_;
+  clsMotif motif_;
+  std::unique_ptr<clsBoardPainter> painter_;
+  std::unique_ptr<clsReadyButton> ready_;
+  clsQtIconList imgLst_;
+  clsScreenLayout layout_;
+  QWidget* surface_ = nullptr;
+  std::array<clsPictureBox*, 25> tiles_{};
+  std::array<clsPictureBox*, 12> strip_{};
+  QLabel* lblStatus_ = nullptr;
+  clsPictureBox* picTimer_ = nullptr;
+  clsPictureBox* picScore_ = nullptr;
+  std::array<clsPictureBox*, 2> picWinner_{};
+  std::array<clsPictureBox*, 2> picReadyGo_{};
+  std::array<clsQtListView*, kWordLists> lvWords_{};
+  std::array<QLabel*, kWordLists> lblPlayerName_{};
+  std::array<QLabel*, kWordLists> imgPlayer_{};
+  clsQtListView* lvPlayers_ = nullptr;
+  QListWidget* lstScoreList_ = nullptr;
+  clsPictureBox* placard_ = nullptr;
+  clsPathOverlay* pathOverlay_ = nullptr;
+  frmSolverResult* solver_ = nullptr;
+  std::array<QMenu*, 4> menus_{};
+  int mouseTile_ = -1;
+  bool unloaded_ = false;
+};

@@ -1,0 +1,110 @@
+#include "frmSolverResult.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "QtTagCaptions.h"
+#include "QtText.h"
+#include "StringTable.h"
+#include "clsQtIconList.h"
+#include "clsQtListView.h"
+
+namespace {
+constexpr int kListWidth = 260;
+}
+
+frmSolverResult::frmSolverResult(QWidget* parent, clsQtIconList* icons)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint),
+      icons_(icons) {
+  setObjectName(QStringLiteral("frmSolverResult"));
+  setModal(false);
+  auto* top = new QVBoxLayout(this);
+  lvWords_ = new clsQtListView(this);
+  lvWords_->setObjectName(QStringLiteral("lvWords"));
+  lvWords_->setMinimumSize(kListWidth, 300);
+  lvWords_->AddColumn(QStringLiteral("C1"), QString(), static_cast<int>(0.6 * kListWidth));
+  lvWords_->AddColumn(QStringLiteral("C2"), QString(), static_cast<int>(0.3 * kListWidth));
+  top->addWidget(lvWords_);
+  auto* grid = new QGridLayout();
+  auto pair = [&](int row, int tag, QLabel*& value, const char* name, const char* captionName) {
+    auto* caption = new QLabel(this);
+    caption->setObjectName(QString::fromLatin1(captionName));
+    SetTag(caption, tag);
+    value = new QLabel(QStringLiteral("0"), this);
+    value->setObjectName(QString::fromLatin1(name));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(value, row, 1);
+  };
+  pair(0, 401, lblTotalWords_, "lblTotalWords", "Label2");
+  pair(1, 402, lblTotalScore_, "lblTotalScore", "Label1");
+  pair(2, 403, lblUniqueWords_, "lblUniqueWords", "Label4");
+  pair(3, 404, lblUniqueScore_, "lblUniqueScore", "Label6");
+  top->addLayout(grid);
+  cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_->setDefault(true);
+  top->addWidget(cmdOK_, 0, Qt::AlignHCenter);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+  connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
+  connect(lvWords_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (WordChosen && item) WordChosen(FromQString(item->text(0)));
+  });
+  connect(lvWords_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    if (ShowDefinition && item) ShowDefinition(FromQString(item->text(0)), gameOptions_);
+  });
+  ApplyTexts();
+}
+
+void frmSolverResult::ApplyTexts() {
+  setWindowTitle(ToQString(LoadText(400)));
+  ApplyTagCaptions(this);
+  lvWords_->SetColumnCaption(0, ToQString(LoadText(100)));
+  lvWords_->SetColumnCaption(1, ToQString(LoadText(101)));
+}
+
+void frmSolverResult::Initialize() {
+  lvWords_->RemoveAllRows();
+  lvWords_->SetSorting(false);
+  for (QLabel* l : {lblTotalWords_, lblTotalScore_, lblUniqueWords_, lblUniqueScore_}) l->setText(QStringLiteral("0"));
+}
+
+bool frmSolverResult::HasRows() const { return lvWords_->RowCount() > 0; }
+
+clsIListView* frmSolverResult::SolverListView() { return lvWords_; }
+
+void frmSolverResult::SolverStarted() {
+  show();
+  raise();
+  activateWindow();
+  Initialize();
+  lvWords_->SetSmallIcons(icons_);
+  repaint();
+}
+
+void frmSolverResult::SolverProgress(int totalWords, int32_t totalScore) {
+  lblTotalScore_->setText(QString::number(totalScore));
+  lblTotalWords_->setText(QString::number(totalWords));
+}
+
+void frmSolverResult::SolverRepaint() { repaint(); }
+
+void frmSolverResult::SolverFinished(int uniqueWords, int32_t uniqueScore) {
+  lblUniqueScore_->setText(QString::number(uniqueScore));
+  lblUniqueWords_->setText(QString::number(uniqueWords));
+}
+
+void frmSolverResult::closeEvent(QCloseEvent* event) {
+  // The close box hides; the rows stay for the Solver command.
+  event->ignore();
+  hide();
+}
+
+void frmSolverResult::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (WordChosen) WordChosen({});
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The first-start question for the interface language. OK stores the
+// chosen language at once; Cancel or the close box leave it unchosen.
+#include <QDialog>
+#include <memory>
+
+class QListWidget;
+class clsISettingsStore;
+
+class frmChooseLanguage : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmChooseLanguage(clsISettingsStore& store, QWidget* parent = nullptr);
+  QListWidget& List() { return *list_; }
+
+ protected:
+  void accept() override;
+
+ private:
+  clsISettingsStore& store_;
+  QListWidget* list_;
+};
