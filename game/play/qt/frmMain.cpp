@@ -20,6 +20,8 @@
 #include "GameFonts.h"
 #include "PanelText.h"
 #include "QtText.h"
+#include "ShellCommands.h"
+#include "ShowDefinition.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
 #include "clsPathOverlay.h"
@@ -80,6 +82,7 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
     });
     clock_ = ownClock_.get();
   }
+  ShowDefinition = [this](const std::string& word) { ::ShowDefinition(word, session_->Options(), this); };
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
@@ -240,6 +243,7 @@ void frmMain::Load(frmSplash* splash) {
   session_->BindOwnList(lvWords_[0]);
   HideWinnerPanels();
   AddListColumns();
+  session_->Options().SetSoundPlayer(GameSoundPlayer());
   session_->Load(FromQString(QHostInfo::localHostName()));
   lblPlayerName_[0]->setText(ToQString(session_->Options().NickName()));
   for (clsPictureBox* face : picReadyGo_) face->PaintBackground();
@@ -491,12 +495,12 @@ void frmMain::OnExit() { close(); }
 void frmMain::OnClear() {}
 void frmMain::OnCancel() {}
 void frmMain::OnDisconnect() {}
-void frmMain::OnOptions() {}
+void frmMain::OnOptions() { RunOptionsCommand(*this, store_.get()); }
 void frmMain::OnStartAsHost() {}
 void frmMain::OnJoin() {}
 void frmMain::OnChat() {}
 void frmMain::OnCopyIP() {}
-void frmMain::OnAbout() {}
+void frmMain::OnAbout() { RunAboutCommand(this); }
 
 void frmMain::OnWordsColumnClick(int, int) {
   // The list view sorts itself on the header click (clsQtListView).
