@@ -64,6 +64,7 @@ frmOptions::frmOptions(Context context, QWidget* parent)
   form_.Load(*context_.GameOptions, LanguageOffset(), context_.GameInProgress);
   ShowValues();
   ApplyTagCaptions(this);
+  AlignLabelColumns();
   UpdateEnabled();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   CenterOnMainWindow(this);
@@ -83,7 +84,7 @@ void frmOptions::Build() {
   localHost_ = new QLineEdit(net);
   localHost_->setObjectName("txtLocalHost");
   localHost_->setReadOnly(true);
-  auto* netGrid = new QGridLayout(net);
+  auto* netGrid = netGrid_ = new QGridLayout(net);
   netGrid->addWidget(TaggedLabel(net, 51, nick_), 0, 0);
   netGrid->addWidget(nick_, 0, 1, 1, 2);
   netGrid->addWidget(TaggedLabel(net, 52, port_), 1, 0);
@@ -131,7 +132,7 @@ void frmOptions::Build() {
   tourRow->addWidget(scoreLimit_);
   scoreLimit_->setMaximumWidth(scoreLimit_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
 
-  auto* gameGrid = new QGridLayout(game);
+  auto* gameGrid = gameGrid_ = new QGridLayout(game);
   gameGrid->addWidget(TaggedLabel(game, 82, language_), 0, 0);
   gameGrid->addWidget(language_, 0, 1);
   gameGrid->addWidget(TaggedLabel(game, 55, lexicon_), 1, 0);
@@ -224,6 +225,17 @@ void frmOptions::Build() {
   connect(scoreLimit_, &QLineEdit::editingFinished, this, [this] {
     scoreLimit_->setText(ToQString(clsOptionsForm::LeftScoreLimit(FromQString(scoreLimit_->text()))));
   });
+}
+
+void frmOptions::AlignLabelColumns() {
+  // The fields of both left frames start at one edge, whatever the
+  // language's longest label.
+  int width = 0;
+  for (QGridLayout* grid : {netGrid_, gameGrid_})
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (QLayoutItem* item = grid->itemAtPosition(row, 0); item && item->widget() && qobject_cast<QLabel*>(item->widget()))
+        width = std::max(width, item->widget()->sizeHint().width());
+  for (QGridLayout* grid : {netGrid_, gameGrid_}) grid->setColumnMinimumWidth(0, width);
 }
 
 void frmOptions::ShowValues() {

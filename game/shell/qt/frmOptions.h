@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,12 +77,15 @@ class frmOptions : public QDialog {
   void ShowValues();
   void ReadValues();
   void UpdateEnabled();
+  void AlignLabelColumns();
 
   Context context_;
   clsOptionsForm form_;
   bool languageChanged_ = false;
   frmScanPorts* scanWindow_ = nullptr;
 
+  QGridLayout* netGrid_ = nullptr;
+  QGridLayout* gameGrid_ = nullptr;
   QLineEdit* nick_ = nullptr;
   QLineEdit* port_ = nullptr;
   QLineEdit* localHost_ = nullptr;
