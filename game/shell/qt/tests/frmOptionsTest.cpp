@@ -75,6 +75,7 @@ class OptionsDialogTest : public ::testing::Test {
     return dialog;
   }
 
+  QApplication& app = TestApp();  // before any widget
   QTemporaryDir dir;
   QWidget mainWindow;
   std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
