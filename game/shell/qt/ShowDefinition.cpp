@@ -21,6 +21,8 @@ bool ShowDefinition(const std::string& word, const clsGameOptions& options, QWid
     process.setArguments(command);
   }
   if (process.startDetached()) return true;
-  ShowMessageBox(parent, process.errorString());
+  // The system's reason, after the program it was about.
+  const QString program = process.program();
+  ShowMessageBox(parent, program.isEmpty() ? process.errorString() : program + QStringLiteral(": ") + process.errorString());
   return false;
 }

@@ -71,7 +71,12 @@ TEST_F(ShowDefinitionTest, CommandThatCannotStartShowsTheSystemsError) {
     messages.clear();
     EXPECT_FALSE(ShowDefinition("word", options)) << setting;
     ASSERT_EQ(messages.size(), 1) << setting;
-    EXPECT_FALSE(messages.first().isEmpty());
+    if (!setting.empty()) {
+      EXPECT_TRUE(messages.first().startsWith(QString::fromStdString(setting))) << messages.first().toStdString();
+      EXPECT_GT(messages.first().size(), setting.size() + 2) << "the system's reason follows";
+    } else {
+      EXPECT_FALSE(messages.first().isEmpty());
+    }
   }
 }
 
