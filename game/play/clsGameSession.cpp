@@ -152,9 +152,14 @@ void clsGameSession::StartGame() {
   ShowScore(0);
   view_.FocusBoard();
   const int n = PlayerCount();
-  for (int i = 0; i < n && i < kMaxPlayers; ++i)
+  for (int i = 0; i < n && i < kMaxPlayers; ++i) {
     if (lists_[i]) lists_[i]->Clear();
-  if (!status_->InternetGame) lists_[0]->Clear();
+    view_.WordListSortingOff(i);
+  }
+  if (!status_->InternetGame) {
+    lists_[0]->Clear();
+    view_.WordListSortingOff(0);
+  }
   view_.SetStatusText(LoadText(kTextNewGame));
   clock_.StartTimer();
   view_.DrawBoard();

@@ -35,7 +35,11 @@ class clsISessionView : public clsIGameWindow {
   virtual bool SolverWindowHasRows() const = 0;
   // Shows the solver window again with its rows, restored and focused.
   virtual void ShowSolverWindow() = 0;
+  // Hides the solver window and empties it: its rows belong to the board
+  // that is being replaced.
   virtual void HideSolverWindow() = 0;
+  // Turns sorting of a word list's view off (new rows go at the end).
+  virtual void WordListSortingOff(int slot) {}
   // Tiles of a word's path on the board, in order; empty hides it.
   virtual void ShowPath(const std::vector<int>& tiles) = 0;
 };

@@ -107,6 +107,24 @@ const QImage& ReadyFace(int pressed) {
   return pressed ? down : up;
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64}) {
+    QImage img = TileFace().scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(size * 2 / 3);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("K"));
+    p.end();
+    icon.addPixmap(QPixmap::fromImage(img));
+  }
+  return icon;
+}
+
 QColor PlayerColour(int player) {
   switch (player) {
     case 1: return QColor(220, 40, 40);

@@ -13,6 +13,8 @@ const QImage& PanelTexture();
 const QImage& Background();
 // Faces of the ready button: 0 unpressed, 1 pressed.
 const QImage& ReadyFace(int pressed);
+// The program's icon: a tile with a K.
+QIcon ProgramIcon();
 // LED of player 1..4; 0 for the "several players" LED.
 QImage Led(int player, int size = 16);
 // The player's colour (1..4), used by the LED and the path on the board.

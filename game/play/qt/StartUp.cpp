@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Artwork.h"
 #include "CommandLineModes.h"
 #include "Language.h"
 #include "ProgramFolder.h"
@@ -52,6 +53,17 @@ std::string Usage() { return "usage: kubrino [--board BOARD]   the game window\n
 
 }  // namespace
 
+bool EnsureLanguage(clsISettingsStore& store) {
+  SetLanguageOffset(kNoLanguage);
+  const std::string language = ReadLanguageSetting(store);
+  if (!language.empty()) ApplyLanguage(store, language);
+  if (LanguageOffset() == kNoLanguage) {
+    frmChooseLanguage chooser(store);
+    chooser.exec();
+  }
+  return LanguageOffset() != kNoLanguage;
+}
+
 int RunKubrino(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const clsStartRequest request = ReadStartRequest(args);
@@ -79,16 +91,9 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
-  SetLanguageOffset(kNoLanguage);
-  const std::string language = ReadLanguageSetting(*store);
-  // A stored value that names no language is asked again, as on a first start.
-  if (!language.empty()) ApplyLanguage(*store, language);
-  if (LanguageOffset() == kNoLanguage) {
-    frmChooseLanguage chooser(*store);
-    chooser.exec();
-    if (LanguageOffset() == kNoLanguage) return 0;
-  }
+  if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();
   splash->ShowNow();
   frmMain window(store, folder);

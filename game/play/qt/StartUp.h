@@ -12,5 +12,12 @@ struct clsStartRequest {
 };
 clsStartRequest ReadStartRequest(const std::vector<std::string>& args);
 
+class clsISettingsStore;
+
+// Sets the interface language from the "Language" setting, or asks for it
+// (a stored value that names no language is asked again). false when the
+// player cancelled: the program ends.
+bool EnsureLanguage(clsISettingsStore& store);
+
 // The whole run; returns the exit status.
 int RunKubrino(int argc, char** argv);

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 
 #include "Artwork.h"
@@ -19,6 +21,7 @@
 #include "Cp1252.h"
 #include "GameFonts.h"
 #include "PanelText.h"
+#include "PanelTexts.h"
 #include "QtText.h"
 #include "ShellCommands.h"
 #include "ShowDefinition.h"
@@ -200,6 +203,7 @@ void frmMain::BuildControls() {
     lblPlayerName_[i]->setAlignment(Qt::AlignCenter);
     lblPlayerName_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblPlayerName_[i]->setAutoFillBackground(true);
+    lblPlayerName_[i]->setBackgroundRole(QPalette::Button);
     QFont bold = lblPlayerName_[i]->font();
     bold.setBold(true);
     lblPlayerName_[i]->setFont(bold);
@@ -321,16 +325,9 @@ void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));
 }
 
-void frmMain::ShowScore(int32_t score) {
-  const std::string digits = "000" + std::to_string(score);
-  DrawPanelText(LoadText(108) + "\r\n" + digits.substr(digits.size() - 4), *picScore_);
-}
+void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
-void frmMain::ShowTimeLeft(int seconds) {
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
-  DrawPanelText(LoadText(109) + "\r\n" + clock, *picTimer_);
-}
+void frmMain::ShowTimeLeft(int seconds) { DrawPanelText(TimePanelText(seconds), *picTimer_); }
 
 void frmMain::SendWord(const std::string&) {}
 
@@ -380,13 +377,20 @@ bool frmMain::SolverWindowHasRows() const { return solver_ && solver_->HasRows()
 
 void frmMain::ShowSolverWindow() {
   frmSolverResult& s = SolverResult();
+  s.PlaceBesideOwner();
   s.showNormal();
   s.raise();
   s.activateWindow();
 }
 
 void frmMain::HideSolverWindow() {
-  if (solver_) solver_->hide();
+  if (!solver_) return;
+  solver_->hide();
+  solver_->Initialize();
+}
+
+void frmMain::WordListSortingOff(int slot) {
+  if (slot >= 0 && slot < kWordLists) lvWords_[slot]->SetSorting(false);
 }
 
 void frmMain::ShowPath(const std::vector<int>& tiles) { pathOverlay_->SetPath(tiles); }
@@ -416,8 +420,31 @@ void frmMain::ArrangeScreen() {
     lvWords_[i]->setVisible(shown);
     lblPlayerName_[i]->setVisible(shown);
     imgPlayer_[i]->setVisible(shown);
+    FitWordColumns(*lvWords_[i]);
   }
   Place(lvPlayers_, layout_.Players);
+}
+
+void frmMain::FitWordColumns(clsQtListView& list) {
+  if (list.columnCount() < 2) return;
+  const int scroll = list.verticalScrollBar()->sizeHint().width();
+  list.setColumnWidth(0, std::max(40, list.width() - list.columnWidth(1) - scroll - 2 * list.frameWidth()));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isMinimized()) return;
+  // A window made smaller than the board needs (a window manager that
+  // ignores the minimum size) grows back.
+  const QSize client = surface_->size();
+  const int dw = layout::ClampClientWidth(client.width()) - client.width();
+  const int dh = layout::ClampClientHeight(client.height()) - client.height();
+  if (dw > 0 || dh > 0 || width() < minimumSizeHint().width() || height() < minimumSizeHint().height()) {
+    QTimer::singleShot(0, this, [this] {
+      const QSize want = minimumSizeHint().expandedTo(size());
+      if (want != size()) resize(want);
+    });
+  }
 }
 
 // --- input ---
@@ -474,7 +501,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // Keys of this window reach the game before its controls.
     if (!target || target->window() != this || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     int key = -1;
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->text() == QStringLiteral("\r") ||
+        ke->text() == QStringLiteral("\n")) {
       key = 13;
     } else {
       const std::string text = cp1252::FromUtf8(ke->text().toStdString(), '\0');

@@ -115,6 +115,7 @@ class frmMain : public QMainWindow, public clsISessionView {
   bool SolverWindowHasRows() const override;
   void ShowSolverWindow() override;
   void HideSolverWindow() override;
+  void WordListSortingOff(int slot) override;
   void ShowPath(const std::vector<int>& tiles) override;
 
  public slots:
@@ -142,11 +143,14 @@ class frmMain : public QMainWindow, public clsISessionView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus();
   void BuildControls();
   void AddListColumns();
+  // Word column widths follow the list's width; the score column keeps its own.
+  void FitWordColumns(clsQtListView& list);
   void Resized();
   // The tile under a point of the central widget (pixels); -1 for none.
   int TileAt(const QPoint& p) const;

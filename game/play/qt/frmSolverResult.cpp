@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "QtTagCaptions.h"
@@ -51,8 +52,11 @@ frmSolverResult::frmSolverResult(QWidget* parent, clsQtIconList* icons)
   top->addWidget(cmdOK_, 0, Qt::AlignHCenter);
   top->setSizeConstraint(QLayout::SetFixedSize);
   connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
-  connect(lvWords_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (WordChosen && item) WordChosen(FromQString(item->text(0)));
+  // Only the player's choice shows a path, not the current row the view
+  // picks by itself.
+  connect(lvWords_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    const QList<QTreeWidgetItem*> chosen = lvWords_->selectedItems();
+    if (WordChosen && !chosen.isEmpty()) WordChosen(FromQString(chosen.first()->text(0)));
   });
   connect(lvWords_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     if (ShowDefinition && item) ShowDefinition(FromQString(item->text(0)), gameOptions_);
@@ -77,7 +81,22 @@ bool frmSolverResult::HasRows() const { return lvWords_->RowCount() > 0; }
 
 clsIListView* frmSolverResult::SolverListView() { return lvWords_; }
 
+void frmSolverResult::PlaceBesideOwner() {
+  QWidget* owner = parentWidget();
+  if (placed_ || !owner) return;
+  placed_ = true;
+  adjustSize();
+  const QRect main = owner->frameGeometry();
+  const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+  // Beside the main window, so the board stays in sight for the paths.
+  int x = main.right() + 8;
+  if (!screen.isEmpty() && x + frameGeometry().width() > screen.right()) x = main.left() - frameGeometry().width() - 8;
+  if (!screen.isEmpty() && x < screen.left()) x = screen.right() - frameGeometry().width();
+  move(x, main.top());
+}
+
 void frmSolverResult::SolverStarted() {
+  PlaceBesideOwner();
   show();
   raise();
   activateWindow();
@@ -96,6 +115,7 @@ void frmSolverResult::SolverRepaint() { repaint(); }
 void frmSolverResult::SolverFinished(int uniqueWords, int32_t uniqueScore) {
   lblUniqueScore_->setText(QString::number(uniqueScore));
   lblUniqueWords_->setText(QString::number(uniqueWords));
+  lvWords_->scrollToTop();
 }
 
 void frmSolverResult::closeEvent(QCloseEvent* event) {

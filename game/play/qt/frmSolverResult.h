@@ -44,11 +44,16 @@ class frmSolverResult : public QDialog, public clsISolverObserver {
   void SolverRepaint() override;
   void SolverFinished(int uniqueWords, int32_t uniqueScore) override;
 
+  // The first time: beside the main window where the screen has room.
+  void PlaceBesideOwner();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
+
  private:
+  bool placed_ = false;
   clsQtIconList* icons_;
   clsQtListView* lvWords_;
   QLabel* lblTotalWords_;

@@ -12,8 +12,7 @@ class frmChooseLanguage : public QDialog {
  public:
   explicit frmChooseLanguage(clsISettingsStore& store, QWidget* parent = nullptr);
   QListWidget& List() { return *list_; }
-
- protected:
+  // OK: stores the selected language.
   void accept() override;
 
  private:

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "GameFonts.h"
+#include "StartUp.h"
+#include "StringTable.h"
+#include "WindowTestUtil.h"
+#include "clsPathOverlay.h"
+#include "clsPictureBox.h"
+#include "clsQtListView.h"
+#include "clsReadyButton.h"
+#include "frmChooseLanguage.h"
+#include "frmSolverResult.h"
+
+using namespace windowtest;
+
+// Readable failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+std::vector<std::string> Rows(clsQtListView& v) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= v.RowCount(); ++r) out.push_back(v.RowText(r));
+  return out;
+}
+
+void TypeKeys(QWidget* w, const char* text) {
+  for (const char* c = text; *c; ++c) {
+    if (*c == '\r')
+      QTest::keyClick(w, Qt::Key_Return);
+    else
+      QTest::keyClicks(w, QString(QChar(*c)));
+  }
+}
+
+TEST(MainWindow, FirstStartAsksForTheLanguageAndCancelEndsTheProgram) {
+  QTemporaryDir dir;
+  auto store = clsQtSettingsStore::ForFile(dir.filePath(QStringLiteral("k.conf")));
+  struct Case {
+    int row;  // -1: Cancel
+    bool goesOn;
+    int offset;
+    std::string stored;
+  } cases[] = {{-1, false, kNoLanguage, ""}, {2, true, kOffsetItalian, "it"}};
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<frmChooseLanguage*>(QApplication::activeModalWidget());
+      ASSERT_NE(chooser, nullptr);
+      EXPECT_EQ(chooser->List().count(), 3);
+      EXPECT_EQ(chooser->List().currentRow(), 0);
+      if (c.row < 0) {
+        chooser->reject();
+      } else {
+        chooser->List().setCurrentRow(c.row);
+        chooser->accept();
+      }
+    });
+    EXPECT_EQ(EnsureLanguage(*store), c.goesOn);
+    EXPECT_EQ(LanguageOffset(), c.offset);
+    EXPECT_EQ(store->Read("Options", "Language").value_or(""), c.stored);
+  }
+  // A stored language is taken without asking.
+  EXPECT_TRUE(EnsureLanguage(*store));
+  EXPECT_EQ(LanguageOffset(), kOffsetItalian);
+}
+
+TEST(MainWindow, LoadShowsTheOpeningBoardIdleAndOffline) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kubrino for Windows"));
+  EXPECT_EQ(w.mnuGame->text(), QStringLiteral("&Game"));
+  EXPECT_EQ(w.mnuStartAsHost->text(), QStringLiteral("&Start as Host"));
+  EXPECT_TRUE(w.mnuNew->isEnabled());
+  for (QAction* a : {w.mnuCancel, w.mnuClear, w.mnuDisconnect, w.mnuChat, w.mnuSolver}) EXPECT_FALSE(a->isEnabled());
+  EXPECT_TRUE(w.mnuJoin->isEnabled());
+  EXPECT_TRUE(w.picReadyGo(0).isHidden());
+  EXPECT_TRUE(w.PicWinner(0).isHidden());
+  EXPECT_TRUE(w.PicWinner(1).isHidden());
+  EXPECT_EQ(w.lblPlayerName(0).text(), QStringLiteral("Tester"));
+  EXPECT_EQ(w.lvWords(0).headerItem()->text(0), QStringLiteral("Word"));
+  EXPECT_EQ(w.lvPlayers().columnCount(), 13);
+  EXPECT_EQ(w.lvPlayers().headerItem()->text(1), QStringLiteral("Player"));
+  EXPECT_EQ(w.lvPlayers().headerItem()->text(8), QStringLiteral("11"));
+  EXPECT_TRUE(w.ImgLst().Has(QStringLiteral("led")));
+  // The fonts come from the set-up's packages, by family name.
+  EXPECT_EQ(QFontInfo(fonts::Tile()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(fonts::Panel()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(w.Painter().LastDrawnTiles(), 25);
+  EXPECT_TRUE(f.messages.empty());
+  // Keys and clicks outside a game do nothing.
+  TypeKeys(&w, "card\r");
+  QTest::mouseClick(f.Surface(), Qt::LeftButton, {}, f.TileCentre(0));
+  EXPECT_EQ(w.Session().Status().CurrentWord, "");
+  EXPECT_EQ(w.lvWords(0).RowCount(), 0);
+}
+
+TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  f.NewGame();
+  EXPECT_EQ(w.lblStatus().text(), QStringLiteral("NEW GAME"));
+  EXPECT_FALSE(w.mnuNew->isEnabled());
+  EXPECT_TRUE(w.mnuCancel->isEnabled());
+
+  TypeKeys(&w.lvWords(0), "raid\r");  // keys reach the game before the list
+  EXPECT_EQ(Rows(w.lvWords(0)), std::vector<std::string>{"RAID"});
+  EXPECT_EQ(w.lvWords(0).RowScore(1), " 1");
+  EXPECT_EQ(w.lblStatus().text(), QString());
+  struct Case {
+    const char* typed;
+    const char* status;
+  } refusals[] = {{"rid\r", "'RID': Word too short"},
+                  {"raid\r", "'RAID': Word already in list"},
+                  {"kubr\r", "'KUBR': Word does not exist"}};
+  for (const Case& c : refusals) {
+    TypeKeys(&w, c.typed);
+    EXPECT_EQ(w.lblStatus().text(), QString::fromLatin1(c.status)) << c.typed;
+  }
+
+  // Dragged: Q, I, D.
+  QTest::mousePress(f.Surface(), Qt::LeftButton, {}, f.TileCentre(4));
+  EXPECT_EQ(w.Session().Status().CurrentWord, "QU");
+  EXPECT_TRUE(w.LetterTile(4).isHidden());
+  EXPECT_FALSE(w.PicSelLetter(0).isHidden());
+  QTest::mouseMove(f.Surface(), f.TileCentre(9));
+  QTest::mouseMove(f.Surface(), f.TileCentre(8));
+  EXPECT_EQ(w.Session().Status().CurrentWord, "QUID");
+  QTest::mouseRelease(f.Surface(), Qt::LeftButton, {}, f.TileCentre(8));
+  EXPECT_EQ(Rows(w.lvWords(0)), (std::vector<std::string>{"RAID", "QUID"}));
+  EXPECT_FALSE(w.LetterTile(4).isHidden());
+  EXPECT_TRUE(w.PicSelLetter(0).isHidden());
+
+  // Time runs out with CARD half traced.
+  TypeKeys(&w, "card");
+  f.clock.now += 60'501;
+  w.Session().OnTimer();
+  QApplication::processEvents();
+  EXPECT_EQ(Rows(w.lvWords(0)), (std::vector<std::string>{"RAID", "QUID", "CARD"}));
+  EXPECT_EQ(w.lblStatus().text(), QStringLiteral("Game Over"));
+  EXPECT_TRUE(w.mnuSolver->isEnabled());
+  EXPECT_TRUE(w.mnuNew->isEnabled());
+  EXPECT_EQ(w.Session().LastShownScore(), 3);
+
+  frmSolverResult& s = w.SolverResult();
+  EXPECT_TRUE(s.isVisible());
+  EXPECT_EQ(s.windowTitle(), QStringLiteral("Solver Results"));
+  std::vector<std::string> rows = Rows(s.lvWords());
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{"CARD", "KUBRINO", "QUID", "RAID"}));
+  EXPECT_EQ(s.lblTotalWords().text(), QStringLiteral("4"));
+  EXPECT_EQ(s.lblTotalScore().text(), QStringLiteral("8"));
+  EXPECT_EQ(s.lblUniqueWords().text(), QStringLiteral("1"));
+  EXPECT_EQ(s.lblUniqueScore().text(), QStringLiteral("5"));
+  for (int r = 1; r <= s.lvWords().RowCount(); ++r) {
+    const bool mine = s.lvWords().RowText(r) != "KUBRINO";
+    EXPECT_EQ(s.lvWords().RowIcon(r), mine ? "led1" : "") << r;
+    EXPECT_EQ(!s.lvWords().topLevelItem(r - 1)->icon(0).isNull(), mine) << r;
+  }
+  EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Total Words:"));
+
+  // Choosing a row shows its path on the board until the window hides.
+  for (int r = 1; r <= s.lvWords().RowCount(); ++r)
+    if (s.lvWords().RowText(r) == "QUID") s.lvWords().setCurrentItem(s.lvWords().topLevelItem(r - 1));
+  EXPECT_EQ(w.PathOverlay().Path(), (std::vector<int>{4, 9, 8}));
+  EXPECT_FALSE(w.PathOverlay().isHidden());
+  s.close();
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_TRUE(w.PathOverlay().Path().empty());
+  EXPECT_EQ(s.lvWords().RowCount(), 4);  // hidden, not emptied
+  w.mnuSolver->trigger();
+  EXPECT_TRUE(s.isVisible());
+
+  // Sorting the score column toggles.
+  s.lvWords().ColumnClick(1);
+  const std::string first = s.lvWords().RowScore(1);
+  s.lvWords().ColumnClick(1);
+  EXPECT_NE(s.lvWords().RowScore(1), first);
+}
+
+TEST(MainWindow, ALanguageSwitchRelabelsTheWindow) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  SetLanguageOffset(kOffsetSpanish);
+  w.ApplyInterfaceTexts();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kubrino para Windows"));
+  EXPECT_EQ(w.mnuGame->text(), QStringLiteral("&Juego"));
+  EXPECT_EQ(w.mnuSolver->text(), QStringLiteral("&Solucionario"));
+  EXPECT_EQ(w.lvWords(0).headerItem()->text(0), QStringLiteral("Palabra"));
+  EXPECT_EQ(w.lvPlayers().headerItem()->text(1), QStringLiteral("Jugador"));
+  EXPECT_EQ(w.ReadyButton().Caption(), "Preparado");
+  SetLanguageOffset(kOffsetEnglish);
+}
+
+TEST(MainWindow, TheLayoutAtTheSmallestAndAtALargeSize) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  w.resize(200, 100);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Surface()->size(), QSize(640, 440));
+  EXPECT_EQ(w.lvPlayers().geometry(), QRect(350, 375, 276, 53));  // 5250, 5620, 4140 x 800 twips
+  EXPECT_EQ(w.lvWords(0).geometry().topLeft(), QPoint(350, 34));
+  EXPECT_EQ(w.lvWords(1).geometry().left(), 490);                 // 7342.5 twips
+  EXPECT_TRUE(w.lvWords(2).isHidden());
+  EXPECT_EQ(w.LetterTile(24).geometry(), QRect(272, 312, 58, 55));
+
+  w.resize(1280, 900);
+  QApplication::processEvents();
+  const QRect placard = w.imgPlaccard().geometry();
+  EXPECT_EQ(placard.left(), 344);
+  for (QWidget* c : std::initializer_list<QWidget*>{&w.lvWords(0), &w.lvWords(1), &w.lvPlayers()}) {
+    EXPECT_TRUE(placard.contains(c->geometry())) << c->objectName().toStdString();
+  }
+  EXPECT_LT(w.lvWords(0).geometry().bottom(), w.lvPlayers().geometry().top());
+  EXPECT_LT(w.lvWords(0).geometry().right(), w.lvWords(1).geometry().left());
+  EXPECT_GT(w.lvWords(0).height(), 600);
+}
+
+TEST(MainWindow, SettingsAreWrittenAtExitAndABadLexiconIsForgotten) {
+  QString file;
+  {
+    WindowFixture f(WindowFixture::Settings{{"Dictionary", "missing"}});
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.window->Session().Options().Dictionary(), "");
+    f.window->Session().Options().SetDuration(4);
+    file = f.store->FileName();
+    f.window->mnuExit->trigger();
+    QSettings written(file, QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("Options/Duration")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(written.value(QStringLiteral("Options/Dictionary")).toString(), QString());
+    EXPECT_EQ(written.value(QStringLiteral("Options/NickName")).toString(), QStringLiteral("Tester"));
+  }
+}
+
+}  // namespace

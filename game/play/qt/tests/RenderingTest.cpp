@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <array>
+#include <memory>
+
+#include "Artwork.h"
+#include "GameFonts.h"
+#include "PanelText.h"
+#include "clsBoard.h"
+#include "clsBoardPainter.h"
+#include "clsGameStatus.h"
+#include "clsPictureBox.h"
+
+namespace {
+
+// Pixels of the surface that differ from the same box painted blank.
+int Inked(clsPictureBox& box) {
+  const QImage drawn = box.Surface().copy();
+  box.PaintBackground();
+  const QImage blank = box.Surface().copy();
+  int n = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) n += drawn.pixel(x, y) != blank.pixel(x, y);
+  return n;
+}
+
+struct Board {
+  Board() {
+    board.Init("", clsBoard::kEnglishLayout);
+    for (int i = 0; i < 25; ++i) {
+      tiles[i] = std::make_unique<clsPictureBox>(&parent);
+      tiles[i]->resize(58, 55);
+      tiles[i]->SetBackground(artwork::TileFace());
+      tiles[i]->SetDrawFont(fonts::Tile());
+      painter.SetTile(i, tiles[i].get());
+    }
+  }
+  QWidget parent;
+  clsBoard board;
+  clsGameStatus status;
+  clsMotif motif;
+  clsBoardPainter painter{board, status, motif};
+  std::array<std::unique_ptr<clsPictureBox>, 25> tiles;
+};
+
+TEST(Rendering, DrawBoardTouchesOnlyTheTilesThatChanged) {
+  Board b;
+  b.painter.DrawBoard();
+  EXPECT_EQ(b.painter.LastDrawnTiles(), 25);
+  b.painter.DrawBoard();
+  EXPECT_EQ(b.painter.LastDrawnTiles(), 0);
+  b.board.SetTileGreyedAt(6, !b.board.TileGreyedAt(6));
+  b.board.SetTileUnderlinedAt(7, true);
+  b.board.SetTileVisibleAt(8, false);
+  b.painter.DrawBoard();
+  EXPECT_EQ(b.painter.LastDrawnTiles(), 2);
+  EXPECT_TRUE(b.tiles[8]->isHidden());
+  EXPECT_EQ(b.board.TileUnderlinedPrev(2, 1), true);
+  b.board.SetTileVisibleAt(8, true);
+  b.painter.DrawBoard();
+  EXPECT_EQ(b.painter.LastDrawnTiles(), 1);
+  EXPECT_FALSE(b.tiles[8]->isHidden());
+}
+
+TEST(Rendering, AQuTileShowsTheSmallUAfterTheQ) {
+  Board b;
+  b.board.CreateBoard("QKUBRAFRDIYIACNRSDNOORUSM");
+  b.board.ResetBoardStatus();
+  b.painter.DrawBoard();
+  // The ink of "Qu" reaches further right than that of a lone "K".
+  auto rightmost = [](clsPictureBox& box) {
+    const QImage img = box.Surface();
+    int right = 0;
+    // Inside the face's rim.
+    for (int y = 5; y < img.height() - 5; ++y)
+      for (int x = 5; x < img.width() - 5; ++x)
+        if (qGray(img.pixel(x, y)) < 110) right = std::max(right, x);
+    return right;
+  };
+  EXPECT_GT(rightmost(*b.tiles[0]) - rightmost(*b.tiles[1]), 5);
+}
+
+TEST(Rendering, PanelTextDrawsBothLinesAndHonoursTheHideFlag) {
+  QWidget parent;
+  clsPictureBox box(&parent);
+  box.resize(109, 53);
+  box.SetBackground(artwork::PanelTexture());
+  box.SetDrawFont(fonts::Panel());
+  DrawPanelText("Score\r\n0005", box);
+  EXPECT_FALSE(box.isHidden());
+  EXPECT_GT(Inked(box), 100);
+  DrawPanelText("Score", box, 0, 0, Qt::black, true);
+  EXPECT_TRUE(box.isHidden());
+  EXPECT_GT(Inked(box), 50);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// A main window on a private settings file and a clock the test moves.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Language.h"
+#include "clsGameSession.h"
+#include "clsIGameClock.h"
+#include "clsPictureBox.h"
+#include "clsQtSettingsStore.h"
+#include "frmMain.h"
+
+namespace windowtest {
+
+// The lexicon of the session tests.
+inline const std::string kDataDir = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "tests" / "data";
+// CARD, KUBRINO, QUID and RAID can be traced on it (mini.lex).
+inline const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
+
+class ManualClock : public clsIGameClock {
+ public:
+  int32_t TickCount() const override { return now; }
+  void StartTimer() override { running = true; }
+  void StopTimer() override { running = false; }
+  bool TimerRunning() const override { return running; }
+  int32_t now = 5000;
+  bool running = false;
+};
+
+struct WindowFixture {
+  using Settings = std::vector<std::pair<const char*, const char*>>;
+  explicit WindowFixture(const Settings& settings = Settings()) {
+    SetLanguageOffset(kOffsetEnglish);
+    store = clsQtSettingsStore::ForFile(dir.filePath(QStringLiteral("Kubrino.conf")));
+    store->Write("Options", "Dictionary", "mini");
+    store->Write("Options", "Duration", "1");
+    store->Write("Options", "NickName", "Tester");
+    for (const auto& [k, v] : settings) store->Write("Options", k, v);
+    window = std::make_unique<frmMain>(store, kDataDir, &clock);
+    window->MessageBox = [this](const std::string& text) { messages.push_back(text); };
+    window->Question = [](const std::string&) { return enmAnswer::Yes; };
+    window->Load();
+    window->show();
+    window->LoadLexicon();
+    QApplication::processEvents();
+  }
+  void NewGame() {
+    window->Session().SetNextBoard(kBoard);
+    window->mnuNew->trigger();
+    QApplication::processEvents();
+  }
+  QWidget* Surface() { return window->centralWidget(); }
+  QPoint TileCentre(int i) { return window->LetterTile(i).geometry().center(); }
+
+  QTemporaryDir dir;
+  std::shared_ptr<clsQtSettingsStore> store;
+  ManualClock clock;
+  std::unique_ptr<frmMain> window;
+  std::vector<std::string> messages;
+};
+
+}  // namespace windowtest

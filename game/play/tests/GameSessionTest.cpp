@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "Language.h"
+#include "PanelTexts.h"
+#include "ScreenLayout.h"
+#include "SessionFakes.h"
+#include "StringTable.h"
+#include "clsGameSession.h"
+
+using namespace sessiontest;
+
+namespace {
+
+// The opening board: CARD, KUBRINO, QUID and RAID can be traced on it
+// (mini.lex); KUBR can be traced but is no word.
+const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLanguageOffset(kOffsetEnglish);
+    store->values["Options/Dictionary"] = "mini";
+    store->values["Options/Duration"] = "1";
+    store->values["Options/NickName"] = "";
+    Make();
+  }
+  void Make() {
+    session = std::make_unique<clsGameSession>(view, clock, store, KB_TEST_DATA_DIR);
+    session->Options().SetSoundPlayer(sounds);
+    session->Load("myhost");
+  }
+  void NewGame() {
+    session->SetNextBoard(kBoard);
+    session->DoNewGame();
+  }
+  void Type(const std::string& text) {
+    for (char c : text) session->KeyPress(static_cast<unsigned char>(c));
+  }
+  // Drags over the tiles, each time to the middle of the next tile.
+  void Drag(const std::vector<int>& tiles) {
+    session->MouseDown(tiles[0]);
+    const clsTwipsRect first = layout::LetterTile(tiles[0]);
+    for (size_t i = 1; i < tiles.size(); ++i) {
+      const clsTwipsRect r = layout::LetterTile(tiles[i]);
+      session->MouseMove(tiles[0], true, r.Left + r.Width / 2 - first.Left, r.Top + r.Height / 2 - first.Top);
+    }
+    session->MouseUp(tiles[0]);
+  }
+  std::vector<std::string> Words() { return session->Wordlist(0)->Words(); }
+
+  FakeView view;
+  ManualClock clock;
+  std::shared_ptr<MapStore> store = std::make_shared<MapStore>();
+  std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+  std::unique_ptr<clsGameSession> session;
+};
+
+TEST_F(GameSessionTest, LoadLeavesTheProgramIdleAndOffline) {
+  clsMenuStates idle;
+  idle.New = true;
+  idle.StartAsHost = idle.Join = true;
+  idle.Clear = idle.Cancel = idle.Disconnect = idle.Chat = idle.Solver = false;
+  idle.ReadyVisible = false;
+  EXPECT_EQ(view.menus, idle);
+  EXPECT_EQ(session->Options().NickName(), "myhost");
+  EXPECT_EQ(session->Board().SerializeBoard(), kBoard);
+  EXPECT_EQ(view.status, "");
+  EXPECT_FALSE(clock.running);
+  // Outside a game keys and mouse do nothing.
+  EXPECT_FALSE(session->KeyPress('K'));
+  session->MouseDown(0);
+  EXPECT_EQ(session->Status().CurrentWord, "");
+  EXPECT_TRUE(view.strip.empty());
+}
+
+TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
+  ASSERT_TRUE(session->LoadLexicon());
+  NewGame();
+  EXPECT_EQ(session->Board().SerializeBoard(), kBoard);
+  EXPECT_EQ(view.status, "NEW GAME");
+  EXPECT_TRUE(clock.running);
+  EXPECT_EQ(view.times.back(), 60);
+  EXPECT_EQ(view.scores.back(), 0);
+  EXPECT_FALSE(view.menus.New);
+  EXPECT_TRUE(view.menus.Cancel);
+  EXPECT_FALSE(view.menus.Solver);
+  EXPECT_EQ(sounds->played.front(), session->Options().Sound(static_cast<int>(enmGameSound::NewGame)));
+
+  // Typed, then dragged.
+  Type("RAID\r");
+  EXPECT_EQ(Words(), std::vector<std::string>{"RAID"});
+  EXPECT_EQ(view.status, "");
+  EXPECT_EQ(view.scores.back(), 1);
+  EXPECT_EQ(session->LastShownScore(), 1);
+  Drag({4, 9, 8});
+  EXPECT_EQ(Words(), (std::vector<std::string>{"RAID", "QUID"}));
+
+  // Refusals, with their exact texts.
+  struct Case {
+    std::string typed, status;
+  } refusals[] = {
+      {"RAID\r", "'RAID': Word already in list"},
+      {"UBR\r", "'UBR': Word too short"},
+      {"KUBR\r", "'KUBR': Word does not exist"},
+  };
+  for (const Case& c : refusals) {
+    Type(c.typed);
+    EXPECT_EQ(view.status, c.status) << c.typed;
+  }
+  EXPECT_EQ(Words().size(), 2u);
+
+  // Half traced when the time runs out: still submitted.
+  Type("CARD");
+  EXPECT_EQ(session->Status().CurrentWord, "CARD");
+  clock.now += 60'501;
+  session->OnTimer();
+  EXPECT_EQ(Words(), (std::vector<std::string>{"RAID", "QUID", "CARD"}));
+  EXPECT_FALSE(session->Status().gameinprogress);
+  EXPECT_FALSE(clock.running);
+  EXPECT_EQ(view.times.back(), 0);
+  EXPECT_EQ(view.status, "Game Over");
+  EXPECT_TRUE(view.menus.New);
+  EXPECT_FALSE(view.menus.Cancel);
+  EXPECT_TRUE(view.menus.Solver);
+  EXPECT_EQ(sounds->played.back(), session->Options().Sound(static_cast<int>(enmGameSound::GameOver)));
+
+  // The solver lists every word; the player's own carry the marker.
+  ASSERT_EQ(view.solver.runs, 1);
+  std::map<std::string, std::string> icons;
+  for (const auto& row : view.solver.rows.Rows()) icons[row.Text] = row.Icon;
+  EXPECT_EQ(icons, (std::map<std::string, std::string>{
+                       {"CARD", "led1"}, {"KUBRINO", ""}, {"QUID", "led1"}, {"RAID", "led1"}}));
+  EXPECT_EQ(view.solver.uniqueWords, 1);
+  EXPECT_EQ(view.solver.uniqueScore, 5);
+
+  // The Solver command shows the same rows again instead of solving anew.
+  session->SolverCommand();
+  EXPECT_EQ(view.solverShown, 1);
+  EXPECT_EQ(view.solver.runs, 1);
+  // Keys after the end do nothing.
+  EXPECT_FALSE(session->KeyPress('C'));
+
+  // The next game hides the old board's results; the command then solves anew.
+  session->Options().SetShowSolver(false);
+  NewGame();
+  EXPECT_EQ(view.solverHidden, 2);
+  EXPECT_EQ(view.sortingOff, (std::vector<int>{0, 0}));
+  clock.now += 61'000;
+  session->OnTimer();
+  EXPECT_EQ(view.solver.runs, 1);
+  session->SolverCommand();
+  EXPECT_EQ(view.solver.runs, 2);
+}
+
+TEST_F(GameSessionTest, TheClockRoundsHalvesToEvenAndEndsPastHalfASecond) {
+  NewGame();
+  const int32_t start = clock.now;
+  struct Tick {
+    int32_t elapsed;
+    int shown;  // -1: the game is over
+  } ticks[] = {{500, 60}, {1500, 58}, {2500, 58}, {59'500, 0}, {60'000, 0}, {60'500, 0}, {60'501, -1}};
+  for (const Tick& t : ticks) {
+    clock.now = start + t.elapsed;
+    session->OnTimer();
+    if (t.shown < 0) {
+      EXPECT_FALSE(session->Status().gameinprogress) << t.elapsed;
+    } else {
+      EXPECT_TRUE(session->Status().gameinprogress) << t.elapsed;
+      EXPECT_EQ(view.times.back(), t.shown) << t.elapsed;
+    }
+  }
+}
+
+TEST_F(GameSessionTest, TheClockCountsOnAcrossAWrapOfTheTickCount) {
+  clock.now = INT_MAX - 1000;
+  NewGame();
+  clock.now = static_cast<int32_t>(static_cast<uint32_t>(INT_MAX) + 9000u);  // 10 s later, wrapped
+  session->OnTimer();
+  EXPECT_EQ(view.times.back(), 50);
+}
+
+TEST_F(GameSessionTest, NewGameDuringAGameAsksAndOnlyYesDealsAgain) {
+  ASSERT_TRUE(session->LoadLexicon());
+  NewGame();
+  Type("RAID\r");
+  for (enmAnswer a : {enmAnswer::No, enmAnswer::Cancel}) {
+    view.answer = a;
+    session->DoNewGame();
+    EXPECT_EQ(Words().size(), 1u);
+    EXPECT_TRUE(session->Status().gameinprogress);
+  }
+  EXPECT_EQ(view.questions, std::vector<std::string>(2, "Do you want to end the current game?"));
+  view.answer = enmAnswer::Yes;
+  session->DoNewGame();
+  EXPECT_EQ(Words().size(), 0u);
+  EXPECT_TRUE(session->Status().gameinprogress);
+  EXPECT_EQ(view.scores.back(), 0);
+}
+
+TEST_F(GameSessionTest, ABadLexiconIsReportedAndForgottenAndWordsAreRefused) {
+  session->Options().SetDictionary("no-such-lexicon");
+  EXPECT_FALSE(session->LoadLexicon());
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(session->Options().Dictionary(), "");
+  NewGame();
+  Type("RAID\r");
+  EXPECT_EQ(view.status, "'RAID': Word does not exist");
+}
+
+TEST_F(GameSessionTest, ThePathOfAWordFollowsTouchingTilesWithoutReuse) {
+  EXPECT_EQ(session->PathOfWord("QUID"), (std::vector<int>{4, 9, 8}));
+  EXPECT_EQ(session->PathOfWord("CARD"), (std::vector<int>{13, 12, 7, 8}));
+  EXPECT_EQ(session->PathOfWord("KUBRINO").size(), 7u);
+  EXPECT_TRUE(session->PathOfWord("ZEBRA").empty());
+  EXPECT_TRUE(session->PathOfWord("KUK").empty());  // one K: no tile twice
+  session->ShowWordPath("QUID");
+  EXPECT_EQ(view.path, (std::vector<int>{4, 9, 8}));
+  NewGame();
+  EXPECT_TRUE(view.path.empty());
+}
+
+TEST_F(GameSessionTest, SettingsAreWrittenBackWhenTheSessionEnds) {
+  session->Options().SetDuration(3);
+  session.reset();
+  EXPECT_EQ(store->values["Options/Duration"], "3");
+  EXPECT_EQ(store->values["Options/NickName"], "myhost");
+}
+
+TEST_F(GameSessionTest, WordListsOfOtherPlayersExistOnlyWhilePresent) {
+  EXPECT_EQ(session->Wordlist(1), nullptr);
+  clsMemoryListView view1;
+  session->AddPlayerSlot(1, &view1);
+  ASSERT_NE(session->Wordlist(1), nullptr);
+  EXPECT_EQ(session->Submitter().Wordlist(1), session->Wordlist(1));
+  session->RemovePlayerSlot(1);
+  EXPECT_EQ(session->Wordlist(1), nullptr);
+  EXPECT_EQ(session->Submitter().Wordlist(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelTexts, ScoreAndTimeAsThePanelsShowThem) {
+  SetLanguageOffset(kOffsetEnglish);
+  struct Case {
+    int value;
+    std::string score, time;
+  } cases[] = {{0, "0000", "0:00"}, {5, "0005", "0:05"}, {185, "0185", "3:05"}, {12345, "2345", "205:45"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScorePanelText(c.value), "Score\r\n" + c.score);
+    EXPECT_EQ(TimePanelText(c.value), "Time Left\r\n" + c.time);
+  }
+}
+
+}  // namespace
