@@ -5,45 +5,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "Language.h"
-#include "QtMessageBox.h"
 #include "clsGameSession.h"
 #include "clsQtListView.h"
-#include "clsQtSettingsStore.h"
+#include "WindowTestUtil.h"
 #include "frmAbout.h"
-#include "frmMain.h"
 #include "frmOptions.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kubrino_play_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-// Lets events run until `done` holds or ten seconds have passed.
-bool WaitFor(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(10000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
 
 // Runs `act` on the modal window of type T as soon as it is shown; returns
 // whether it was.
@@ -67,34 +43,16 @@ std::shared_ptr<bool> WhenModal(std::function<void(T*)> act) {
 class ShellCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
-    ASSERT_TRUE(dir.isValid());
+    // Started programs get private folders, never the user's own.
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-      qputenv(var, dir.path().toLocal8Bit());
-    store = std::shared_ptr<clsQtSettingsStore>(clsQtSettingsStore::ForFile(dir.filePath("Kubrino.conf")));
-    QFile lexicon(dir.filePath("words.lex"));
-    ASSERT_TRUE(lexicon.open(QIODevice::WriteOnly));
-    lexicon.write("* a small lexicon for the window tests, over a hundred bytes long as lexicons must be\r\nCASA\r\nCOSA\r\nMESA\r\nPERRO\r\nTIERRA\r\n"
-                  "ZAPATO\r\n");
-    lexicon.close();
-    store->Write("Options", "Dictionary", "words");
-    store->Write("Options", "NickName", "Marta");
-    ApplyLanguage(*store, "en");
-    main = std::make_unique<frmMain>(store, dir.path().toStdString());
-    main->MessageBox = [this](const std::string& text) { messages.push_back(text); };
-    main->Load();
-    main->LoadLexicon();
-    main->show();
+      qputenv(var, w.dir.path().toLocal8Bit());
+    main = w.window.get();
   }
-  void TearDown() override {
-    main.reset();
-    SetLanguageOffset(kOffsetEnglish);
-  }
+  void TearDown() override { SetLanguageOffset(kOffsetEnglish); }
 
-  QTemporaryDir dir;
-  std::shared_ptr<clsQtSettingsStore> store;
-  std::unique_ptr<frmMain> main;
-  std::vector<std::string> messages;
+  windowtest::WindowFixture w;
+  frmMain* main = nullptr;
+  std::vector<std::string>& messages = w.messages;
 };
 
 TEST_F(ShellCommandsTest, OptionsFromTheMenuRelabelsTheWindowAndShowsTheNickname) {
@@ -115,7 +73,7 @@ TEST_F(ShellCommandsTest, OptionsFromTheMenuRelabelsTheWindowAndShowsTheNickname
 }
 
 TEST_F(ShellCommandsTest, DuringAGameTheGameOptionsAreDisabledAndKept) {
-  main->Session().DoNewGame();
+  w.NewGame();
   ASSERT_TRUE(main->Session().Status().gameinprogress);
   auto seen = WhenModal<frmOptions>([](frmOptions* options) {
     EXPECT_FALSE(options->MaskedWordsCheck()->isEnabled());
@@ -126,7 +84,7 @@ TEST_F(ShellCommandsTest, DuringAGameTheGameOptionsAreDisabledAndKept) {
   });
   main->mnuOptions->trigger();
   ASSERT_TRUE(*seen);
-  EXPECT_EQ(main->Session().Options().Duration(), 2);
+  EXPECT_EQ(main->Session().Options().Duration(), 1) << "the fixture's one minute stays";
 }
 
 TEST_F(ShellCommandsTest, AboutFromTheMenu) {
@@ -139,7 +97,7 @@ TEST_F(ShellCommandsTest, AboutFromTheMenu) {
 }
 
 TEST_F(ShellCommandsTest, DoubleClickOnAWordStartsTheLookupProgramWithIt) {
-  const QString program = dir.filePath("lookup");
+  const QString program = w.dir.filePath("lookup");
   QFile f(program);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
@@ -152,7 +110,7 @@ TEST_F(ShellCommandsTest, DoubleClickOnAWordStartsTheLookupProgramWithIt) {
   list.setCurrentItem(list.topLevelItem(0));
   main->OnWordsDoubleClick(0);
   QFile args(program + ".args");
-  ASSERT_TRUE(WaitFor([&] { return args.exists(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return args.exists(); }, 10000));
   ASSERT_TRUE(args.open(QIODevice::ReadOnly));
   EXPECT_EQ(args.readAll(), QByteArray("/c1|/d4|CASA; true|"));
 }
