@@ -85,7 +85,9 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
     });
     clock_ = ownClock_.get();
   }
-  ShowDefinition = [this](const std::string& word) { ::ShowDefinition(word, session_->Options(), this); };
+  ShowDefinition = [this](const std::string& word) {
+    if (session_) ::ShowDefinition(word, session_->Options(), this);
+  };
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
