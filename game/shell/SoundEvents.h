@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Language.h"
 #include "clsEventEntry.h"
 
-// Every event, in a fixed order; entries with a blank description are left
-// out.
-const std::vector<clsEventEntry>& ListSoundEvents();
+// Every event, in a fixed order, described in the language of the offset
+// (English when none is chosen); entries with a blank description are left
+// out. The labels and their order are the same in every language.
+const std::vector<clsEventEntry>& ListSoundEvents(int languageOffset = kOffsetEnglish);
 
 // The theme sound name of a label (exact, case-sensitive); empty for an
 // empty or unknown label, which plays nothing.

@@ -56,7 +56,7 @@ QString FilterName(int id) {
 }  // namespace
 
 frmOptions::frmOptions(Context context, QWidget* parent)
-    : QDialog(parent), context_(std::move(context)), form_(ListSoundEvents()) {
+    : QDialog(parent), context_(std::move(context)), form_(ListSoundEvents(LanguageOffset())) {
   setObjectName("frmOptions");
   // Fixed caption in every language.
   setWindowTitle(QStringLiteral("Options"));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Language.h"
 #include "clsGameOptions.h"
 #include "clsThemeSoundPlayer.h"
 
@@ -32,6 +33,24 @@ TEST(SoundEvents, EveryDefaultLabelIsListedOnceWithADescription) {
   }
   for (int i = 0; i < clsGameOptions::kSoundSlots; ++i)
     EXPECT_TRUE(labels.count(clsGameOptions::DefaultSound(i))) << clsGameOptions::DefaultSound(i);
+}
+
+TEST(SoundEvents, DescriptionsFollowTheLanguageLabelsDoNot) {
+  const auto& en = ListSoundEvents(kOffsetEnglish);
+  const auto& es = ListSoundEvents(kOffsetSpanish);
+  const auto& it = ListSoundEvents(kOffsetItalian);
+  ASSERT_EQ(en.size(), es.size());
+  ASSERT_EQ(en.size(), it.size());
+  for (size_t i = 0; i < en.size(); ++i) {
+    EXPECT_EQ(en[i].EventLabel, es[i].EventLabel);
+    EXPECT_EQ(en[i].EventLabel, it[i].EventLabel);
+  }
+  int mail = FindSoundEvent(es, "MailBeep");
+  ASSERT_GE(mail, 0);
+  EXPECT_EQ(en[mail].EventDescription, "New Mail Notification");
+  EXPECT_EQ(es[mail].EventDescription, "Notificaci\xF3n de correo nuevo");
+  EXPECT_EQ(it[mail].EventDescription, "Notifica nuova posta");
+  EXPECT_EQ(&ListSoundEvents(kNoLanguage), &en);
 }
 
 TEST(SoundEvents, EveryEventHasASoundInTheInstalledTheme) {
