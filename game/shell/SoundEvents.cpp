@@ -52,7 +52,7 @@ const EventRow kEvents[] = {
     {"EmptyRecycleBin", "trash-empty", "Empty Recycle Bin", "Vaciar papelera", "Svuota cestino"},
     {"VolumeChange", "audio-volume-change", "Volume Change", "Cambio de volumen", "Cambio di volume"},
     {"WindowsLogon", "service-login", "Log On", "Iniciar sesi\363n", "Accesso"},
-    {"WindowsLogoff", "service-logout", "Log Off", "Cerrar sesi\363n", "Disconnessione"},
+    {"WindowsLogoff", "service-logout", "Log Off", "Cerrar sesi\363n", "Fine sessione"},
 };
 
 std::vector<clsEventEntry> BuildList(int languageOffset) {
