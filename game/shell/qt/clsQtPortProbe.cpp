@@ -4,7 +4,7 @@
 
 clsIPortProbe::Result clsQtPortProbe::TryListen(int port) {
   QTcpServer server;
-  if (server.listen(QHostAddress::Any, static_cast<quint16>(port))) {
+  if (server.listen(address_, static_cast<quint16>(port))) {
     server.close();
     return Result::Listened;
   }

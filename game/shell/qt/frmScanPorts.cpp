@@ -40,8 +40,8 @@ class clsThreeColumnList : public QListWidget {
 
 }  // namespace
 
-frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort)
-    : QDialog(parent), scanner_(probe_, firstPort, lastPort) {
+frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort, QHostAddress address)
+    : QDialog(parent), probe_(address), scanner_(probe_, firstPort, lastPort) {
   setObjectName("frmScanPorts");
   // The same caption in every language.
   setWindowTitle(QStringLiteral("PortScanning"));

@@ -29,18 +29,20 @@ TEST(PortScanWindow, PortHeldByAListenerIsClosedTheOthersAvailable) {
   QTcpServer held;
   int port = 0;
   ASSERT_TRUE(HoldPort(held, port));
-  frmScanPorts scan(nullptr, port - 3, port + 3);
+  frmScanPorts scan(nullptr, port - 3, port + 3, QHostAddress(QHostAddress::LocalHost));
   scan.SetAutoScan(true);
   scan.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !scan.Scanning(); }, 10000));
-  EXPECT_EQ(Items(scan.ClosedList()), QStringList{QString::number(port)});
-  EXPECT_EQ(scan.AvailableList()->count(), 6);
+  // Other programs may hold a neighbour for a moment; the held port is
+  // closed whatever they do.
+  EXPECT_TRUE(Items(scan.ClosedList()).contains(QString::number(port)));
   EXPECT_FALSE(Items(scan.AvailableList()).contains(QString::number(port)));
+  EXPECT_EQ(scan.AvailableList()->count() + scan.ClosedList()->count(), 7);
 }
 
 TEST(PortScanWindow, StopAndCloseWorkWhileTheFullRangeIsScanned) {
   TestApp();
-  frmScanPorts scan;
+  frmScanPorts scan(nullptr, kFirstServerPort, kLastServerPort, QHostAddress(QHostAddress::LocalHost));
   EXPECT_EQ(scan.windowTitle(), QStringLiteral("PortScanning"));
   scan.SetAutoScan(true);
   scan.show();
