@@ -21,8 +21,14 @@ QImage& clsPictureBox::Surface() {
   return surface_;
 }
 
+void clsPictureBox::SetSeeThrough(bool on) {
+  seeThrough_ = on;
+  setAttribute(Qt::WA_OpaquePaintEvent, !on);
+}
+
 void clsPictureBox::PaintBackground() {
   QImage& s = Surface();
+  if (seeThrough_) s.fill(Qt::transparent);
   QPainter p(&s);
   if (background_.isNull())
     p.fillRect(s.rect(), palette().window());

@@ -14,6 +14,8 @@ class clsPictureBox : public QWidget {
   explicit clsPictureBox(QWidget* parent = nullptr);
 
   void SetBackground(const QImage& picture) { background_ = picture; }
+  // A background picture with transparent parts lets the window show through.
+  void SetSeeThrough(bool on);
   const QImage& Background() const { return background_; }
   // The surface, sized to the box; what is drawn on it shows at the next
   // repaint.
@@ -42,4 +44,5 @@ class clsPictureBox : public QWidget {
   QImage surface_;
   QImage background_;
   QFont font_;
+  bool seeThrough_ = false;
 };

@@ -64,7 +64,6 @@ class clsBackdrop : public QWidget {
 struct MenuText {
   QAction* frmMain::*action;
   int id;
-  const char* name;
 };
 
 constexpr int kPlayerColumns = 13;
@@ -187,6 +186,7 @@ void frmMain::BuildControls() {
     picWinner_[i] = box(QStringLiteral("PicWinner%1").arg(i), layout::Winner(i), artwork::PanelTexture(), fonts::Winner());
     picWinner_[i]->hide();
     picReadyGo_[i] = box(QStringLiteral("picReadyGo%1").arg(i), layout::ReadyButton(), artwork::ReadyFace(i), fonts::ReadyButton());
+    picReadyGo_[i]->SetSeeThrough(true);
     picReadyGo_[i]->hide();
     connect(picReadyGo_[i], &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
     connect(picReadyGo_[i], &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
@@ -276,12 +276,12 @@ void frmMain::ApplyInterfaceTexts() {
   }
   for (int c = 1; c <= 7; ++c) lvPlayers_->SetColumnCaption(c, ToQString(LoadText(kPlayerTextIds[c])));
   const MenuText texts[] = {
-      {&frmMain::mnuGame, 110, ""},        {&frmMain::mnuNew, 111, ""},         {&frmMain::mnuClear, 112, ""},
-      {&frmMain::mnuCancel, 113, ""},      {&frmMain::mnuDisconnect, 114, ""},  {&frmMain::mnuExit, 115, ""},
-      {&frmMain::mnuPreferences, 116, ""}, {&frmMain::mnuOptions, 117, ""},     {&frmMain::mnuOponent, 118, ""},
-      {&frmMain::mnuStartAsHost, 119, ""}, {&frmMain::mnuJoin, 120, ""},        {&frmMain::mnuChat, 121, ""},
-      {&frmMain::mnuHelp, 122, ""},        {&frmMain::mnuCopyIP, 123, ""},      {&frmMain::mnuSolver, 124, ""},
-      {&frmMain::mnuAbout, 125, ""},
+      {&frmMain::mnuGame, 110},        {&frmMain::mnuNew, 111},         {&frmMain::mnuClear, 112},
+      {&frmMain::mnuCancel, 113},      {&frmMain::mnuDisconnect, 114},  {&frmMain::mnuExit, 115},
+      {&frmMain::mnuPreferences, 116}, {&frmMain::mnuOptions, 117},     {&frmMain::mnuOponent, 118},
+      {&frmMain::mnuStartAsHost, 119}, {&frmMain::mnuJoin, 120},        {&frmMain::mnuChat, 121},
+      {&frmMain::mnuHelp, 122},        {&frmMain::mnuCopyIP, 123},      {&frmMain::mnuSolver, 124},
+      {&frmMain::mnuAbout, 125},
   };
   for (const MenuText& t : texts) (this->*t.action)->setText(ToQString(LoadText(t.id)));
   if (session_) {

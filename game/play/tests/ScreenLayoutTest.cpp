@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ScreenLayout.h"
 
 namespace {
@@ -63,6 +65,42 @@ TEST(ScreenLayout, TheClientAreaNeverShrinksBelowItsDesignSize) {
   EXPECT_EQ(layout::ClampClientWidth(300), 640);
   EXPECT_EQ(layout::ClampClientHeight(100), 440);
   EXPECT_EQ(layout::ClampClientWidth(900), 900);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const clsTwipsRect& inner, const clsTwipsRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Left + inner.Width <= outer.Left + outer.Width &&
+         inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+bool Apart(const clsTwipsRect& a, const clsTwipsRect& b) {
+  return a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+         b.Top + b.Height <= a.Top;
+}
+
+TEST(ScreenLayout, AnySizeKeepsTheRightHalfInsideThePlacardAndApart) {
+  const int sizes[][2] = {{640, 440}, {641, 441}, {700, 1000}, {2000, 450}, {1280, 860}, {3840, 2100}};
+  for (const auto& sz : sizes) {
+    for (int players : {0, 2, 3, 4}) {
+      const double W = sz[0] * 15.0, H = sz[1] * 15.0;
+      const clsScreenLayout l = Arranged(players, W, H);
+      const int shown = l.LowerRowVisible ? 4 : 2;
+      std::vector<clsTwipsRect> parts{l.Players};
+      for (int i = 0; i < shown; ++i) {
+        parts.push_back(l.Lists[i]);
+        parts.push_back(l.Labels[i]);
+        parts.push_back(l.Badges[i]);
+      }
+      for (size_t a = 0; a < parts.size(); ++a) {
+        EXPECT_TRUE(Inside(parts[a], l.Placard)) << sz[0] << "x" << sz[1] << " players " << players << " part " << a;
+        EXPECT_GT(parts[a].Height, 0) << sz[0] << "x" << sz[1] << " part " << a;
+        for (size_t b = a + 1; b < parts.size(); ++b)
+          EXPECT_TRUE(Apart(parts[a], parts[b])) << sz[0] << "x" << sz[1] << " players " << players << " " << a << "/" << b;
+      }
+    }
+  }
 }
 
 }  // namespace
