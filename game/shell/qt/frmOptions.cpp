@@ -163,7 +163,7 @@ void frmOptions::Build() {
     auto* button = new QToolButton(sound);
     button->setObjectName(QStringLiteral("cmdPlay%1").arg(i));
     button->setIcon(play);
-    button->setToolTip(QStringLiteral("\u25B6"));
+    button->setAccessibleName(QStringLiteral("\u25B6"));
     connect(button, &QToolButton::clicked, this, [this, i] { PlaySoundRow(i); });
     soundLists_[i] = list;
     playButtons_[i] = button;
@@ -220,8 +220,11 @@ void frmOptions::Build() {
   connect(scan_, &QPushButton::clicked, this, &frmOptions::OpenPortScan);
   connect(cubes_, &QPushButton::clicked, this, &frmOptions::OpenCubeConfiguration);
   connect(browse, &QPushButton::clicked, this, &frmOptions::BrowseDefinitions);
-  connect(tournament_, &QCheckBox::toggled, this, [this] { ReadValues(), UpdateEnabled(); });
-  connect(noSound_, &QCheckBox::toggled, this, [this] { ReadValues(), UpdateEnabled(); });
+  for (QCheckBox* check : {tournament_, noSound_})
+    connect(check, &QCheckBox::toggled, this, [this] {
+      ReadValues();
+      UpdateEnabled();
+    });
   connect(scoreLimit_, &QLineEdit::editingFinished, this, [this] {
     scoreLimit_->setText(ToQString(clsOptionsForm::LeftScoreLimit(FromQString(scoreLimit_->text()))));
   });
