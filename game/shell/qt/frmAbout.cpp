@@ -78,14 +78,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-  auto* texts_ = new QVBoxLayout;
-  texts_->addWidget(name);
-  texts_->addWidget(version_);
-  texts_->addWidget(author);
-  texts_->addWidget(link_);
+  auto* lines = new QVBoxLayout;
+  lines->addWidget(name);
+  lines->addWidget(version_);
+  lines->addWidget(author);
+  lines->addWidget(link_);
   auto* head = new QHBoxLayout;
   head->addWidget(icon);
-  head->addLayout(texts_, 1);
+  head->addLayout(lines, 1);
   auto* top = new QVBoxLayout(this);
   top->addLayout(head);
   top->addWidget(separator);
