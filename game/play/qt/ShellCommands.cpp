@@ -4,6 +4,7 @@
 
 #include "QtText.h"
 #include "clsGameSession.h"
+#include "clsNetworkGame.h"
 #include "clsThemeSoundPlayer.h"
 #include "frmAbout.h"
 #include "frmMain.h"
