@@ -115,4 +115,18 @@ TEST_F(ShellCommandsTest, DoubleClickOnAWordStartsTheLookupProgramWithIt) {
   EXPECT_EQ(args.readAll(), QByteArray("/c1|/d4|CASA; true|"));
 }
 
+TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCloses) {
+  bool chatWhileOpen = true;
+  auto seen = WhenModal<frmOptions>([this, &chatWhileOpen](frmOptions* options) {
+    main->ShowChat();  // what an arriving chat line asks for
+    chatWhileOpen = main->ChatVisible();
+    EXPECT_TRUE(options->ShowChatOnUnload);
+    options->reject();
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_FALSE(chatWhileOpen) << "the chat window must not open over the modal dialog";
+  EXPECT_TRUE(main->ChatVisible());
+}
+
 }  // namespace
