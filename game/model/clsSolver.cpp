@@ -135,13 +135,20 @@ void clsSolver::Search(clsWordlist& wordList) {
   clsLevelLetterLinks* G = levels.Add(std::move(next));
   int n = G->Count();
 
+  // stem[k]: the word that every link of level k continues. A level is
+  // grown from one group of the level above, and a group spells one word,
+  // so a link's word is its level's stem and its own value.
+  std::vector<std::string> stem(3);
+  stem[2] = levels.Item(1)->LinkWithFirstLetter(1)->TileValue();
+
   std::unique_ptr<clsLevelLetterLinks> spare;  // an empty level kept for reuse
   std::string W, previous;  // this pass's word and the last one's, reused
   bool first_pass = true, pathExists = false, isWord = false, done = false;
   while (!done) {
     G = levels.Item(L + 1);
     if (n > 0) {
-      G->Item(n)->getCurrentWord(W);
+      W.assign(stem[L + 1]);
+      W += G->Item(n)->TileValue();
       if (first_pass || W != previous) {
         dictionary_.CheckPath(W, pathExists, isWord);
         ++lookups_;
@@ -157,6 +164,8 @@ void clsSolver::Search(clsWordlist& wordList) {
       if (pathExists) {
         std::unique_ptr<clsLevelLetterLinks> grown = spare ? std::move(spare) : levels.GetNewLevel();
         ++L;
+        if (stem.size() < static_cast<size_t>(L) + 2) stem.resize(static_cast<size_t>(L) + 2);
+        stem[L + 1] = W;
         links_ += Extend(board, seen, *grown, *levels.Item(L), kMaxLinks - links_);
         if (links_ >= kMaxLinks) {
           truncated_ = true;
