@@ -384,22 +384,22 @@ bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) 
   return found;
 }
 
-void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::FindInLexicon(const std::string& T, std::string_view& R, std::string_view& F) {
   SearchCore(T, R, F);
   // A target ending in "S" is searched as a plural, so a record such as
   // MES$ would never answer MES itself. It sits right at the target's place
   // in the order: the word found or the one after it.
   if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
-    for (const std::string* x : {&currworddict_, &F}) {
-      if (EndsWithDollar(*x) && Equal(x->substr(0, x->size() - 1), T)) {
-        R = x->substr(0, x->size() - 1);
+    for (std::string_view x : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(x) && Equal(x.substr(0, x.size() - 1), T)) {
+        R = x.substr(0, x.size() - 1);
         break;
       }
     }
   }
 }
 
-void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::string_view& F) {
   const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
   stripDollar_ = tabbed_ && !pluralCandidate;
   pluralFromStem_ = false;
@@ -422,7 +422,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
       R = currworddict_;
       F = followingword_;
       lowlimit_ = followingwordpos_;
-      lowword_ = F;
+      lowword_ = followingword_;
       return;
     }
     // The latest probe and its following word are adjacent records, so a
@@ -433,7 +433,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     // sorts after it.
     if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
         collation::Compare(T, latestProbe) > 0) {
-      R = F = followingword_;
+      R = F = std::string_view(followingword_);
       return;
     }
   } else {
@@ -544,7 +544,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
   R = currworddict_;
   pluralFromStem_ = plural && EndsWithDollar(currworddict_);
-  if (pluralFromStem_) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
+  if (pluralFromStem_) {
+    pluralScratch_.assign(currworddict_, 0, currworddict_.size() - 1);
+    pluralScratch_ += 's';
+    R = pluralScratch_;
+  }
   F = followingword_;
   if (!trace.empty() && stop) TraceLog().Add(trace);
 }
@@ -562,8 +566,7 @@ bool clsDictionary::WordExists(const std::string& word) {
     blockedLookup_ = true;
     blockPos_ = -2 * kBlock;  // empty
   }
-  std::string& R = foundScratch_;
-  std::string& F = followingScratch_;
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (useBlock) {
     blockedLookup_ = false;
@@ -585,8 +588,7 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
   if (!OpenFile()) return;
-  std::string& R = foundScratch_;
-  std::string& F = followingScratch_;
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;
@@ -600,8 +602,8 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
     // (the plural) does follow, whatever the next record is.
     const bool plural = word.back() == 'S' || word.back() == 's';
     if (probeHadDollar_ && !plural && Equal(currworddict_, word)) IsWord = PathExists = true;
-    for (const std::string* rec : {&currworddict_, &F}) {
-      if (EndsWithDollar(*rec) && Equal(rec->substr(0, rec->size() - 1), word)) IsWord = PathExists = true;
+    for (std::string_view rec : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(rec) && Equal(rec.substr(0, rec.size() - 1), word)) IsWord = PathExists = true;
     }
     // A plural answered by its stem's record: the following word is the
     // stem's, not the plural's, so it cannot rule longer words out.

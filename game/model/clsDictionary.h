@@ -130,8 +130,10 @@ private:
   // search, and following words, still carry their "$".
   std::string_view Key(const std::string& word) const;
 
-  void FindInLexicon(const std::string& text, std::string& found, std::string& following);
-  void SearchCore(const std::string& text, std::string& found, std::string& following);
+  // The word found and its following word, as views of the search state
+  // (valid until the next search).
+  void FindInLexicon(const std::string& text, std::string_view& found, std::string_view& following);
+  void SearchCore(const std::string& text, std::string_view& found, std::string_view& following);
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
@@ -175,6 +177,6 @@ private:
   uint64_t pageReads_ = 0;
   unsigned char scratch_[kWindow] = {};  // windows that reach past the file
   std::string latestProbe_;              // the previous search's probe
-  std::string foundScratch_, followingScratch_;  // answers, reused per call
+  std::string pluralScratch_;            // a plural answered by its stem
   uint64_t fileReads_ = 0;
 };

@@ -142,11 +142,15 @@ void clsSolver::Search(clsWordlist& wordList) {
   stem[2] = levels.Item(1)->LinkWithFirstLetter(1)->TileValue();
 
   std::unique_ptr<clsLevelLetterLinks> spare;  // an empty level kept for reuse
-  std::string W, previous;  // this pass's word and the last one's, reused
+  // This pass's word and the last one's, in two buffers that take turns.
+  std::string words[2];
+  int current = 0;
   bool first_pass = true, pathExists = false, isWord = false, done = false;
   while (!done) {
     G = levels.Item(L + 1);
     if (n > 0) {
+      std::string& W = words[current];
+      const std::string& previous = words[1 - current];
       W.assign(stem[L + 1]);
       W += G->Item(n)->TileValue();
       if (first_pass || W != previous) {
@@ -184,7 +188,7 @@ void clsSolver::Search(clsWordlist& wordList) {
         G->Remove(G->Count());
         n = G->Count();
       }
-      previous.swap(W);
+      current = 1 - current;
     }
     if (n == 0) {
       // Backtrack: drop emptied levels and the group whose subtree is done.
