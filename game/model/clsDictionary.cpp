@@ -1,6 +1,8 @@
 #include "clsDictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -20,6 +22,31 @@ namespace {
 constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
 constexpr unsigned char TAB = 9;
+
+// Byte classes for the scans of a window: one look-up per byte.
+constexpr uint8_t kLineEnd = 1;  // CR or LF
+constexpr uint8_t kWordEnd = 2;  // CR, LF or 0
+constexpr std::array<uint8_t, 256> kByteClass = [] {
+  std::array<uint8_t, 256> c{};
+  c[CR] = c[LF] = kLineEnd | kWordEnd;
+  c[0] = kWordEnd;
+  return c;
+}();
+
+// The scans also look at eight bytes at a time (little-endian loads): the
+// high bit of each byte of the result marks the bytes sought, exactly.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+uint64_t Load8(const unsigned char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
+uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
 
 // A well-formed lexicon needs about log2(size) probes; this only bounds the
 // work on files that break the format (unsorted, bad line ends).
@@ -281,10 +308,19 @@ std::string_view clsDictionary::CutWordField(std::string_view line) const {
 
 std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
   const int begin = pos;
-  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) ++pos;
+  bool found = false;
+  while (kWordScan && pos + 8 <= kWindow - 1) {
+    if (uint64_t m = WordEnds(Load8(byteseq + pos))) {
+      pos += std::countr_zero(m) / 8;
+      found = true;
+      break;
+    }
+    pos += 8;
+  }
+  while (!found && pos < kWindow - 1 && !(kByteClass[byteseq[pos]] & kWordEnd)) ++pos;
   std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return CutWordField(w);
+  return tabbed_ ? CutWordField(w) : w;
 }
 
 void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
@@ -301,8 +337,17 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
 
   // Back to the line start: the nearest CR or LF before the probe byte.
   int j = probe;
-  while (j > 0 && window[j] != CR && window[j] != LF) --j;
-  while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
+  bool found = false;
+  while (kWordScan && j >= 8) {
+    if (uint64_t m = LineEnds(Load8(window + j - 7))) {
+      j = j - 7 + (63 - std::countl_zero(m)) / 8;
+      found = true;
+      break;
+    }
+    j -= 8;
+  }
+  while (!found && j > 0 && !(kByteClass[window[j]] & kLineEnd)) --j;
+  while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
   word = {};
   if (j < kWindow) word = getWordInbytes(window, j);
   followingwordpos_ = p + (j - probe);
