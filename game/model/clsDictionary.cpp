@@ -186,7 +186,7 @@ void clsDictionary::ResetSearch() {
   currworddict_.clear();
   followingwordpos_ = 0;
   lasstack_ = 0;
-  PrevHighWord_.assign(kStackGrow, std::string());
+  PrevHighWord_.assign(kStackGrow, Word());
   PrevHighlimit_.assign(kStackGrow, 0);
 }
 
@@ -228,14 +228,20 @@ void clsDictionary::CheckPagesCurrent() {
 }
 
 const unsigned char* clsDictionary::Page(int64_t page) {
+  // Direct-mapped: a page has one slot, so a look-up is one comparison.
+  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.data() + slot * kPageSize;
+  return LoadPage(page);
+}
+
+const unsigned char* clsDictionary::LoadPage(int64_t page) {
   if (pageTags_.empty()) {
     pages_.assign(static_cast<size_t>(kCachePages) * kPageSize, 0);
     pageTags_.assign(kCachePages, -1);
   }
-  // Direct-mapped: a page has one slot, so a look-up is one comparison.
   const size_t slot = static_cast<size_t>(page) % kCachePages;
   unsigned char* data = pages_.data() + slot * kPageSize;
-  if (pageTags_[slot] != page) {
+  {
     ++pageReads_;
     size_t got = 0;
     const off_t at = static_cast<off_t>(page) * kPageSize;
@@ -285,10 +291,11 @@ const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch
     blockPos_ = start;
     ++fileReads_;
   }
-  const int64_t offset = start - 1;
-  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_ &&
-      offset / kPageSize == (offset + kWindow - 1) / kPageSize)
-    return Page(offset / kPageSize) + offset % kPageSize;  // in place
+  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_) {
+    const uint64_t offset = static_cast<uint64_t>(start - 1);
+    if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
+      return Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
+  }
   const uint64_t counted = fileReads_;
   ReadBytes(start, scratch, kWindow);
   fileReads_ = counted;
@@ -355,7 +362,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   if (j < kWindow) following = getWordInbytes(window, j);
 }
 
-std::string_view clsDictionary::Key(const std::string& word) const {
+std::string_view clsDictionary::Key(std::string_view word) const {
   std::string_view w = word;
   if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
   return w;
@@ -382,8 +389,8 @@ int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
   return (k % 2 == 0) ? k : k + 1;
 }
 
-void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
-  if (lasstack_ > 0 && PrevHighWord_[lasstack_ - 1] == word) return;
+void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
+  if (lasstack_ > 0 && std::string_view(PrevHighWord_[lasstack_ - 1]) == std::string_view(word)) return;
   if (lasstack_ >= static_cast<int>(PrevHighWord_.size())) {
     PrevHighWord_.resize(PrevHighWord_.size() + kStackGrow);
     PrevHighlimit_.resize(PrevHighlimit_.size() + kStackGrow, 0);
@@ -395,8 +402,7 @@ void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
 
 bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
   const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
-  const std::string savedHighword = highword_, savedCurr = currworddict_,
-                    savedFollowing = followingword_;
+  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_;
   highlimit_ = mid;
   highword_ = currworddict_;
   bool found = false, subStop = false;
@@ -454,7 +460,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
 
   // Kept without a copy: the strings trade places.
   latestProbe_.swap(currworddict_);
-  const std::string& latestProbe = latestProbe_;
+  const Word& latestProbe = latestProbe_;
   currworddict_.clear();
   int c = collation::Compare(T, Key(lowword_));
   // A plural's stem record sorts before the plural itself; when an earlier
@@ -532,7 +538,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
     int64_t mid = MidPoint(lowlimit_, highlimit_);
     ReadProbe(mid);
     if (tracing)
-      trace += lowword_ + "-" + currworddict_ + "-" + highword_ + " >>" + followingword_ + "\r\n";
+      trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
     if (Equal(Key(highword_), Key(lowword_))) stop = true;
     int e = collation::Compare(T, currworddict_);
     if (e > 0) {
@@ -663,15 +669,15 @@ void clsDictionary::CheckPathStop() {
 
 std::string clsDictionary::StatusText() const {
   const std::string crlf = "\r\n";
-  std::string s = "currworddict=" + currworddict_ + crlf + "lowword=" + lowword_ + crlf +
-                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_ + crlf +
+  std::string s = "currworddict=" + currworddict_.str() + crlf + "lowword=" + lowword_.str() + crlf +
+                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_.str() + crlf +
                   "highlimit=" + std::to_string(highlimit_) + crlf +
-                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_ +
+                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_.str() +
                   crlf + "followingwordpos=" + std::to_string(followingwordpos_) + crlf +
                   "PrevHighWord= " + crlf;
   size_t live = 0;
   while (live < PrevHighWord_.size() && !PrevHighWord_[live].empty()) ++live;
-  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i] + crlf;
+  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i].str() + crlf;
   s += "PrevHighlimit=" + crlf;
   for (size_t i = 0; i < live; ++i)
     s += " " + std::to_string(i) + "-" + std::to_string(PrevHighlimit_[i]) + crlf;

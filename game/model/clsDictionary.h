@@ -17,7 +17,9 @@
 // file.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,12 +75,12 @@ public:
   int64_t FirstWordPos() const { return firstWordPos_; }
   const std::string& LastWord() const { return lastWord_; }
   int64_t LastWordPos() const { return lastWordPos_; }
-  const std::string& currworddict() const { return currworddict_; }
-  const std::string& followingword() const { return followingword_; }
+  std::string currworddict() const { return currworddict_.str(); }
+  std::string followingword() const { return followingword_.str(); }
   int64_t followingwordpos() const { return followingwordpos_; }
-  const std::string& lowword() const { return lowword_; }
+  std::string lowword() const { return lowword_.str(); }
   int64_t lowlimit() const { return lowlimit_; }
-  const std::string& highword() const { return highword_; }
+  std::string highword() const { return highword_.str(); }
   int64_t highlimit() const { return highlimit_; }
   int lasstack() const { return lasstack_; }
   bool PathCheckMode() const { return pathCheckMode_; }
@@ -110,6 +112,8 @@ private:
   // Page `page` (0-based, kPageSize bytes) of the file, zero-filled past its
   // end: from the cache, or read into it.
   const unsigned char* Page(int64_t page);
+  // The miss path of Page: reads the page into its slot.
+  [[gnu::noinline]] const unsigned char* LoadPage(int64_t page);
   // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
   // whatever lies outside the file.
   void ReadBytes(int64_t pos, unsigned char* out, int count);
@@ -128,7 +132,7 @@ private:
   void ReadProbe(int64_t p);
   // A remembered word as this search compares it: bounds kept from a plural
   // search, and following words, still carry their "$".
-  std::string_view Key(const std::string& word) const;
+  std::string_view Key(std::string_view word) const;
 
   // The word found and its following word, as views of the search state
   // (valid until the next search).
@@ -137,7 +141,7 @@ private:
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
-  void PushHigh(const std::string& word, int64_t limit);
+  void PushHigh(std::string_view word, int64_t limit);
   static int64_t MidPoint(int64_t low, int64_t high);
 
   MessageBoxFn messageBox_;
@@ -150,9 +154,40 @@ private:
   int64_t firstWordPos_ = 0, lastWordPos_ = 0;
   int64_t fileLength_ = 0;
 
-  std::string lowword_, highword_, currworddict_, followingword_;
+  // A word of the search state: no longer than a window, kept inline, so
+  // that the copies a probe makes move a few bytes and never allocate.
+  class Word {
+   public:
+    Word() = default;
+    Word(const Word& other) { assign(other); }
+    Word& operator=(const Word& other) {
+      assign(other);
+      return *this;
+    }
+    Word& operator=(std::string_view w) {
+      assign(w);
+      return *this;
+    }
+    void assign(std::string_view w) {
+      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      std::memmove(data_, w.data(), size_);  // w may be a view of this word
+    }
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    char back() const { return data_[size_ - 1]; }
+    void swap(Word& other) { std::swap(*this, other); }
+    operator std::string_view() const { return {data_, size_}; }
+    std::string str() const { return std::string(data_, size_); }
+
+   private:
+    char data_[kWindow];
+    uint16_t size_ = 0;
+  };
+
+  Word lowword_, highword_, currworddict_, followingword_;
   int64_t lowlimit_ = 0, highlimit_ = 0, followingwordpos_ = 0;
-  std::vector<std::string> PrevHighWord_;
+  std::vector<Word> PrevHighWord_;
   std::vector<int64_t> PrevHighlimit_;
   int lasstack_ = 0;
 
@@ -176,7 +211,7 @@ private:
   struct timespec fileTime_ = {};
   uint64_t pageReads_ = 0;
   unsigned char scratch_[kWindow] = {};  // windows that reach past the file
-  std::string latestProbe_;              // the previous search's probe
+  Word latestProbe_;                     // the previous search's probe
   std::string pluralScratch_;            // a plural answered by its stem
   uint64_t fileReads_ = 0;
 };
