@@ -52,6 +52,7 @@ uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
 // work on files that break the format (unsorted, bad line ends).
 constexpr int kMaxProbes = 256;
 
+
 using collation::Equal;
 
 bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
@@ -184,6 +185,7 @@ void clsDictionary::ResetSearch() {
   highword_.clear();
   followingword_.clear();
   currworddict_.clear();
+  precedingword_.clear();
   followingwordpos_ = 0;
   lasstack_ = 0;
   PrevHighWord_.assign(kStackGrow, Word());
@@ -376,6 +378,7 @@ void clsDictionary::ReadProbe(int64_t p) {
   if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
   currworddict_.assign(word);
   followingword_.assign(following);
+  precedingword_ = currworddict_;
 }
 
 // ----------------------------------------------------------------- search
@@ -402,7 +405,8 @@ void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
 
 bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
   const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
-  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_;
+  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_,
+             savedPreceding = precedingword_;
   highlimit_ = mid;
   highword_ = currworddict_;
   bool found = false, subStop = false;
@@ -431,6 +435,7 @@ bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) 
   mid = savedMid;
   currworddict_ = savedCurr;
   followingword_ = savedFollowing;
+  precedingword_ = savedPreceding;
   followingwordpos_ = savedPos;
   return found;
 }
@@ -458,9 +463,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
   const bool plural = pluralCandidate;
   const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
 
-  // Kept without a copy: the strings trade places.
-  latestProbe_.swap(currworddict_);
-  const Word& latestProbe = latestProbe_;
   currworddict_.clear();
   int c = collation::Compare(T, Key(lowword_));
   // A plural's stem record sorts before the plural itself; when an earlier
@@ -476,14 +478,14 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
       lowword_ = followingword_;
       return;
     }
-    // The latest probe and its following word are adjacent records, so a
-    // target between them needs no file read. The solver asks in character
-    // code order, which puts "Ñ" after "Z" while the lexicon puts it after
-    // "N": the target must also lie above the probe, not just the low bound.
-    // Not in the tabbed layout, where a record X$ also stands for XS, which
-    // sorts after it.
-    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
-        collation::Compare(T, latestProbe) > 0) {
+    // The following word and the record before it are adjacent records, so
+    // a target between them needs no file read. The solver asks in
+    // character code order, which puts "Ñ" after "Z" while the lexicon puts
+    // it after "N": the target must also lie above that record, not just
+    // above the low bound. Not in the tabbed layout, where a record X$ also
+    // stands for XS, which sorts after it.
+    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && !precedingword_.empty() &&
+        collation::Compare(T, precedingword_) > 0 && collation::Compare(T, followingword_) <= 0) {
       R = F = std::string_view(followingword_);
       return;
     }

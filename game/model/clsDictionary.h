@@ -211,7 +211,9 @@ private:
   struct timespec fileTime_ = {};
   uint64_t pageReads_ = 0;
   unsigned char scratch_[kWindow] = {};  // windows that reach past the file
-  Word latestProbe_;                     // the previous search's probe
+  // The record whose following word followingword_ is; it stays when a
+  // search is answered without reading.
+  Word precedingword_;
   std::string pluralScratch_;            // a plural answered by its stem
   uint64_t fileReads_ = 0;
 };
