@@ -238,7 +238,7 @@ const unsigned char* clsDictionary::Page(int64_t page) {
 
 const unsigned char* clsDictionary::LoadPage(int64_t page) {
   if (pageTags_.empty()) {
-    pages_.assign(static_cast<size_t>(kCachePages) * kPageSize, 0);
+    pages_.assign(static_cast<size_t>(kCachePages) * kPageSize + kPadding, 0);
     pageTags_.assign(kCachePages, -1);
   }
   const size_t slot = static_cast<size_t>(page) % kCachePages;
@@ -376,8 +376,8 @@ void clsDictionary::ReadProbe(int64_t p) {
   // The latest probe's word, without its "$" when stripping.
   probeHadDollar_ = EndsWithDollar(word);
   if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
-  currworddict_.assign(word);
-  followingword_.assign(following);
+  currworddict_.AssignFromWindow(word);
+  followingword_.AssignFromWindow(following);
   precedingword_ = currworddict_;
 }
 

@@ -96,6 +96,8 @@ private:
   static constexpr int kStackGrow = 33;    // stack slots added at a time
   static constexpr int kPageSize = 4096;
   static constexpr int kCachePages = 256;  // 1 MiB
+  // Readable bytes past the end of every window, for Word::AssignFromWindow.
+  static constexpr size_t kPadding = 16;
 
   // Shows and keeps a load error; returns false (the step failed).
   bool Fail(const std::string& text);
@@ -159,9 +161,9 @@ private:
   class Word {
    public:
     Word() = default;
-    Word(const Word& other) { assign(other); }
+    Word(const Word& other) { CopyFrom(other); }
     Word& operator=(const Word& other) {
-      assign(other);
+      CopyFrom(other);
       return *this;
     }
     Word& operator=(std::string_view w) {
@@ -172,6 +174,14 @@ private:
       size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
       std::memmove(data_, w.data(), size_);  // w may be a view of this word
     }
+    // The same for a view into a window, where kPadding bytes from the
+    // word's start can always be read: short words move in one go.
+    void AssignFromWindow(std::string_view w) {
+      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      if (size_ == 0) return;  // an empty view may point nowhere
+      if (size_ <= kPadding) std::memcpy(data_, w.data(), kPadding);
+      else std::memcpy(data_, w.data(), size_);
+    }
     void clear() { size_ = 0; }
     bool empty() const { return size_ == 0; }
     size_t size() const { return size_; }
@@ -181,7 +191,14 @@ private:
     std::string str() const { return std::string(data_, size_); }
 
    private:
-    char data_[kWindow];
+    void CopyFrom(const Word& other) {
+      if (this == &other) return;
+      size_ = other.size_;
+      if (size_ <= kPadding) std::memcpy(data_, other.data_, kPadding);
+      else std::memcpy(data_, other.data_, size_);
+    }
+
+    char data_[kWindow] = {};
     uint16_t size_ = 0;
   };
 
@@ -210,7 +227,7 @@ private:
   int64_t fileSize_ = -1;
   struct timespec fileTime_ = {};
   uint64_t pageReads_ = 0;
-  unsigned char scratch_[kWindow] = {};  // windows that reach past the file
+  unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file
   // The record whose following word followingword_ is; it stays when a
   // search is answered without reading.
   Word precedingword_;
