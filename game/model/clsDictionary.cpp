@@ -232,17 +232,20 @@ void clsDictionary::CheckPagesCurrent() {
 const unsigned char* clsDictionary::Page(int64_t page) {
   // Direct-mapped: a page has one slot, so a look-up is one comparison.
   const size_t slot = static_cast<size_t>(page) % kCachePages;
-  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.data() + slot * kPageSize;
+  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
   return LoadPage(page);
 }
 
 const unsigned char* clsDictionary::LoadPage(int64_t page) {
   if (pageTags_.empty()) {
-    pages_.assign(static_cast<size_t>(kCachePages) * kPageSize + kPadding, 0);
+    // Not cleared: a slot is written whole before it is read, and memory
+    // the cache never uses is never touched.
+    pages_.reset(new unsigned char[static_cast<size_t>(kCachePages) * kPageSize + kPadding]);
+    std::memset(pages_.get() + static_cast<size_t>(kCachePages) * kPageSize, 0, kPadding);
     pageTags_.assign(kCachePages, -1);
   }
   const size_t slot = static_cast<size_t>(page) % kCachePages;
-  unsigned char* data = pages_.data() + slot * kPageSize;
+  unsigned char* data = pages_.get() + slot * kPageSize;
   {
     ++pageReads_;
     size_t got = 0;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,7 +223,7 @@ private:
   // The page cache: a fixed number of file pages, so memory stays flat
   // whatever the lexicon's size. Ascending look-ups (the solver's) and the
   // first probes of every search keep hitting the same pages.
-  std::vector<unsigned char> pages_;
+  std::unique_ptr<unsigned char[]> pages_;
   std::vector<int64_t> pageTags_;  // page held by each slot, -1 for none
   int64_t fileSize_ = -1;
   struct timespec fileTime_ = {};
