@@ -212,6 +212,7 @@ void clsDictionary::CloseFile() {
 
 void clsDictionary::ForgetPages() {
   std::fill(pageTags_.begin(), pageTags_.end(), -1);
+  lastCheck_ = std::chrono::steady_clock::now();
   fileSize_ = -1;
   fileTime_ = {};
   if (fd_ < 0) return;
@@ -222,6 +223,11 @@ void clsDictionary::ForgetPages() {
 }
 
 void clsDictionary::CheckPagesCurrent() {
+  // At most once per interval: asking the system costs as much as a short
+  // look-up, and a file is not rewritten that often.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCheck_ < kCheckInterval) return;
+  lastCheck_ = now;
   struct stat st{};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
   // Rewritten in place since the pages were read: read them again.

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -110,7 +111,8 @@ private:
   void CloseFile();
   // Empties the page cache and notes the file's size and time.
   void ForgetPages();
-  // Empties the page cache when the file has changed since it was filled.
+  // Empties the page cache when the file has changed since it was filled
+  // (looked at once per kCheckInterval).
   void CheckPagesCurrent();
   // Page `page` (0-based, kPageSize bytes) of the file, zero-filled past its
   // end: from the cache, or read into it.
@@ -228,6 +230,8 @@ private:
   int64_t fileSize_ = -1;
   struct timespec fileTime_ = {};
   uint64_t pageReads_ = 0;
+  static constexpr std::chrono::milliseconds kCheckInterval{250};
+  std::chrono::steady_clock::time_point lastCheck_{};
   unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file
   // The record whose following word followingword_ is; it stays when a
   // search is answered without reading.
