@@ -324,7 +324,7 @@ std::string_view clsDictionary::CutWordField(std::string_view line) const {
   return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
 }
 
-std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
   const int begin = pos;
   bool found = false;
   while (kWordScan && pos + 8 <= kWindow - 1) {

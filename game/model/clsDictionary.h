@@ -131,7 +131,7 @@ private:
   // falls on a line end) and the word after it; sets followingwordpos_.
   // The views point into the window and live until the next read.
   void getWordAt(int64_t p, std::string_view& word, std::string_view& following);
-  std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
+  [[gnu::always_inline]] inline std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
   std::string_view CutWordField(std::string_view line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
