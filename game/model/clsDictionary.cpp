@@ -235,7 +235,7 @@ void clsDictionary::CheckPagesCurrent() {
     ForgetPages();
 }
 
-const unsigned char* clsDictionary::Page(int64_t page) {
+inline const unsigned char* clsDictionary::Page(int64_t page) {
   // Direct-mapped: a page has one slot, so a look-up is one comparison.
   const size_t slot = static_cast<size_t>(page) % kCachePages;
   if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
@@ -293,7 +293,7 @@ void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
   }
 }
 
-const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
   // In path-check mode the read-ahead block decides what counts as a read
   // of the file; the bytes themselves come from the page cache either way.
   if (!pathCheckMode_ && !blockedLookup_) {

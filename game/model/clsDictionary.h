@@ -116,7 +116,7 @@ private:
   void CheckPagesCurrent();
   // Page `page` (0-based, kPageSize bytes) of the file, zero-filled past its
   // end: from the cache, or read into it.
-  const unsigned char* Page(int64_t page);
+  [[gnu::always_inline]] inline const unsigned char* Page(int64_t page);
   // The miss path of Page: reads the page into its slot.
   [[gnu::noinline]] const unsigned char* LoadPage(int64_t page);
   // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
@@ -125,7 +125,7 @@ private:
   // The 201 bytes of the window starting at `start`: in place in the page
   // cache when they lie within one page of the file, else copied into
   // `scratch`.
-  const unsigned char* Window(int64_t start, unsigned char* scratch);
+  [[gnu::always_inline]] inline const unsigned char* Window(int64_t start, unsigned char* scratch);
 
   // The word of the line holding byte `p` (or of the next line when `p`
   // falls on a line end) and the word after it; sets followingwordpos_.
