@@ -58,8 +58,9 @@ public:
   // True when the lexicon holds `word` (case-insensitive).
   bool WordExists(const std::string& word);
 
-  // Path-check mode for the solver: serves probes from a 1,001-byte
-  // read-ahead block (kept as bookkeeping over the page cache). WordExists must not be called in between.
+  // Path-check mode for the solver. The 1,001-byte read-ahead block is kept
+  // as bookkeeping over the page cache (FileReads). WordExists must not be
+  // called in between.
   void CheckPathStart();
   // IsWord: `word` is in the lexicon. PathExists: some longer lexicon word may
   // start with `word`.
