@@ -628,6 +628,14 @@ bool clsDictionary::WordExists(const std::string& word) {
     blockedLookup_ = true;
     blockPos_ = -2 * kBlock;  // empty
   }
+  if (!pathCheckMode_) {
+    // A player's words come in no order: the bounds of the previous word
+    // narrow nothing, and a search over the whole file meets the same
+    // first probes every time, which the page cache then holds.
+    lowword_.clear();
+    lowlimit_ = 0;
+    lasstack_ = 0;
+  }
   std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (useBlock) {
