@@ -89,6 +89,11 @@ void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
 void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
   const std::string_view command = std::string_view(msg).substr(0, kCommandWidth);
   const std::string rest = msg.size() > size_t(kCommandWidth) ? msg.substr(kCommandWidth) : std::string();
+  // Only the host deals, cancels and clears the scores. A guest's attempt is
+  // neither relayed nor obeyed, and a guest hears the host as 2 (or 1, the
+  // reset's origin), other guests' relayed messages as 3 and 4.
+  if ((command == kNewGame || command == kCancel || command == kReset) && (isServer_ || PlayerNum > kHostOrigin))
+    return;
   if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
   if (command == kHandshake) {
     sendMessage(std::string(kPlayer) + nickName_, PlayerNum, kHostOrigin);

@@ -121,6 +121,22 @@ TEST(NetLoopback, HostsDealAndEndOfGameReachEveryGuest) {
   }));
 }
 
+TEST(NetLoopback, OnlyTheHostDealsCancelsAndClearsScores) {
+  Game game(2);
+  // A guest that sends the host's commands: nobody obeys them.
+  for (const char* msg : {"NEWGAME 11310  200ABCDEFGHIJKLMNOPQRSTUVWXY", "CANCEL  ", "RESET   "})
+    game[2].MP().sendMessage(msg, 0, 2);
+  game[2].MP().SendWord("MARK");
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("Word MARK 3") && game[1].Has("Word MARK 3"); }));
+  for (int n = 0; n < 2; ++n)
+    for (const char* event : {"CancelGame", "Reset"}) EXPECT_FALSE(game[n].Has(event)) << n << " " << event;
+  for (int n = 0; n < 2; ++n)
+    for (const auto& e : game[n].log) EXPECT_NE(e.rfind("NewGame", 0), 0u) << n << " " << e;
+  // The host's own still arrive.
+  game[0].MP().CancelGame();
+  EXPECT_TRUE(RunUntil([&] { return game[1].Has("CancelGame") && game[2].Has("CancelGame"); }));
+}
+
 TEST(NetLoopback, AReturningPlayerGetsItsNumberBack) {
   Game game(2);
   game.nodes[1].reset();  // G2 leaves; its socket on the host breaks
