@@ -187,7 +187,13 @@ void clsMsgProcessor::Drop(int position) {
   Link& c = connections_[position - 1];
   c.socket->Close();
   c.splitter.Reset();
-  ReportBroken(position);
+  if (!JoinEndedEarly(*c.socket)) ReportBroken(position);
+}
+
+bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
+  if (isServer_ || !observer_ || !playerList_ || playerList_->NumberOfPlayers() > 1) return false;
+  observer_->SocketError(socket, kHostGoneEarly, "The host closed the connection.");
+  return true;
 }
 
 void clsMsgProcessor::WatchForStall(int position) {
@@ -202,7 +208,8 @@ void clsMsgProcessor::WatchForStall(int position) {
 }
 
 void clsMsgProcessor::SocketClosed(clsINetSocket& socket) {
-  if (int position = PositionOf(socket)) ReportBroken(position);
+  if (int position = PositionOf(socket))
+    if (!JoinEndedEarly(socket)) ReportBroken(position);
 }
 
 void clsMsgProcessor::SocketError(clsINetSocket& socket, int number, const std::string& description) {

@@ -241,4 +241,18 @@ TEST_F(NetworkGameTest, FailedHostingAndJoiningGoBackOffline) {
   EXPECT_EQ(second.session->Options().LatestHostAddresses(0), "127.0.0.1");
 }
 
+TEST_F(NetworkGameTest, APlayerTurnedAwayByAFullGameGoesBackOffline) {
+  Start(3);
+  Machine fifth("Fifi", m[0]->Port());
+  ASSERT_TRUE(fifth.net->Join("127.0.0.1"));
+  ASSERT_TRUE(RunUntil([&] { return fifth.view.status == LoadText(134); }));
+  ASSERT_EQ(fifth.view.messages.size(), 1u);
+  EXPECT_EQ(fifth.view.messages[0].rfind("Communication error: ", 0), 0u);
+  EXPECT_EQ(fifth.net->Processor(), nullptr);
+  EXPECT_TRUE(fifth.view.menus.Join);
+  EXPECT_FALSE(fifth.view.menus.Disconnect);
+  EXPECT_FALSE(fifth.session->Status().InternetGame);
+  EXPECT_EQ(m[0]->net->PlayerList().NumberOfPlayers(), 4);
+}
+
 }  // namespace

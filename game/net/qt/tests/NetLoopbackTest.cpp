@@ -156,8 +156,11 @@ TEST(NetLoopback, AFifthPlayerAndLateJoinersAreTurnedAway) {
   Game game(3);
   Node fifth("Fifth");
   fifth.Join(game.port);
-  ASSERT_TRUE(RunUntil([&] { return fifth.joined; }));  // the connection is accepted, then closed
-  EXPECT_TRUE(RunUntil([&] { return fifth.Has("Lost 2"); }));
+  // The connection is accepted, then closed before the host said who it is:
+  // the join failed.
+  ASSERT_TRUE(RunUntil([&] { return fifth.joined; }));
+  EXPECT_TRUE(RunUntil([&] { return fifth.joinFailed; }));
+  EXPECT_EQ(fifth.Link().Processor(), nullptr);
   EXPECT_EQ(game[0].NumberOfPlayers(), 4);
 
   // From the first game on the host no longer listens.
