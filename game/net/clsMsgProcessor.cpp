@@ -52,6 +52,11 @@ clsINetSocket* clsMsgProcessor::Connection(int position) const {
   return connections_[position - 1].socket;
 }
 
+bool clsMsgProcessor::Receiving(const clsINetSocket& socket) const {
+  const int position = PositionOf(socket);
+  return position && connections_[position - 1].splitter.Pending() > 0;
+}
+
 int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
   for (size_t i = 0; i < connections_.size(); ++i)
     if (connections_[i].socket == &socket) return static_cast<int>(i) + 1;

@@ -82,6 +82,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   int ConnectionCount() const { return static_cast<int>(connections_.size()); }
   // Connection at position 1..ConnectionCount(); nullptr outside.
   clsINetSocket* Connection(int position) const;
+  // Part of a frame from this connection is held back, waiting for the rest.
+  bool Receiving(const clsINetSocket& socket) const;
 
   void ProcessMessage(const std::string& msg, int PlayerNum);
   // PlayerDest 0: every connection in order; else player PlayerDest's. False

@@ -172,6 +172,16 @@ TEST(NetLoopback, AFifthPlayerAndLateJoinersAreTurnedAway) {
   EXPECT_EQ(late.Link().Processor(), nullptr);
 }
 
+TEST(NetLoopback, ANewcomerThatNeverSaysWhoItIsMakesRoomForTheNext) {
+  Game game(1);
+  RawPeer silent(game.port);
+  ASSERT_TRUE(silent.WaitFor("KUBRO"));
+  // Connected but mute: after the time limit its place goes to the next.
+  EXPECT_TRUE(RunUntil([&] { return silent.socket.state() == QAbstractSocket::UnconnectedState; }));
+  Node& next = game.AddGuest("Next");
+  EXPECT_EQ(next.Names(), (std::vector<std::string>{"Next", "Host", "G2"}));
+}
+
 TEST(NetLoopback, HostingOnAPortInUseFails) {
   QTcpServer taken;
   ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
