@@ -115,6 +115,7 @@ void clsNetworkGame::Disconnect() {
   CancelCurrentGame();
   session_.Status().InternetGame = false;
   session_.Status().IsServer = false;
+  session_.SetGameInProgress(false);  // Clear all Scores was the host's
   link_.Disconnect();
   players_.Clear();
   session_.SetConnectionMenus(true);

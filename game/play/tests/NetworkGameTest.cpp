@@ -199,6 +199,12 @@ TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {
   EXPECT_EQ(m[1]->net->PlayerList().GetTotalScore(1), 1);
   m[0]->net->ClearAllScores();
   ASSERT_TRUE(RunUntil([&] { return m[1]->net->PlayerList().GetTotalScore(1) == 0; }));
+  // Offline again: nothing of the host's commands is left on.
+  m[0]->net->Disconnect();
+  const clsMenuStates& menus = m[0]->session->Menus();
+  EXPECT_FALSE(menus.Clear);
+  EXPECT_FALSE(menus.Disconnect || menus.Chat || menus.ReadyVisible);
+  EXPECT_TRUE(menus.New && menus.StartAsHost && menus.Join);
 }
 
 TEST_F(NetworkGameTest, ReadyAloneDealsNothingAndChatReachesTheOthers) {
