@@ -80,6 +80,9 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
 }
 
 void clsMsgProcessor::ReportBroken(int position) {
+  // A newcomer gone before its name arrived is in nobody's list: telling
+  // the guests of a player they cannot find helps none of them.
+  if (isServer_ && playerList_ && position + 1 > playerList_->NumberOfPlayers()) return;
   if (isServer_) BroadCastMessage(kDisconnect, position + 1);
   if (callBack_) callBack_->CommunicationError(position + 1);
 }

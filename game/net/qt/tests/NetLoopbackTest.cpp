@@ -182,6 +182,20 @@ TEST(NetLoopback, ANewcomerThatNeverSaysWhoItIsMakesRoomForTheNext) {
   EXPECT_EQ(next.Names(), (std::vector<std::string>{"Next", "Host", "G2"}));
 }
 
+TEST(NetLoopback, ANewcomerGoneBeforeItsNameIsNobodysLoss) {
+  Game game(1);
+  {
+    RawPeer gone(game.port);
+    ASSERT_TRUE(gone.WaitFor("KUBRO"));
+  }
+  game[0].MP().SendWord("AFTER");  // also finds the broken connection
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("Word AFTER 2"); }));
+  nettest::Settle();
+  // Nobody hears of a player that never was in any list.
+  EXPECT_FALSE(game[0].Has("Lost 3"));
+  EXPECT_FALSE(game[1].Has("Lost 3"));
+}
+
 TEST(NetLoopback, HostingOnAPortInUseFails) {
   QTcpServer taken;
   ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
@@ -239,6 +253,8 @@ TEST(NetLoopback, AFrameThatNeverCompletesEndsWithThePeer) {
   Game game(1);
   RawPeer raw(game.port);
   ASSERT_TRUE(raw.WaitFor("KUBRO"));
+  raw.Send(clsFrameSplitter::BuildFrame("PLAYER  Raw", 2));
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("NewPlayer Raw 3"); }));
   raw.Send("99999" + std::string("3NEWWORD ") + std::string(1000, 'A'));
   nettest::Settle(Node::kStallLimitMs / 3);
   raw.Send(std::string(1000, 'B'));  // still coming: waiting is fine
