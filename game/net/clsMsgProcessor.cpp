@@ -102,6 +102,8 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
   // reset's origin), other guests' relayed messages as 3 and 4.
   if ((command == kNewGame || command == kCancel || command == kReset) && (isServer_ || PlayerNum > kHostOrigin))
     return;
+  // A newcomer speaks for its player once it has said who it is.
+  if (isServer_ && command != kPlayer && playerList_ && PlayerNum > playerList_->NumberOfPlayers()) return;
   if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
   if (command == kHandshake) {
     sendMessage(std::string(kPlayer) + nickName_, PlayerNum, kHostOrigin);

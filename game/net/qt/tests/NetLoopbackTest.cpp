@@ -182,6 +182,19 @@ TEST(NetLoopback, ANewcomerThatNeverSaysWhoItIsMakesRoomForTheNext) {
   EXPECT_EQ(next.Names(), (std::vector<std::string>{"Next", "Host", "G2"}));
 }
 
+TEST(NetLoopback, ANewcomerSpeaksOnlyOnceItHasSaidWhoItIs) {
+  Game game(1);
+  RawPeer raw(game.port);
+  ASSERT_TRUE(raw.WaitFor("KUBRO"));
+  raw.Send(clsFrameSplitter::BuildFrame("NEWWORD EARLY", 2) + clsFrameSplitter::BuildFrame("CHAT    early", 2) +
+           clsFrameSplitter::BuildFrame("PLAYER  Raw", 2) + clsFrameSplitter::BuildFrame("NEWWORD LATE", 2));
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("Word LATE 3") && game[0].Has("Word LATE 3"); }));
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_FALSE(game[n].Has("Word EARLY 3")) << n;
+    EXPECT_FALSE(game[n].Has("Chat early 3")) << n;
+  }
+}
+
 TEST(NetLoopback, ANewcomerGoneBeforeItsNameIsNobodysLoss) {
   Game game(1);
   {
