@@ -137,6 +137,7 @@ void clsNetworkGame::CancelCurrentGame() {
   resultsShown_ = true;  // a cancelled game scores nothing
   if (!session_.Status().InternetGame) return;
   SetReadyEnabled(true);
+  if (Guest()) SetNewEnabled(false);  // only the host deals
   if (Processor()) SetNetworkStatus(clsMsgProcessor::kConnected);
   if (session_.Status().IsServer) {
     if (players_.NumberOfPlayers() > 1) {
@@ -194,6 +195,7 @@ bool clsNetworkGame::NetworkDeal() {
 }
 
 void clsNetworkGame::TimeUp() {
+  if (Guest()) SetNewEnabled(false);  // only the host deals
   SetNetworkStatus(clsMsgProcessor::kConnected);
   if (clsMsgProcessor* mp = Processor()) mp->SendGameOver(session_.LastShownScore());
   GameOverRule(1);

@@ -100,6 +100,8 @@ TEST_F(NetworkGameTest, AGameWithMaskedAndUniqueWordsOnTwoMachines) {
   EXPECT_EQ(m[1]->table.Line(1), "2|Gus|1|1|1|1|1|1|0|0|0|0|1");
   EXPECT_EQ(m[1]->table.Line(2), "1|Hana|5|5|1|1|5|5|0|1|0|0|0");
   EXPECT_TRUE(m[1]->session->Menus().ReadyEnabled);
+  // Only the host deals: a guest's New would start a game nobody else plays.
+  EXPECT_FALSE(m[1]->session->Menus().New);
 }
 
 TEST_F(NetworkGameTest, WithoutMaskingSharedWordsAreMarkedAfterTheTotals) {
@@ -192,6 +194,7 @@ TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {
   ASSERT_TRUE(RunUntil([&] { return !m[1]->session->Status().gameinprogress; }));
   EXPECT_EQ(m[1]->view.status, "GAME CANCELLED");
   EXPECT_TRUE(m[1]->session->Menus().ReadyEnabled);
+  EXPECT_FALSE(m[1]->session->Menus().New);
   AllReady();
   m[1]->Type("CARD");
   AllTimeUp();
