@@ -69,12 +69,15 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
   int first = 1, last = ConnectionCount();
   if (PlayerDest != 0) first = last = PlayerDest - 1;
   // By index: a callback below may add connections, never removes any.
+  const std::weak_ptr<int> alive = alive_;
   for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
     clsINetSocket& socket = *connections_[position - 1].socket;
-    if (socket.IsConnected())
+    if (socket.IsConnected()) {
       socket.SendData(frame);
-    else if (msg != kDisconnect)  // a second broken connection starts no new chain
+    } else if (msg != kDisconnect) {  // a second broken connection starts no new chain
       ReportBroken(position);
+      if (alive.expired()) break;  // the game dropped this processor
+    }
   }
   return true;
 }
@@ -88,7 +91,8 @@ void clsMsgProcessor::ReportBroken(int position) {
 }
 
 void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
-  for (int i = 2; i <= ConnectionCount() + 1; ++i) {
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 2; i <= ConnectionCount() + 1 && !alive.expired(); ++i) {
     if (i == PlayerNum) continue;
     sendMessage(msg, i, PlayerNum < i ? PlayerNum + 1 : PlayerNum);
   }
@@ -104,7 +108,9 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
     return;
   // A newcomer speaks for its player once it has said who it is.
   if (isServer_ && command != kPlayer && playerList_ && PlayerNum > playerList_->NumberOfPlayers()) return;
+  const std::weak_ptr<int> alive = alive_;
   if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
+  if (alive.expired()) return;
   if (command == kHandshake) {
     sendMessage(std::string(kPlayer) + nickName_, PlayerNum, kHostOrigin);
     return;
@@ -126,7 +132,7 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
     callBack_->PlayerReady(PlayerNum);
   } else if (command == kPlayer) {
     if (ConnectionCount() > 1 || status_ == kHosting) AnnouncePlayers(PlayerNum);
-    callBack_->NewPlayer(rest, PlayerNum);
+    if (!alive.expired() && callBack_) callBack_->NewPlayer(rest, PlayerNum);
   } else if (command == kCancel) {
     callBack_->CancelGame();
   } else if (command == kReset) {
@@ -138,7 +144,8 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
 
 void clsMsgProcessor::AnnouncePlayers(int PlayerNum) {
   if (!playerList_) return;
-  for (int i = 1; i <= playerList_->NumberOfPlayers(); ++i)
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 1; i <= playerList_->NumberOfPlayers() && !alive.expired(); ++i)
     if (i != PlayerNum) sendMessage(std::string(kPlayer) + playerList_->GetPlayer(i), PlayerNum, i + 1);
 }
 
@@ -186,7 +193,13 @@ void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   Link& c = connections_[position - 1];
   c.received += text.size();
   const bool sound = c.splitter.Feed(text, frames);
-  for (const clsFrame& f : frames) ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
+  // A callback may drop this processor (a Disconnect handled while the
+  // window lets pending events run): then the rest is nobody's business.
+  const std::weak_ptr<int> alive = alive_;
+  for (const clsFrame& f : frames) {
+    ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
+    if (alive.expired()) return;
+  }
   if (!sound)
     Drop(position);  // whatever follows a malformed header cannot be framed
   else if (connections_[position - 1].splitter.Pending() > 0)

@@ -168,6 +168,23 @@ TEST_F(NetworkGameTest, APlayerWhoLeavesDuringAGameHoldsNothingBack) {
   EXPECT_TRUE(RunUntil([&] { return m[0]->session->Status().gameinprogress && m[1]->session->Status().gameinprogress; }));
 }
 
+TEST_F(NetworkGameTest, ADisconnectHandledWhileTheResultsComeInGoesOfflineSafely) {
+  Start(1);
+  SetOptions(false, false);
+  m[0]->session->Options().SetShowSolver(true);
+  AllReady();
+  // The Disconnect click is handled while the window lets events run before
+  // the solver, inside the handling of the guest's game-over message.
+  m[0]->view.pendingEvents = [&] { m[0]->net->Disconnect(); };
+  m[0]->TimeUp();
+  m[1]->TimeUp();
+  ASSERT_TRUE(RunUntil([&] { return m[0]->net->Processor() == nullptr; }));
+  EXPECT_TRUE(m[0]->session->Menus().Solver);
+  EXPECT_TRUE(m[0]->session->Menus().StartAsHost);
+  EXPECT_FALSE(m[0]->session->Status().InternetGame);
+  netgame::RunUntil([] { return false; }, 100);
+}
+
 TEST_F(NetworkGameTest, GuestsWhoLoseTheHostStillSeeTheirResults) {
   Start(2);
   SetOptions(true, false);
