@@ -1,6 +1,7 @@
 #include "clsNetworkGame.h"
 
 #include "StringTable.h"
+#include "Trim.h"
 #include "clsDealer.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
@@ -75,7 +76,9 @@ bool clsNetworkGame::StartAsHost() {
   return true;
 }
 
-bool clsNetworkGame::Join(const std::string& address) {
+bool clsNetworkGame::Join(const std::string& typed) {
+  // The dialog trims; a command line may not have.
+  const std::string address(text::Trim(typed, " \t\r\n"));
   if (!ConfirmCancelCurrentGame()) return false;
   if (session_.Status().gameinprogress) CancelCurrentGame();
   clsGameStatus& st = session_.Status();

@@ -256,7 +256,7 @@ TEST_F(NetworkGameTest, FailedHostingAndJoiningGoBackOffline) {
   EXPECT_FALSE(second.session->Status().InternetGame);
 
   m[0]->net->Disconnect();  // nobody listens any more
-  EXPECT_TRUE(second.net->Join("127.0.0.1"));
+  EXPECT_TRUE(second.net->Join(" 127.0.0.1\t"));  // as a command line may give it
   EXPECT_EQ(second.view.status, "Connecting...");
   ASSERT_TRUE(RunUntil([&] { return second.view.status == "Connection Failed"; }));
   ASSERT_EQ(second.view.messages.size(), 2u);
