@@ -18,6 +18,7 @@ KB_PACKAGES=(
   dict-freedict-spa-deu dict-freedict-spa-eng
   libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  locales
 )
 
 kb_install_packages() {

@@ -52,6 +52,11 @@ clsINetSocket* clsMsgProcessor::Connection(int position) const {
   return connections_[position - 1].socket;
 }
 
+bool clsMsgProcessor::Receiving(const clsINetSocket& socket) const {
+  const int position = PositionOf(socket);
+  return position && connections_[position - 1].splitter.Pending() > 0;
+}
+
 int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
   for (size_t i = 0; i < connections_.size(); ++i)
     if (connections_[i].socket == &socket) return static_cast<int>(i) + 1;
@@ -64,23 +69,30 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
   int first = 1, last = ConnectionCount();
   if (PlayerDest != 0) first = last = PlayerDest - 1;
   // By index: a callback below may add connections, never removes any.
+  const std::weak_ptr<int> alive = alive_;
   for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
     clsINetSocket& socket = *connections_[position - 1].socket;
-    if (socket.IsConnected())
+    if (socket.IsConnected()) {
       socket.SendData(frame);
-    else if (msg != kDisconnect)  // a second broken connection starts no new chain
+    } else if (msg != kDisconnect) {  // a second broken connection starts no new chain
       ReportBroken(position);
+      if (alive.expired()) break;  // the game dropped this processor
+    }
   }
   return true;
 }
 
 void clsMsgProcessor::ReportBroken(int position) {
+  // A newcomer gone before its name arrived is in nobody's list: telling
+  // the guests of a player they cannot find helps none of them.
+  if (isServer_ && playerList_ && position + 1 > playerList_->NumberOfPlayers()) return;
   if (isServer_) BroadCastMessage(kDisconnect, position + 1);
   if (callBack_) callBack_->CommunicationError(position + 1);
 }
 
 void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
-  for (int i = 2; i <= ConnectionCount() + 1; ++i) {
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 2; i <= ConnectionCount() + 1 && !alive.expired(); ++i) {
     if (i == PlayerNum) continue;
     sendMessage(msg, i, PlayerNum < i ? PlayerNum + 1 : PlayerNum);
   }
@@ -89,7 +101,16 @@ void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
 void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
   const std::string_view command = std::string_view(msg).substr(0, kCommandWidth);
   const std::string rest = msg.size() > size_t(kCommandWidth) ? msg.substr(kCommandWidth) : std::string();
+  // Only the host deals, cancels and clears the scores. A guest's attempt is
+  // neither relayed nor obeyed, and a guest hears the host as 2 (or 1, the
+  // reset's origin), other guests' relayed messages as 3 and 4.
+  if ((command == kNewGame || command == kCancel || command == kReset) && (isServer_ || PlayerNum > kHostOrigin))
+    return;
+  // A newcomer speaks for its player once it has said who it is.
+  if (isServer_ && command != kPlayer && playerList_ && PlayerNum > playerList_->NumberOfPlayers()) return;
+  const std::weak_ptr<int> alive = alive_;
   if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
+  if (alive.expired()) return;
   if (command == kHandshake) {
     sendMessage(std::string(kPlayer) + nickName_, PlayerNum, kHostOrigin);
     return;
@@ -111,7 +132,7 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
     callBack_->PlayerReady(PlayerNum);
   } else if (command == kPlayer) {
     if (ConnectionCount() > 1 || status_ == kHosting) AnnouncePlayers(PlayerNum);
-    callBack_->NewPlayer(rest, PlayerNum);
+    if (!alive.expired() && callBack_) callBack_->NewPlayer(rest, PlayerNum);
   } else if (command == kCancel) {
     callBack_->CancelGame();
   } else if (command == kReset) {
@@ -123,7 +144,8 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
 
 void clsMsgProcessor::AnnouncePlayers(int PlayerNum) {
   if (!playerList_) return;
-  for (int i = 1; i <= playerList_->NumberOfPlayers(); ++i)
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 1; i <= playerList_->NumberOfPlayers() && !alive.expired(); ++i)
     if (i != PlayerNum) sendMessage(std::string(kPlayer) + playerList_->GetPlayer(i), PlayerNum, i + 1);
 }
 
@@ -171,7 +193,13 @@ void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   Link& c = connections_[position - 1];
   c.received += text.size();
   const bool sound = c.splitter.Feed(text, frames);
-  for (const clsFrame& f : frames) ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
+  // A callback may drop this processor (a Disconnect handled while the
+  // window lets pending events run): then the rest is nobody's business.
+  const std::weak_ptr<int> alive = alive_;
+  for (const clsFrame& f : frames) {
+    ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
+    if (alive.expired()) return;
+  }
   if (!sound)
     Drop(position);  // whatever follows a malformed header cannot be framed
   else if (connections_[position - 1].splitter.Pending() > 0)
@@ -182,7 +210,13 @@ void clsMsgProcessor::Drop(int position) {
   Link& c = connections_[position - 1];
   c.socket->Close();
   c.splitter.Reset();
-  ReportBroken(position);
+  if (!JoinEndedEarly(*c.socket)) ReportBroken(position);
+}
+
+bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
+  if (isServer_ || !observer_ || !playerList_ || playerList_->NumberOfPlayers() > 1) return false;
+  observer_->SocketError(socket, kHostGoneEarly, "The host closed the connection.");
+  return true;
 }
 
 void clsMsgProcessor::WatchForStall(int position) {
@@ -197,7 +231,8 @@ void clsMsgProcessor::WatchForStall(int position) {
 }
 
 void clsMsgProcessor::SocketClosed(clsINetSocket& socket) {
-  if (int position = PositionOf(socket)) ReportBroken(position);
+  if (int position = PositionOf(socket))
+    if (!JoinEndedEarly(socket)) ReportBroken(position);
 }
 
 void clsMsgProcessor::SocketError(clsINetSocket& socket, int number, const std::string& description) {

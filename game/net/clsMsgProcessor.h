@@ -45,6 +45,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // How long a frame may stay incomplete without any further data before
   // its peer is dropped.
   static constexpr int kStallLimitMs = 30000;
+  // The error number of a join that the host ended before introducing itself.
+  static constexpr int kHostGoneEarly = 10054;
   // Runs a task once after some milliseconds, on the same thread.
   using Scheduler = std::function<void(int ms, std::function<void()> task)>;
 
@@ -57,7 +59,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   void CallBackForm(clsICallBackForm* form) { callBack_ = form; }
   void PlayerList(const clsINetPlayerList* list) { playerList_ = list; }
   // Receives the outcome of a join attempt: SocketConnected, and SocketError
-  // while the status is connecting. It may destroy the processor there.
+  // while the status is connecting or when the host goes before introducing
+  // itself. It may destroy the processor there.
   void ConnectionObserver(clsINetSocketEvents* observer) { observer_ = observer; }
   // Without a scheduler an incomplete frame waits as long as its peer stays.
   void StallScheduler(Scheduler scheduler, int limitMs = kStallLimitMs) {
@@ -79,6 +82,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   int ConnectionCount() const { return static_cast<int>(connections_.size()); }
   // Connection at position 1..ConnectionCount(); nullptr outside.
   clsINetSocket* Connection(int position) const;
+  // Part of a frame from this connection is held back, waiting for the rest.
+  bool Receiving(const clsINetSocket& socket) const;
 
   void ProcessMessage(const std::string& msg, int PlayerNum);
   // PlayerDest 0: every connection in order; else player PlayerDest's. False
@@ -124,6 +129,10 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // Closes connection `position` as unusable and reports its player lost.
   void Drop(int position);
   void WatchForStall(int position);
+  // A guest whose host goes before it has introduced itself (a full game
+  // closes at once) never joined: the join failed. True when the observer
+  // was told, which may have destroyed the processor.
+  bool JoinEndedEarly(clsINetSocket& socket);
 
   std::string nickName_;
   clsICallBackForm* callBack_ = nullptr;

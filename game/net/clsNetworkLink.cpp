@@ -91,7 +91,26 @@ void clsNetworkLink::ConnectionRequest(int requestId, const std::string& remoteA
   clsINetSocket& socket = EnsureSocket(index);
   socket.Close();
   processor_->AddConnection(socket);
-  if (socket.Accept(listener_, requestId)) processor_->ConfirmGameRequest(index + 1);
+  if (!socket.Accept(listener_, requestId)) return;
+  processor_->ConfirmGameRequest(index + 1);
+  WatchHandshake(index);
+}
+
+void clsNetworkLink::WatchHandshake(int index) {
+  if (!scheduler_) return;
+  if (SocketCount() > static_cast<int>(handshakes_.size())) handshakes_.resize(SocketCount());
+  const unsigned handshake = ++handshakes_[index];
+  std::weak_ptr<int> alive = alive_;
+  scheduler_(stallLimitMs_, [this, alive, index, handshake] {
+    if (alive.expired() || handshakes_[index] != handshake) return;
+    clsINetSocket& socket = *sockets_[index];
+    if (!socket.IsConnected() || players_.NumberOfPlayers() > index) return;
+    // A frame on its way is left to the processor's own stall limit.
+    if (processor_ && processor_->Receiving(socket))
+      WatchHandshake(index);
+    else
+      socket.Close();
+  });
 }
 
 void clsNetworkLink::SocketConnected(clsINetSocket&) {

@@ -76,6 +76,9 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   // The socket for a request from remoteAddress: a returning player's old
   // one, or the next free one; -1 when the request is to be refused.
   int SocketForRequest(const std::string& remoteAddress);
+  // A newcomer on socket `index` that has not said who it is within the
+  // time limit is closed, so that it holds the next place no longer.
+  void WatchHandshake(int index);
 
   clsINetListener& listener_;
   SocketFactory newSocket_;
@@ -87,4 +90,9 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   bool isServer_ = false;
   clsMsgProcessor::Scheduler scheduler_;
   int stallLimitMs_ = clsMsgProcessor::kStallLimitMs;
+  // Bumped at every accepted request, per socket: a check for an earlier
+  // connection on the same socket does nothing.
+  std::vector<unsigned> handshakes_;
+  // Checks scheduled by a link that has gone do nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,6 +1,7 @@
 #include "clsNetworkGame.h"
 
 #include "StringTable.h"
+#include "Trim.h"
 #include "clsDealer.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
@@ -75,7 +76,9 @@ bool clsNetworkGame::StartAsHost() {
   return true;
 }
 
-bool clsNetworkGame::Join(const std::string& address) {
+bool clsNetworkGame::Join(const std::string& typed) {
+  // The dialog trims; a command line may not have.
+  const std::string address(text::Trim(typed, " \t\r\n"));
   if (!ConfirmCancelCurrentGame()) return false;
   if (session_.Status().gameinprogress) CancelCurrentGame();
   clsGameStatus& st = session_.Status();
@@ -115,6 +118,7 @@ void clsNetworkGame::Disconnect() {
   CancelCurrentGame();
   session_.Status().InternetGame = false;
   session_.Status().IsServer = false;
+  session_.SetGameInProgress(false);  // Clear all Scores was the host's
   link_.Disconnect();
   players_.Clear();
   session_.SetConnectionMenus(true);
@@ -136,6 +140,7 @@ void clsNetworkGame::CancelCurrentGame() {
   resultsShown_ = true;  // a cancelled game scores nothing
   if (!session_.Status().InternetGame) return;
   SetReadyEnabled(true);
+  if (Guest()) SetNewEnabled(false);  // only the host deals
   if (Processor()) SetNetworkStatus(clsMsgProcessor::kConnected);
   if (session_.Status().IsServer) {
     if (players_.NumberOfPlayers() > 1) {
@@ -193,6 +198,7 @@ bool clsNetworkGame::NetworkDeal() {
 }
 
 void clsNetworkGame::TimeUp() {
+  if (Guest()) SetNewEnabled(false);  // only the host deals
   SetNetworkStatus(clsMsgProcessor::kConnected);
   if (clsMsgProcessor* mp = Processor()) mp->SendGameOver(session_.LastShownScore());
   GameOverRule(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -68,10 +69,19 @@ std::string clsPlayerList::GetPlayer(int PlayerNum) const {
   return Valid(PlayerNum) ? players_[PlayerNum - 1].Name : std::string();
 }
 
+clsPlayerList::clsPlayerList(clsIPlayerTable& view) : view_(view) {
+  // Ratios are written in the locale's number format.
+  if (const char* point = std::localeconv()->decimal_point; point && point[0] && !point[1]) decimalPoint_ = point[0];
+}
+
 double clsPlayerList::Number(int PlayerNum, int cell) const {
   std::string text = view_.Cell(Key(PlayerNum), cell);
   std::replace(text.begin(), text.end(), decimalPoint_, '.');
-  return std::strtof(text.c_str(), nullptr);
+  // Read the same in every locale (strtof would stop at '.' where the
+  // decimal point is a comma).
+  float value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 void clsPlayerList::AddScore(int PlayerNum, int32_t score, int32_t words, const std::array<int32_t, kClasses>& counts) {

@@ -35,7 +35,8 @@ class clsPlayerList : public clsINetPlayerList {
   };
   static const std::array<Column, clsIPlayerTable::kCells>& Columns();
 
-  explicit clsPlayerList(clsIPlayerTable& view) : view_(view) {}
+  // The decimal point is the C library's current one (see SetDecimalPoint).
+  explicit clsPlayerList(clsIPlayerTable& view);
 
   void AddPlayer(const std::string& name);
   std::string GetPlayer(int PlayerNum) const override;

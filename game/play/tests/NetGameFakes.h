@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SessionFakes.h"
@@ -52,6 +53,11 @@ class View : public sessiontest::FakeView, public clsINetGameView {
   bool WinnerPanelVisible(int panel) const override { return !winnerText[panel].empty(); }
   void ShowWinnerPanel(int panel, const std::string& text) override { winnerText[panel] = text; }
   void HideWinnerPanels() override { winnerText[0].clear(), winnerText[1].clear(); }
+  // What the window handles when it lets pending events run (before the solver).
+  void LetPendingEventsRun() override {
+    if (auto events = std::exchange(pendingEvents, nullptr)) events();
+  }
+  std::function<void()> pendingEvents;
 
   clsIListView* WordListView(int slot) override { return &lists[slot]; }
   void ShowPlayerName(int slot, const std::string& name) override { names[slot] = name; }

@@ -100,6 +100,8 @@ TEST_F(NetworkGameTest, AGameWithMaskedAndUniqueWordsOnTwoMachines) {
   EXPECT_EQ(m[1]->table.Line(1), "2|Gus|1|1|1|1|1|1|0|0|0|0|1");
   EXPECT_EQ(m[1]->table.Line(2), "1|Hana|5|5|1|1|5|5|0|1|0|0|0");
   EXPECT_TRUE(m[1]->session->Menus().ReadyEnabled);
+  // Only the host deals: a guest's New would start a game nobody else plays.
+  EXPECT_FALSE(m[1]->session->Menus().New);
 }
 
 TEST_F(NetworkGameTest, WithoutMaskingSharedWordsAreMarkedAfterTheTotals) {
@@ -166,6 +168,23 @@ TEST_F(NetworkGameTest, APlayerWhoLeavesDuringAGameHoldsNothingBack) {
   EXPECT_TRUE(RunUntil([&] { return m[0]->session->Status().gameinprogress && m[1]->session->Status().gameinprogress; }));
 }
 
+TEST_F(NetworkGameTest, ADisconnectHandledWhileTheResultsComeInGoesOfflineSafely) {
+  Start(1);
+  SetOptions(false, false);
+  m[0]->session->Options().SetShowSolver(true);
+  AllReady();
+  // The Disconnect click is handled while the window lets events run before
+  // the solver, inside the handling of the guest's game-over message.
+  m[0]->view.pendingEvents = [&] { m[0]->net->Disconnect(); };
+  m[0]->TimeUp();
+  m[1]->TimeUp();
+  ASSERT_TRUE(RunUntil([&] { return m[0]->net->Processor() == nullptr; }));
+  EXPECT_TRUE(m[0]->session->Menus().Solver);
+  EXPECT_TRUE(m[0]->session->Menus().StartAsHost);
+  EXPECT_FALSE(m[0]->session->Status().InternetGame);
+  netgame::RunUntil([] { return false; }, 100);
+}
+
 TEST_F(NetworkGameTest, GuestsWhoLoseTheHostStillSeeTheirResults) {
   Start(2);
   SetOptions(true, false);
@@ -192,6 +211,7 @@ TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {
   ASSERT_TRUE(RunUntil([&] { return !m[1]->session->Status().gameinprogress; }));
   EXPECT_EQ(m[1]->view.status, "GAME CANCELLED");
   EXPECT_TRUE(m[1]->session->Menus().ReadyEnabled);
+  EXPECT_FALSE(m[1]->session->Menus().New);
   AllReady();
   m[1]->Type("CARD");
   AllTimeUp();
@@ -199,6 +219,12 @@ TEST_F(NetworkGameTest, TheHostCancelsAndClearsTheScores) {
   EXPECT_EQ(m[1]->net->PlayerList().GetTotalScore(1), 1);
   m[0]->net->ClearAllScores();
   ASSERT_TRUE(RunUntil([&] { return m[1]->net->PlayerList().GetTotalScore(1) == 0; }));
+  // Offline again: nothing of the host's commands is left on.
+  m[0]->net->Disconnect();
+  const clsMenuStates& menus = m[0]->session->Menus();
+  EXPECT_FALSE(menus.Clear);
+  EXPECT_FALSE(menus.Disconnect || menus.Chat || menus.ReadyVisible);
+  EXPECT_TRUE(menus.New && menus.StartAsHost && menus.Join);
 }
 
 TEST_F(NetworkGameTest, ReadyAloneDealsNothingAndChatReachesTheOthers) {
@@ -230,7 +256,7 @@ TEST_F(NetworkGameTest, FailedHostingAndJoiningGoBackOffline) {
   EXPECT_FALSE(second.session->Status().InternetGame);
 
   m[0]->net->Disconnect();  // nobody listens any more
-  EXPECT_TRUE(second.net->Join("127.0.0.1"));
+  EXPECT_TRUE(second.net->Join(" 127.0.0.1\t"));  // as a command line may give it
   EXPECT_EQ(second.view.status, "Connecting...");
   ASSERT_TRUE(RunUntil([&] { return second.view.status == "Connection Failed"; }));
   ASSERT_EQ(second.view.messages.size(), 2u);
@@ -239,6 +265,20 @@ TEST_F(NetworkGameTest, FailedHostingAndJoiningGoBackOffline) {
   EXPECT_TRUE(second.view.menus.New);
   EXPECT_TRUE(second.view.menus.Join);
   EXPECT_EQ(second.session->Options().LatestHostAddresses(0), "127.0.0.1");
+}
+
+TEST_F(NetworkGameTest, APlayerTurnedAwayByAFullGameGoesBackOffline) {
+  Start(3);
+  Machine fifth("Fifi", m[0]->Port());
+  ASSERT_TRUE(fifth.net->Join("127.0.0.1"));
+  ASSERT_TRUE(RunUntil([&] { return fifth.view.status == LoadText(134); }));
+  ASSERT_EQ(fifth.view.messages.size(), 1u);
+  EXPECT_EQ(fifth.view.messages[0].rfind("Communication error: ", 0), 0u);
+  EXPECT_EQ(fifth.net->Processor(), nullptr);
+  EXPECT_TRUE(fifth.view.menus.Join);
+  EXPECT_FALSE(fifth.view.menus.Disconnect);
+  EXPECT_FALSE(fifth.session->Status().InternetGame);
+  EXPECT_EQ(m[0]->net->PlayerList().NumberOfPlayers(), 4);
 }
 
 }  // namespace

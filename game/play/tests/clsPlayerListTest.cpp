@@ -1,6 +1,9 @@
 // The player list: totals, ratios, ranks, highlights, ready marks.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include "clsMemoryPlayerTable.h"
 #include "clsPlayerList.h"
 
@@ -98,6 +101,39 @@ TEST(PlayerList, TopPlayersAndHighlights) {
   EXPECT_FALSE(f.list.IsPlayerDisconnected(1));
   EXPECT_EQ(f.table.Color(1, clsPlayerList::kName), kBlue);
   EXPECT_EQ(f.table.Color(1, clsPlayerList::kWords), kBlack);
+}
+
+// Switches the C library's number format to a locale that writes a comma
+// (built into a private folder); restores "C" when it goes.
+struct CommaLocale {
+  std::string folder;
+  bool ok = false;
+  CommaLocale() {
+    char pattern[] = "/tmp/kb-locale-XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    folder = pattern;
+    const std::string make = "localedef -i it_IT -f UTF-8 " + folder + "/it_IT.UTF-8 >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    setenv("LOCPATH", folder.c_str(), 1);
+    ok = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr && *std::localeconv()->decimal_point == ',';
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    if (!folder.empty()) std::system(("rm -rf " + folder).c_str());
+  }
+};
+
+TEST(PlayerList, RatiosFollowTheLocaleAndStillCompareRight) {
+  CommaLocale locale;
+  if (!locale.ok) GTEST_SKIP() << "no locale with a decimal comma can be built here";
+  Fixture f(2);
+  f.list.AddScore(1, 5, 2, {});  // 2.5 per word
+  f.list.AddScore(2, 7, 3, {});  // 2.33
+  EXPECT_EQ(f.table.Cell("P1", clsPlayerList::kPerWord), "2,5");
+  EXPECT_EQ(f.table.Cell("P2", clsPlayerList::kPerWord), "2,33");
+  EXPECT_EQ(f.table.Color(1, clsPlayerList::kPerWord), kBlue);
+  EXPECT_EQ(f.table.Color(2, clsPlayerList::kPerWord), kBlack);
 }
 
 TEST(PlayerList, ReadyMarksCountEachPlayerOnce) {

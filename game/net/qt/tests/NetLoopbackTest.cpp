@@ -121,6 +121,22 @@ TEST(NetLoopback, HostsDealAndEndOfGameReachEveryGuest) {
   }));
 }
 
+TEST(NetLoopback, OnlyTheHostDealsCancelsAndClearsScores) {
+  Game game(2);
+  // A guest that sends the host's commands: nobody obeys them.
+  for (const char* msg : {"NEWGAME 11310  200ABCDEFGHIJKLMNOPQRSTUVWXY", "CANCEL  ", "RESET   "})
+    game[2].MP().sendMessage(msg, 0, 2);
+  game[2].MP().SendWord("MARK");
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("Word MARK 3") && game[1].Has("Word MARK 3"); }));
+  for (int n = 0; n < 2; ++n)
+    for (const char* event : {"CancelGame", "Reset"}) EXPECT_FALSE(game[n].Has(event)) << n << " " << event;
+  for (int n = 0; n < 2; ++n)
+    for (const auto& e : game[n].log) EXPECT_NE(e.rfind("NewGame", 0), 0u) << n << " " << e;
+  // The host's own still arrive.
+  game[0].MP().CancelGame();
+  EXPECT_TRUE(RunUntil([&] { return game[1].Has("CancelGame") && game[2].Has("CancelGame"); }));
+}
+
 TEST(NetLoopback, AReturningPlayerGetsItsNumberBack) {
   Game game(2);
   game.nodes[1].reset();  // G2 leaves; its socket on the host breaks
@@ -140,8 +156,11 @@ TEST(NetLoopback, AFifthPlayerAndLateJoinersAreTurnedAway) {
   Game game(3);
   Node fifth("Fifth");
   fifth.Join(game.port);
-  ASSERT_TRUE(RunUntil([&] { return fifth.joined; }));  // the connection is accepted, then closed
-  EXPECT_TRUE(RunUntil([&] { return fifth.Has("Lost 2"); }));
+  // The connection is accepted, then closed before the host said who it is:
+  // the join failed.
+  ASSERT_TRUE(RunUntil([&] { return fifth.joined; }));
+  EXPECT_TRUE(RunUntil([&] { return fifth.joinFailed; }));
+  EXPECT_EQ(fifth.Link().Processor(), nullptr);
   EXPECT_EQ(game[0].NumberOfPlayers(), 4);
 
   // From the first game on the host no longer listens.
@@ -151,6 +170,43 @@ TEST(NetLoopback, AFifthPlayerAndLateJoinersAreTurnedAway) {
   late.Join(small.port);
   EXPECT_TRUE(RunUntil([&] { return late.joinFailed; }));
   EXPECT_EQ(late.Link().Processor(), nullptr);
+}
+
+TEST(NetLoopback, ANewcomerThatNeverSaysWhoItIsMakesRoomForTheNext) {
+  Game game(1);
+  RawPeer silent(game.port);
+  ASSERT_TRUE(silent.WaitFor("KUBRO"));
+  // Connected but mute: after the time limit its place goes to the next.
+  EXPECT_TRUE(RunUntil([&] { return silent.socket.state() == QAbstractSocket::UnconnectedState; }));
+  Node& next = game.AddGuest("Next");
+  EXPECT_EQ(next.Names(), (std::vector<std::string>{"Next", "Host", "G2"}));
+}
+
+TEST(NetLoopback, ANewcomerSpeaksOnlyOnceItHasSaidWhoItIs) {
+  Game game(1);
+  RawPeer raw(game.port);
+  ASSERT_TRUE(raw.WaitFor("KUBRO"));
+  raw.Send(clsFrameSplitter::BuildFrame("NEWWORD EARLY", 2) + clsFrameSplitter::BuildFrame("CHAT    early", 2) +
+           clsFrameSplitter::BuildFrame("PLAYER  Raw", 2) + clsFrameSplitter::BuildFrame("NEWWORD LATE", 2));
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("Word LATE 3") && game[0].Has("Word LATE 3"); }));
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_FALSE(game[n].Has("Word EARLY 3")) << n;
+    EXPECT_FALSE(game[n].Has("Chat early 3")) << n;
+  }
+}
+
+TEST(NetLoopback, ANewcomerGoneBeforeItsNameIsNobodysLoss) {
+  Game game(1);
+  {
+    RawPeer gone(game.port);
+    ASSERT_TRUE(gone.WaitFor("KUBRO"));
+  }
+  game[0].MP().SendWord("AFTER");  // also finds the broken connection
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("Word AFTER 2"); }));
+  nettest::Settle();
+  // Nobody hears of a player that never was in any list.
+  EXPECT_FALSE(game[0].Has("Lost 3"));
+  EXPECT_FALSE(game[1].Has("Lost 3"));
 }
 
 TEST(NetLoopback, HostingOnAPortInUseFails) {
@@ -210,6 +266,8 @@ TEST(NetLoopback, AFrameThatNeverCompletesEndsWithThePeer) {
   Game game(1);
   RawPeer raw(game.port);
   ASSERT_TRUE(raw.WaitFor("KUBRO"));
+  raw.Send(clsFrameSplitter::BuildFrame("PLAYER  Raw", 2));
+  ASSERT_TRUE(RunUntil([&] { return game[1].Has("NewPlayer Raw 3"); }));
   raw.Send("99999" + std::string("3NEWWORD ") + std::string(1000, 'A'));
   nettest::Settle(Node::kStallLimitMs / 3);
   raw.Send(std::string(1000, 'B'));  // still coming: waiting is fine
