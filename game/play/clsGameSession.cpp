@@ -5,6 +5,7 @@
 
 #include "ScreenLayout.h"
 #include "StringTable.h"
+#include "clsDealer.h"
 #include "clsISolverObserver.h"
 #include "clsTraceLog.h"
 
@@ -133,7 +134,8 @@ void clsGameSession::DoNewGame() {
       board_->CreateBoard(nextBoard_);
       nextBoard_.clear();
     } else {
-      board_->Generate();
+      // Shaken again until the board holds the MinimumWords setting's words.
+      clsDealer::Deal(*board_, *lexicon_, *options_, options_->MinimumWords());
     }
   }
   StartGame();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <random>
 
 #include "Language.h"
 #include "PanelTexts.h"
@@ -9,6 +10,7 @@
 #include "SessionFakes.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
+#include "clsSolver.h"
 
 using namespace sessiontest;
 
@@ -153,6 +155,31 @@ TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
   EXPECT_EQ(view.solver.runs, 1);
   session->SolverCommand();
   EXPECT_EQ(view.solver.runs, 2);
+}
+
+TEST_F(GameSessionTest, ALocalDealHoldsTheMinimumOfWordsAndAGivenBoardPlaysAsGiven) {
+  ASSERT_TRUE(session->LoadLexicon());
+  auto seeded = [](clsBoard& b) {
+    auto rng = std::make_shared<std::mt19937>(1);
+    b.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+  };
+  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options()).size(); };
+  // The first shake of this sequence holds no word of the lexicon.
+  clsBoard plain;
+  plain.Init(session->Options().CubeCustomLayout(), session->Options().CubeLayoutLanguage());
+  seeded(plain);
+  plain.Generate();
+  ASSERT_EQ(words(plain), 0u);
+
+  session->Options().SetMinimumWords(1);
+  seeded(session->Board());
+  session->DoNewGame();
+  EXPECT_GE(words(session->Board()), 1u);
+
+  // A board given on the command line is played as it is.
+  session->Options().SetMinimumWords(clsGameOptions::kMaxMinimumWords);
+  NewGame();
+  EXPECT_EQ(session->Board().SerializeBoard(), kBoard);
 }
 
 TEST_F(GameSessionTest, TheClockRoundsHalvesToEvenAndEndsPastHalfASecond) {
