@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -11,6 +14,7 @@
 #include "StringTable.h"
 #include "clsGameSession.h"
 #include "clsSolver.h"
+#include "clsTraceLog.h"
 
 using namespace sessiontest;
 
@@ -180,6 +184,31 @@ TEST_F(GameSessionTest, ALocalDealHoldsTheMinimumOfWordsAndAGivenBoardPlaysAsGiv
   session->Options().SetMinimumWords(clsGameOptions::kMaxMinimumWords);
   NewGame();
   EXPECT_EQ(session->Board().SerializeBoard(), kBoard);
+}
+
+TEST_F(GameSessionTest, TheSolverAtTheEndOfAGameIsTracedOnce) {
+  ASSERT_TRUE(session->LoadLexicon());
+  const std::string log = std::string(::testing::TempDir()) + "session-trace.log";
+  std::remove(log.c_str());
+  const std::string before = TraceLog().FilePath();
+  TraceLog().SetFilePath(log);
+  NewGame();
+  TraceLog().SetEnabled(true);
+  clock.now += 61'000;
+  session->OnTimer();
+  TraceLog().SetEnabled(false);
+  TraceLog().SetFilePath(before);
+  std::ifstream in(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("---Solver Starts---"), 1);
+  EXPECT_EQ(count("---Solver Ends---"), 1);
+  EXPECT_EQ(count("Solver Results: \r\nCARD\r\n"), 1);
+  std::remove(log.c_str());
 }
 
 TEST_F(GameSessionTest, TheClockRoundsHalvesToEvenAndEndsPastHalfASecond) {
