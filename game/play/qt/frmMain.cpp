@@ -385,7 +385,12 @@ void frmMain::FocusBoard() {
   surface_->setFocus();
 }
 
-void frmMain::LetPendingEventsRun() { QApplication::processEvents(); }
+void frmMain::LetPendingEventsRun() {
+  const bool outer = inPendingEvents_;
+  inPendingEvents_ = true;
+  QApplication::processEvents();
+  inPendingEvents_ = outer;
+}
 
 clsISolverObserver* frmMain::SolverWindow() {
   frmSolverResult& s = SolverResult();
@@ -617,6 +622,12 @@ void frmMain::OnReadyMouseUp() { ready_->MouseUp(); }
 // --- unload ---
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (inPendingEvents_) {
+    // The session is on the stack: release it once its call has returned.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
   Unload();
   QMainWindow::closeEvent(event);
 }

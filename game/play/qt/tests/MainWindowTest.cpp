@@ -187,6 +187,21 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   EXPECT_NE(s.lvWords().RowScore(1), first);
 }
 
+TEST(MainWindow, AWindowClosedWhileTheGameEndsWaitsForTheSolver) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  f.NewGame();
+  // The close arrives while the end of the game lets pending events run.
+  QTimer::singleShot(0, &w, [&w] { w.close(); });
+  f.clock.now += 60'501;
+  w.Session().OnTimer();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.mnuSolver->isEnabled());
+  EXPECT_EQ(w.SolverResult().lvWords().RowCount(), 4);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST(MainWindow, ALanguageSwitchRelabelsTheWindow) {
   WindowFixture f;
   frmMain& w = *f.window;
