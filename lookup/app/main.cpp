@@ -13,6 +13,7 @@
 #include "QtText.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
+#include "clsQuitOnSignal.h"
 #include "clsEndpointConfig.h"
 #include "clsSingleInstance.h"
 #include "frmMain.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
   request.Line = ParseArguments(words);
 
   QApplication app(argc, argv);
+  clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
   QCoreApplication::setOrganizationName("Vocablar");
   QCoreApplication::setApplicationName("Vocablar");
   QCoreApplication::setApplicationVersion(VOCABLAR_VERSION);
@@ -141,9 +143,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
                  instance.ServerName().toUtf8().constData());
 
-  clsCatalogue catalogue = LoadCatalogue();
+  std::string dictServer, dictError;
+  clsCatalogue catalogue = LoadCatalogue(&dictServer);
   request.Line.ApplyTo(catalogue);
   frmMain window(std::move(catalogue));
+  if (!window.SetDictServer(dictServer, dictError))
+    std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
+  if (request.Line.Dictionary) window.PreferDictionary(*request.Line.Dictionary);
   instance.OnMessage = [&window](const std::string& message) {
     HandOverRequest r;
     if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);
