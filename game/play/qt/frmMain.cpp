@@ -369,7 +369,11 @@ void frmMain::MenuStatesChanged(const clsMenuStates& s) {
   mnuJoin->setEnabled(s.Join);
   mnuSolver->setEnabled(s.Solver);
   if (ready_->Enabled() != s.ReadyEnabled) ready_->SetEnabled(s.ReadyEnabled);
-  if (ready_->Visible() != s.ReadyVisible) ready_->SetVisible(s.ReadyVisible);
+  if (ready_->Visible() != s.ReadyVisible) {
+    ready_->SetVisible(s.ReadyVisible);
+    // Going on or off line changes the shape of the right half.
+    ArrangeScreen();
+  }
 }
 
 enmAnswer frmMain::AskYesNoCancel(const std::string& text) { return Question(text); }
@@ -388,7 +392,12 @@ void frmMain::FocusBoard() {
   surface_->setFocus();
 }
 
-void frmMain::LetPendingEventsRun() { QApplication::processEvents(); }
+void frmMain::LetPendingEventsRun() {
+  const bool outer = inPendingEvents_;
+  inPendingEvents_ = true;
+  QApplication::processEvents();
+  inPendingEvents_ = outer;
+}
 
 clsISolverObserver* frmMain::SolverWindow() {
   frmSolverResult& s = SolverResult();
@@ -434,18 +443,26 @@ void frmMain::ArrangeScreen() {
   const double W = surface_->width() * layout::kTwipsPerPixel;
   const double H = surface_->height() * layout::kTwipsPerPixel;
   const int players = session_ && session_->Network().PlayerCount ? session_->Network().PlayerCount() : 0;
+  layout_.SingleList = !session_ || !session_->Menus().ReadyVisible;
+  // The player list shows its header, its scroll bar and a row per player.
+  layout_.PlayersFrame = (lvPlayers_->header()->sizeHint().height() +
+                          lvPlayers_->horizontalScrollBar()->sizeHint().height() + 2 * lvPlayers_->frameWidth() + 2) *
+                         layout::kTwipsPerPixel;
+  layout_.PlayersRow = (std::max(lvPlayers_->fontMetrics().height(), lvPlayers_->iconSize().height()) + 4) *
+                       layout::kTwipsPerPixel;
   layout_.ArrangeScreen(W, H, players);
   for (int i = 0; i < kWordLists; ++i) {
     Place(lvWords_[i], layout_.Lists[i]);
     Place(lblPlayerName_[i], layout_.Labels[i]);
     Place(imgPlayer_[i], layout_.Badges[i]);
-    const bool shown = i < 2 || layout_.LowerRowVisible;
+    const bool shown = i == 0 || (i == 1 && !layout_.SingleList) || layout_.LowerRowVisible;
     lvWords_[i]->setVisible(shown);
     lblPlayerName_[i]->setVisible(shown);
     imgPlayer_[i]->setVisible(shown);
     FitWordColumns(*lvWords_[i]);
   }
   Place(lvPlayers_, layout_.Players);
+  lvPlayers_->setVisible(!layout_.SingleList);
 }
 
 void frmMain::FitWordColumns(clsQtListView& list) {
@@ -617,6 +634,12 @@ void frmMain::OnReadyMouseUp() { ready_->MouseUp(); }
 // --- unload ---
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (inPendingEvents_) {
+    // The session is on the stack: release it once its call has returned.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
   Unload();
   QMainWindow::closeEvent(event);
 }

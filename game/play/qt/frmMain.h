@@ -211,4 +211,7 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   std::array<QMenu*, 4> menus_{};
   int mouseTile_ = -1;
   bool unloaded_ = false;
+  // Pending events run inside a session call (before the solver): a close
+  // then waits until that call is over.
+  bool inPendingEvents_ = false;
 };
