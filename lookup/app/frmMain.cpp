@@ -83,6 +83,8 @@ void frmMain::BuildControls() {
   cboWord->setObjectName("cboWord");
   cboWord->setEditable(true);
   cboWord->setInsertPolicy(QComboBox::NoInsert);
+  // Completing from the history would search "casamata" for a typed "casa".
+  cboWord->setCompleter(nullptr);
   cboWord->setMaxCount(static_cast<int>(clsSearchFlow::kHistorySize));
   cboDictionary = new QComboBox(central_);
   cboDictionary->setObjectName("cboDictionary");

@@ -147,6 +147,14 @@ TEST_F(WindowTest, TheHistoryHoldsEachFoundWordOnceMostRecentFirst) {
   for (int i = 0; i < window->cboWord->count(); ++i) items << window->cboWord->itemText(i);
   EXPECT_EQ(items, QStringList({"tres", "dos", "uno"}));
   EXPECT_EQ(window->cboWord->currentText(), "tres");
+  // A typed word that begins a history entry is searched as typed, not
+  // completed to that entry.
+  QTest::keyClick(window->cboWord, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClicks(window->cboWord, "un");
+  EXPECT_EQ(window->cboWord->currentText(), "un");
+  QTest::keyClick(window->cboWord, Qt::Key_Return);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Query(4), "un");
 }
 
 TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
