@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
 #include <cstdio>
@@ -345,6 +347,10 @@ void frmMain::FollowLinkLine(int line, int lineStart) {
 }
 
 void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
+  // Only a pointer on the text itself: the nearest position of the blank
+  // space beside a line is that line's last word, which is not pointed at.
+  QPoint inDocument = pos + QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return;
   QTextCursor cursor = view->cursorForPosition(pos);
   cursor.select(QTextCursor::WordUnderCursor);
   view->setTextCursor(cursor);

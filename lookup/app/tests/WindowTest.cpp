@@ -208,6 +208,14 @@ TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
   QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->cursorRect(at).center());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 3u);
+  // A right click in the blank space beside or below the text is on no word.
+  QTextEdit* a = window->txtAlternatives;
+  for (QPoint blank : {QPoint(a->viewport()->width() - 4, LinePoint(a, 0).y()),
+                       QPoint(4, a->viewport()->height() - 4)}) {
+    QTest::mouseClick(a->viewport(), Qt::RightButton, {}, blank);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server->Requests().size(), 3u) << blank.x() << "," << blank.y();
+  }
 }
 
 TEST_F(WindowTest, KeysCategoriesAndDictionaries) {
