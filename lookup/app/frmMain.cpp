@@ -111,7 +111,7 @@ void frmMain::BuildControls() {
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
-  txtAlternatives->viewport()->setCursor(Qt::PointingHandCursor);
+  ShowLinkPointer();
   lblSeparator->addWidget(txtDefinition);
   lblSeparator->addWidget(txtAlternatives);
   lblSeparator->setStretchFactor(0, 1);  // the alternatives keep their width
@@ -241,6 +241,7 @@ void frmMain::SelectDictionary(int d) {
   if (!catalogue_.Contains(currentCategory_, d)) return;
   if (cboDictionary->currentIndex() != d) cboDictionary->setCurrentIndex(d);
   flow_.SelectDictionary(catalogue_.Item(currentCategory_, d));
+  ShowLinkPointer();
 }
 
 void frmMain::ChooseCategory(int n) {
@@ -296,7 +297,14 @@ void frmMain::WordChanged() {
   syncingWord_ = false;
 }
 
+void frmMain::ShowLinkPointer() {
+  // The hand only where a click on a line follows a link.
+  bool links = !flow_.CurrentDictionary.HRef.empty() && flow_.Links;
+  txtAlternatives->viewport()->setCursor(links ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
 void frmMain::PointerChanged() {
+  ShowLinkPointer();  // a search forgets the links, its document may bring new ones
   if (flow_.Busy() == busyCursor_) return;
   busyCursor_ = flow_.Busy();
   if (busyCursor_) QApplication::setOverrideCursor(Qt::BusyCursor);

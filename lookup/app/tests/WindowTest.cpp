@@ -130,6 +130,8 @@ TEST_F(WindowTest, SearchFillsBothViewsWithFormattedText) {
   EXPECT_TRUE(FormatOf(d, "subrayado").fontUnderline());
   EXPECT_FALSE(FormatOf(d, ".", d->toPlainText().indexOf("subrayado.") + 9).fontUnderline());
   EXPECT_EQ(window->txtAlternatives->toPlainText().trimmed().toStdString(), "casal\ncasamata");
+  // Words to double-click, not links: the text pointer.
+  EXPECT_EQ(window->txtAlternatives->viewport()->cursor().shape(), Qt::IBeamCursor);
   // The word found went into the history.
   ASSERT_EQ(window->cboWord->count(), 1);
   EXPECT_EQ(window->cboWord->itemText(0), "casa");
@@ -169,6 +171,7 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   QTextEdit* a = window->txtAlternatives;
   ASSERT_EQ(a->toPlainText().trimmed().toStdString(), "casale\ncasata\ncasato\ncasella\ncaserma");
   ASSERT_EQ(server->Requests().size(), 1u);
+  EXPECT_EQ(a->viewport()->cursor().shape(), Qt::PointingHandCursor);  // lines to click
 
   QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, LinePoint(a, 1));
   ASSERT_TRUE(Settle());
