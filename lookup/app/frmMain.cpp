@@ -373,7 +373,17 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
   if (type == QEvent::MouseButtonPress) {
     definitionArmed_ = false;
     if (!definition) alternativesArmed_ = false;
-    if (mouse->button() != Qt::RightButton) return false;
+    if (mouse->button() != Qt::RightButton) {
+      // A press inside the selection would keep it for a drag, and the
+      // release would not count as a click: the link line just followed
+      // (shown selected) could not be clicked again.
+      if (!definition && !flow_.CurrentDictionary.HRef.empty() && flow_.Links && view->textCursor().hasSelection()) {
+        QTextCursor cursor = view->textCursor();
+        cursor.clearSelection();
+        view->setTextCursor(cursor);
+      }
+      return false;
+    }
     // The right button looks up the selection it points at, else the word
     // under the pointer.
     (definition ? definitionArmed_ : alternativesArmed_) = true;

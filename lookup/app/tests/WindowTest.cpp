@@ -180,12 +180,17 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   EXPECT_THAT(server->Requests()[1].Raw, HasSubstr("\r\nCookie: "));
   EXPECT_EQ(window->cboWord->currentText(), "casata");
   EXPECT_THAT(window->txtDefinition->toPlainText().toStdString(), HasSubstr("Lemma: casata"));
-  // The links stay clickable while the list is shown.
+  // The links stay clickable while the list is shown, the one just followed
+  // (and shown selected) too.
   QTest::mouseClick(a->viewport(), Qt::RightButton, {}, LinePoint(a, 2));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(server->Requests().size(), 3u);
   EXPECT_EQ(Query(2), "casato");
   EXPECT_EQ(window->cboWord->currentText(), "casato");
+  QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, LinePoint(a, 2));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(server->Requests().size(), 4u);
+  EXPECT_EQ(Query(3), "casato");
 }
 
 TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
