@@ -224,7 +224,11 @@ void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
     HotKeyPressed();
     return;
   }
-  Restore();
+  // Restored only when minimized (a maximized window stays so), then in front.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
   if (line.Word.empty()) return;
   ClearWord();
   SetWordBox(ToQString(line.Word));

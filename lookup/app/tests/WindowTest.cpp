@@ -284,6 +284,14 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
   EXPECT_EQ(window->CurrentCategory(), last);
+  // A minimized window is restored; a maximized one stays maximized.
+  window->showMinimized();
+  window->HandOver(clsCommandLine::Parse("casa"), false);
+  EXPECT_FALSE(window->isMinimized());
+  window->showMaximized();
+  window->HandOver(clsCommandLine::Parse("casa"), false);
+  EXPECT_TRUE(window->isMaximized());
+  ASSERT_TRUE(Settle());
 }
 
 TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {
