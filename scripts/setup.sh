@@ -17,6 +17,7 @@ KB_PACKAGES=(
   dict-freedict-ita-deu dict-freedict-ita-eng dict-freedict-ita-spa
   dict-freedict-spa-deu dict-freedict-spa-eng
   libxcb1-dev libxcb-keysyms1-dev desktop-file-utils
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 
 kb_install_packages() {

@@ -1,6 +1,8 @@
 #include "clsDictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -21,9 +23,35 @@ constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
 constexpr unsigned char TAB = 9;
 
+// Byte classes for the scans of a window: one look-up per byte.
+constexpr uint8_t kLineEnd = 1;  // CR or LF
+constexpr uint8_t kWordEnd = 2;  // CR, LF or 0
+constexpr std::array<uint8_t, 256> kByteClass = [] {
+  std::array<uint8_t, 256> c{};
+  c[CR] = c[LF] = kLineEnd | kWordEnd;
+  c[0] = kWordEnd;
+  return c;
+}();
+
+// The scans also look at eight bytes at a time (little-endian loads): the
+// high bit of each byte of the result marks the bytes sought, exactly.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+uint64_t Load8(const unsigned char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
+uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
+
 // A well-formed lexicon needs about log2(size) probes; this only bounds the
 // work on files that break the format (unsorted, bad line ends).
 constexpr int kMaxProbes = 256;
+
 
 using collation::Equal;
 
@@ -157,9 +185,10 @@ void clsDictionary::ResetSearch() {
   highword_.clear();
   followingword_.clear();
   currworddict_.clear();
+  precedingword_.clear();
   followingwordpos_ = 0;
   lasstack_ = 0;
-  PrevHighWord_.assign(kStackGrow, std::string());
+  PrevHighWord_.assign(kStackGrow, Word());
   PrevHighlimit_.assign(kStackGrow, 0);
 }
 
@@ -183,6 +212,7 @@ void clsDictionary::CloseFile() {
 
 void clsDictionary::ForgetPages() {
   std::fill(pageTags_.begin(), pageTags_.end(), -1);
+  lastCheck_ = std::chrono::steady_clock::now();
   fileSize_ = -1;
   fileTime_ = {};
   if (fd_ < 0) return;
@@ -193,6 +223,11 @@ void clsDictionary::ForgetPages() {
 }
 
 void clsDictionary::CheckPagesCurrent() {
+  // At most once per interval: asking the system costs as much as a short
+  // look-up, and a file is not rewritten that often.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCheck_ < kCheckInterval) return;
+  lastCheck_ = now;
   struct stat st{};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
   // Rewritten in place since the pages were read: read them again.
@@ -200,15 +235,24 @@ void clsDictionary::CheckPagesCurrent() {
     ForgetPages();
 }
 
-const unsigned char* clsDictionary::Page(int64_t page) {
-  if (pageTags_.empty()) {
-    pages_.assign(static_cast<size_t>(kCachePages) * kPageSize, 0);
-    pageTags_.assign(kCachePages, -1);
-  }
+inline const unsigned char* clsDictionary::Page(int64_t page) {
   // Direct-mapped: a page has one slot, so a look-up is one comparison.
   const size_t slot = static_cast<size_t>(page) % kCachePages;
-  unsigned char* data = pages_.data() + slot * kPageSize;
-  if (pageTags_[slot] != page) {
+  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
+  return LoadPage(page);
+}
+
+const unsigned char* clsDictionary::LoadPage(int64_t page) {
+  if (pageTags_.empty()) {
+    // Not cleared: a slot is written whole before it is read, and memory
+    // the cache never uses is never touched.
+    pages_.reset(new unsigned char[static_cast<size_t>(kCachePages) * kPageSize + kPadding]);
+    std::memset(pages_.get() + static_cast<size_t>(kCachePages) * kPageSize, 0, kPadding);
+    pageTags_.assign(kCachePages, -1);
+  }
+  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  unsigned char* data = pages_.get() + slot * kPageSize;
+  {
     ++pageReads_;
     size_t got = 0;
     const off_t at = static_cast<off_t>(page) * kPageSize;
@@ -249,7 +293,7 @@ void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
   }
 }
 
-const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
   // In path-check mode the read-ahead block decides what counts as a read
   // of the file; the bytes themselves come from the page cache either way.
   if (!pathCheckMode_ && !blockedLookup_) {
@@ -258,10 +302,11 @@ const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch
     blockPos_ = start;
     ++fileReads_;
   }
-  const int64_t offset = start - 1;
-  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_ &&
-      offset / kPageSize == (offset + kWindow - 1) / kPageSize)
-    return Page(offset / kPageSize) + offset % kPageSize;  // in place
+  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_) {
+    const uint64_t offset = static_cast<uint64_t>(start - 1);
+    if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
+      return Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
+  }
   const uint64_t counted = fileReads_;
   ReadBytes(start, scratch, kWindow);
   fileReads_ = counted;
@@ -279,12 +324,21 @@ std::string_view clsDictionary::CutWordField(std::string_view line) const {
   return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
 }
 
-std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
   const int begin = pos;
-  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) ++pos;
+  bool found = false;
+  while (kWordScan && pos + 8 <= kWindow - 1) {
+    if (uint64_t m = WordEnds(Load8(byteseq + pos))) {
+      pos += std::countr_zero(m) / 8;
+      found = true;
+      break;
+    }
+    pos += 8;
+  }
+  while (!found && pos < kWindow - 1 && !(kByteClass[byteseq[pos]] & kWordEnd)) ++pos;
   std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return CutWordField(w);
+  return tabbed_ ? CutWordField(w) : w;
 }
 
 void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
@@ -301,8 +355,17 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
 
   // Back to the line start: the nearest CR or LF before the probe byte.
   int j = probe;
-  while (j > 0 && window[j] != CR && window[j] != LF) --j;
-  while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
+  bool found = false;
+  while (kWordScan && j >= 8) {
+    if (uint64_t m = LineEnds(Load8(window + j - 7))) {
+      j = j - 7 + (63 - std::countl_zero(m)) / 8;
+      found = true;
+      break;
+    }
+    j -= 8;
+  }
+  while (!found && j > 0 && !(kByteClass[window[j]] & kLineEnd)) --j;
+  while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
   word = {};
   if (j < kWindow) word = getWordInbytes(window, j);
   followingwordpos_ = p + (j - probe);
@@ -310,7 +373,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   if (j < kWindow) following = getWordInbytes(window, j);
 }
 
-std::string_view clsDictionary::Key(const std::string& word) const {
+std::string_view clsDictionary::Key(std::string_view word) const {
   std::string_view w = word;
   if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
   return w;
@@ -322,8 +385,9 @@ void clsDictionary::ReadProbe(int64_t p) {
   // The latest probe's word, without its "$" when stripping.
   probeHadDollar_ = EndsWithDollar(word);
   if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
-  currworddict_.assign(word);
-  followingword_.assign(following);
+  currworddict_.AssignFromWindow(word);
+  followingword_.AssignFromWindow(following);
+  precedingword_ = currworddict_;
 }
 
 // ----------------------------------------------------------------- search
@@ -337,8 +401,8 @@ int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
   return (k % 2 == 0) ? k : k + 1;
 }
 
-void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
-  if (lasstack_ > 0 && PrevHighWord_[lasstack_ - 1] == word) return;
+void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
+  if (lasstack_ > 0 && std::string_view(PrevHighWord_[lasstack_ - 1]) == std::string_view(word)) return;
   if (lasstack_ >= static_cast<int>(PrevHighWord_.size())) {
     PrevHighWord_.resize(PrevHighWord_.size() + kStackGrow);
     PrevHighlimit_.resize(PrevHighlimit_.size() + kStackGrow, 0);
@@ -350,8 +414,8 @@ void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
 
 bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
   const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
-  const std::string savedHighword = highword_, savedCurr = currworddict_,
-                    savedFollowing = followingword_;
+  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_,
+             savedPreceding = precedingword_;
   highlimit_ = mid;
   highword_ = currworddict_;
   bool found = false, subStop = false;
@@ -380,26 +444,27 @@ bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) 
   mid = savedMid;
   currworddict_ = savedCurr;
   followingword_ = savedFollowing;
+  precedingword_ = savedPreceding;
   followingwordpos_ = savedPos;
   return found;
 }
 
-void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::FindInLexicon(const std::string& T, std::string_view& R, std::string_view& F) {
   SearchCore(T, R, F);
   // A target ending in "S" is searched as a plural, so a record such as
   // MES$ would never answer MES itself. It sits right at the target's place
   // in the order: the word found or the one after it.
   if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
-    for (const std::string* x : {&currworddict_, &F}) {
-      if (EndsWithDollar(*x) && Equal(x->substr(0, x->size() - 1), T)) {
-        R = x->substr(0, x->size() - 1);
+    for (std::string_view x : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(x) && Equal(x.substr(0, x.size() - 1), T)) {
+        R = x.substr(0, x.size() - 1);
         break;
       }
     }
   }
 }
 
-void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::string_view& F) {
   const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
   stripDollar_ = tabbed_ && !pluralCandidate;
   pluralFromStem_ = false;
@@ -407,9 +472,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
   const bool plural = pluralCandidate;
   const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
 
-  // Kept without a copy: the strings trade places.
-  latestProbe_.swap(currworddict_);
-  const std::string& latestProbe = latestProbe_;
   currworddict_.clear();
   int c = collation::Compare(T, Key(lowword_));
   // A plural's stem record sorts before the plural itself; when an earlier
@@ -422,18 +484,18 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
       R = currworddict_;
       F = followingword_;
       lowlimit_ = followingwordpos_;
-      lowword_ = F;
+      lowword_ = followingword_;
       return;
     }
-    // The latest probe and its following word are adjacent records, so a
-    // target between them needs no file read. The solver asks in character
-    // code order, which puts "Ñ" after "Z" while the lexicon puts it after
-    // "N": the target must also lie above the probe, not just the low bound.
-    // Not in the tabbed layout, where a record X$ also stands for XS, which
-    // sorts after it.
-    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
-        collation::Compare(T, latestProbe) > 0) {
-      R = F = followingword_;
+    // The following word and the record before it are adjacent records, so
+    // a target between them needs no file read. The solver asks in
+    // character code order, which puts "Ñ" after "Z" while the lexicon puts
+    // it after "N": the target must also lie above that record, not just
+    // above the low bound. Not in the tabbed layout, where a record X$ also
+    // stands for XS, which sorts after it.
+    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && !precedingword_.empty() &&
+        collation::Compare(T, precedingword_) > 0 && collation::Compare(T, followingword_) <= 0) {
+      R = F = std::string_view(followingword_);
       return;
     }
   } else {
@@ -487,7 +549,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     int64_t mid = MidPoint(lowlimit_, highlimit_);
     ReadProbe(mid);
     if (tracing)
-      trace += lowword_ + "-" + currworddict_ + "-" + highword_ + " >>" + followingword_ + "\r\n";
+      trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
     if (Equal(Key(highword_), Key(lowword_))) stop = true;
     int e = collation::Compare(T, currworddict_);
     if (e > 0) {
@@ -544,7 +606,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
   R = currworddict_;
   pluralFromStem_ = plural && EndsWithDollar(currworddict_);
-  if (pluralFromStem_) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
+  if (pluralFromStem_) {
+    pluralScratch_.assign(currworddict_, 0, currworddict_.size() - 1);
+    pluralScratch_ += 's';
+    R = pluralScratch_;
+  }
   F = followingword_;
   if (!trace.empty() && stop) TraceLog().Add(trace);
 }
@@ -562,8 +628,15 @@ bool clsDictionary::WordExists(const std::string& word) {
     blockedLookup_ = true;
     blockPos_ = -2 * kBlock;  // empty
   }
-  std::string& R = foundScratch_;
-  std::string& F = followingScratch_;
+  if (!pathCheckMode_) {
+    // A player's words come in no order: the bounds of the previous word
+    // narrow nothing, and a search over the whole file meets the same
+    // first probes every time, which the page cache then holds.
+    lowword_.clear();
+    lowlimit_ = 0;
+    lasstack_ = 0;
+  }
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (useBlock) {
     blockedLookup_ = false;
@@ -585,8 +658,7 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
   if (!OpenFile()) return;
-  std::string& R = foundScratch_;
-  std::string& F = followingScratch_;
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;
@@ -600,8 +672,8 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
     // (the plural) does follow, whatever the next record is.
     const bool plural = word.back() == 'S' || word.back() == 's';
     if (probeHadDollar_ && !plural && Equal(currworddict_, word)) IsWord = PathExists = true;
-    for (const std::string* rec : {&currworddict_, &F}) {
-      if (EndsWithDollar(*rec) && Equal(rec->substr(0, rec->size() - 1), word)) IsWord = PathExists = true;
+    for (std::string_view rec : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(rec) && Equal(rec.substr(0, rec.size() - 1), word)) IsWord = PathExists = true;
     }
     // A plural answered by its stem's record: the following word is the
     // stem's, not the plural's, so it cannot rule longer words out.
@@ -616,15 +688,15 @@ void clsDictionary::CheckPathStop() {
 
 std::string clsDictionary::StatusText() const {
   const std::string crlf = "\r\n";
-  std::string s = "currworddict=" + currworddict_ + crlf + "lowword=" + lowword_ + crlf +
-                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_ + crlf +
+  std::string s = "currworddict=" + currworddict_.str() + crlf + "lowword=" + lowword_.str() + crlf +
+                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_.str() + crlf +
                   "highlimit=" + std::to_string(highlimit_) + crlf +
-                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_ +
+                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_.str() +
                   crlf + "followingwordpos=" + std::to_string(followingwordpos_) + crlf +
                   "PrevHighWord= " + crlf;
   size_t live = 0;
   while (live < PrevHighWord_.size() && !PrevHighWord_[live].empty()) ++live;
-  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i] + crlf;
+  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i].str() + crlf;
   s += "PrevHighlimit=" + crlf;
   for (size_t i = 0; i < live; ++i)
     s += " " + std::to_string(i) + "-" + std::to_string(PrevHighlimit_[i]) + crlf;

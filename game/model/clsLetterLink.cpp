@@ -7,23 +7,6 @@ clsLetterLink::~clsLetterLink() {
   DetachFromParent();
 }
 
-namespace {
-
-// "C0", "C1", ...: the keys children are filed under, made once.
-const std::string& ChildKeyFor(size_t n) {
-  static const std::vector<std::string> keys = [] {
-    std::vector<std::string> k;
-    for (int i = 0; i < 64; ++i) k.push_back("C" + std::to_string(i));
-    return k;
-  }();
-  if (n < keys.size()) return keys[n];
-  thread_local std::string key;
-  key = "C" + std::to_string(n);
-  return key;
-}
-
-}  // namespace
-
 std::string clsLetterLink::getCurrentWord() const {
   std::string word;
   getCurrentWord(word);
@@ -58,13 +41,13 @@ bool IsTileOnPath(const clsLetterLink* link, int t) {
 void clsLetterLink::AddChild(clsLetterLink* child) {
   if (!child || child == this) return;
   child->DetachFromParent();
-  child->childKey_ = ChildKeyFor(children_.size());
-  children_.emplace_back(child->childKey_, child);
+  child->childNumber_ = static_cast<int32_t>(children_.size());
+  children_.push_back(child);
   child->parent_ = this;
 }
 
 void clsLetterLink::ClearChildren() {
-  for (auto& [key, child] : children_) child->parent_ = nullptr;
+  for (clsLetterLink* child : children_) child->parent_ = nullptr;
   children_.clear();
 }
 
@@ -74,7 +57,7 @@ void clsLetterLink::DetachFromParent() {
   // By the pointer (keys repeat once a child in the middle has left),
   // from the end: the latest child is the one most often removed.
   for (size_t i = siblings.size(); i-- > 0;) {
-    if (siblings[i].second == this) {
+    if (siblings[i] == this) {
       siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
@@ -85,7 +68,7 @@ void clsLetterLink::DetachFromParent() {
 void clsLetterLink::Reset() {
   ClearChildren();
   DetachFromParent();
-  childKey_.clear();
+  childNumber_ = -1;
   tileIndex_ = -1;
   tileValue_.clear();
   tileValueIndex_ = 0;

@@ -3,7 +3,10 @@
 // a board. A depth-first search over tile paths in which all paths spelling
 // the same prefix share one level group and one lexicon lookup; prefixes are
 // visited in ascending character order (the order the lexicon's remembered
-// bounds favour) and pruned by CheckPath.
+// bounds favour) and pruned by CheckPath. The search keeps its paths in a
+// compact structure of its own that follows the rules of the path structure
+// (clsLevelLetterLinks); ExtendFirstLetterGroup shows the same growth step
+// on that structure.
 #include <cstdint>
 #include <memory>
 #include <string>

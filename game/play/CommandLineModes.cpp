@@ -171,8 +171,8 @@ std::string CommandLineUsage() {
          "N: 0 custom, 1 English, 2 Italian, 3 Spanish (default: the setting).\n"
          "W: shake again, up to " +
          std::to_string(clsDealer::kMaxShakes) +
-         " times, until the board holds at least W words, else deal the richest\n"
-         "   (default: the MinimumWords setting; 0 deals any board).\n"
+         " times, until the board holds at least W words; else the\n"
+         "   richest board is dealt (default: the MinimumWords setting; 0 deals any board).\n"
          "Exit status: 0 done, 2 bad arguments, file or setting, 3 the solver stopped\n"
          "at its path limit and the list of --solve is incomplete.\n";
 }
@@ -217,7 +217,7 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
     out << cp1252::ToUtf8(board.SerializeBoard()) << "\n";
     if (!dealt.Reached)
       err << "kubrino: no board held " << minWords << " words in " << dealt.Shakes
-          << " shakes; this is the richest, with " << dealt.Words << "\n";
+          << " shakes; dealt the richest of them, with " << dealt.Words << " words\n";
     return 0;
   }
 

@@ -18,6 +18,7 @@
 #include "ProgramIcon.h"
 #include "QtText.h"
 #include "RichTextFill.h"
+#include "OfflineCategory.h"
 #include "frmAbout.h"
 
 namespace {
@@ -41,8 +42,11 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
       Winet(box_),
       Timer1([this] { flow_.Timer1Tick(); }),
       flow_(Winet, Timer1, box_),
+      dict_(dictSocket_),
       hotKey_([this] { HotKeyPressed(); }) {
   Winet.wscHttp = &Winsock1;
+  dict_.SetStarter(&dictd_);
+  flow_.SetDictClient(&dict_);
   Winet.SetEvents(&flow_);
   flow_.SetObserver(this);
   setWindowTitle("Vocablar");
@@ -167,6 +171,40 @@ void frmMain::InitializeDictionaries() {
   }
   if (currentCategory_ >= 0 && currentCategory_ < static_cast<int>(mnuCategory_.size()))
     mnuCategory_[currentCategory_]->setChecked(true);
+  if (currentCategory_ == kOfflineCategory) {
+    if (preferredDictionary_ < 0) preferredDictionary_ = catalogue_.SelectedDictionary;
+    QTimer::singleShot(0, this, [this] { LoadOfflineDatabases(); });
+  }
+}
+
+bool frmMain::SetDictServer(const std::string& setting, std::string& error) {
+  bool ok = dict_.SetServer(setting, error);
+  if (currentCategory_ == kOfflineCategory) LoadOfflineDatabases();
+  return ok;
+}
+
+void frmMain::PreferDictionary(int d) {
+  if (currentCategory_ == kOfflineCategory && !offlineListed_) preferredDictionary_ = d;
+}
+
+void frmMain::LoadOfflineDatabases() {
+  if (offlineListed_ || flow_.LoadingOfflineDatabases() || flow_.Busy()) return;
+  flow_.LoadOfflineDatabases();
+}
+
+void frmMain::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
+  offlineListed_ = reached;  // a server that could not be asked is asked again next time
+  if (reached) SetOfflineDatabases(catalogue_, databases);
+  else SetOfflineUnreachable(catalogue_);
+  if (currentCategory_ != kOfflineCategory) return;
+  int d = preferredDictionary_ >= 0 ? preferredDictionary_ : std::max(0, cboDictionary->currentIndex());
+  preferredDictionary_ = -1;
+  UpdateDictionaries();
+  SelectDictionary(std::min(d, catalogue_.DictionaryCount(currentCategory_) - 1));
+  if (searchWhenListed_) {
+    searchWhenListed_ = false;
+    if (reached) SearchWord();
+  }
 }
 
 void frmMain::UpdateDictionaries() {
@@ -234,6 +272,8 @@ void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
   SetWordBox(ToQString(line.Word));
   if (line.Category && catalogue_.CategoryCount() > 0)
     ChooseCategory(std::min(*line.Category, catalogue_.CategoryCount() - 1));
+  if (line.Dictionary && currentCategory_ == kOfflineCategory && !offlineListed_)
+    preferredDictionary_ = *line.Dictionary;  // numbered as the server lists them
   if (line.Dictionary && catalogue_.DictionaryCount(currentCategory_) > 0)
     SelectDictionary(std::min(*line.Dictionary, catalogue_.DictionaryCount(currentCategory_) - 1));
   SearchWord();
@@ -255,11 +295,17 @@ void frmMain::ChooseCategory(int n) {
   UpdateDictionaries();
   SelectDictionary(0);
   cboWord->setFocus();
+  if (n == kOfflineCategory) LoadOfflineDatabases();
 }
 
 void frmMain::SearchWord() {
   flow_.SetWord(FromQString(cboWord->currentText()));
   cboWord->setFocus();
+  if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
+  if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
+    searchWhenListed_ = true;  // in the dictionary chosen once they are listed
+    return;
+  }
   flow_.SearchWord();
 }
 

@@ -17,6 +17,8 @@
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
+#include "clsDictClient.h"
+#include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
@@ -50,6 +52,12 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void HandOver(const clsCommandLine& line, bool lookUpSelection);
   // Normal state, in front, shown.
   void Restore();
+  // The server of the installed dictionaries ("dict" setting); false, with
+  // the reason, when it cannot be read.
+  bool SetDictServer(const std::string& setting, std::string& error);
+  // With the installed dictionaries shown: the one to select once the server
+  // has listed them (the start selection numbers them as the server does).
+  void PreferDictionary(int d);
 
   void ChooseCategory(int n);
   void SelectDictionary(int d);
@@ -91,6 +99,10 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void AlternativesChanged() override;
   void WordChanged() override;
   void PointerChanged() override;
+  void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) override;
+  // Asks the server for the installed dictionaries the first time their
+  // category is shown.
+  void LoadOfflineDatabases();
 
   clsCatalogue catalogue_;
   clsQtMessageBox qtBox_;
@@ -99,7 +111,13 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
+  clsQtTcpSocket dictSocket_;
+  clsDictdProcess dictd_;  // a private dictd, when the default server is silent
+  clsDictClient dict_;
   cRegHotKey hotKey_;
+  bool offlineListed_ = false;      // the server's databases are in the catalogue
+  bool searchWhenListed_ = false;   // a search waits for them
+  int preferredDictionary_ = -1;
 
   int currentCategory_ = 0;
   bool definitionArmed_ = false;

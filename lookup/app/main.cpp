@@ -13,6 +13,7 @@
 #include "QtText.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
+#include "clsQuitOnSignal.h"
 #include "clsEndpointConfig.h"
 #include "clsSingleInstance.h"
 #include "frmMain.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   if (request.Line.Word.size() > kMaxWord) request.Line.Word.resize(kMaxWord);
 
   QApplication app(argc, argv);
+  clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
   QCoreApplication::setOrganizationName("Vocablar");
   QCoreApplication::setApplicationName("Vocablar");
   QCoreApplication::setApplicationVersion(VOCABLAR_VERSION);
@@ -145,9 +147,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vocablar: cannot reach or open %s; running without hand-over\n",
                  instance.ServerName().toUtf8().constData());
 
-  clsCatalogue catalogue = LoadCatalogue();
+  std::string dictServer, dictError;
+  clsCatalogue catalogue = LoadCatalogue(&dictServer);
   request.Line.ApplyTo(catalogue);
   frmMain window(std::move(catalogue));
+  if (!window.SetDictServer(dictServer, dictError))
+    std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
+  if (request.Line.Dictionary) window.PreferDictionary(*request.Line.Dictionary);
   instance.OnMessage = [&window](const std::string& message) {
     HandOverRequest r;
     if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);

@@ -1,5 +1,6 @@
 #include "clsDictClient.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "DictSyntax.h"
@@ -53,6 +54,7 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
   }
   s = s.substr(0, s.find('/'));  // a database path after the server is not used
   std::string_view host = s, port;
+  bool hasPort = false;
   if (s.starts_with("[")) {
     size_t close = s.find(']');
     if (close == std::string_view::npos) {
@@ -60,12 +62,16 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
       return false;
     }
     host = s.substr(1, close - 1);
-    if (s.substr(close + 1).starts_with(":")) port = s.substr(close + 2);
-    else if (close + 1 != s.size()) host = {};
+    if (s.substr(close + 1).starts_with(":")) {
+      port = s.substr(close + 2);
+      hasPort = true;
+    } else if (close + 1 != s.size()) {
+      host = {};
+    }
   } else if (size_t colon = s.find(':'); colon != std::string_view::npos) {
     host = s.substr(0, colon);
     port = s.substr(colon + 1);
-    if (port.empty()) port = "x";
+    hasPort = true;
   }
   bool hostOk = !host.empty();
   for (char ch : host) {
@@ -77,8 +83,8 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     return false;
   }
   int p = kDefaultPort;
-  if (!port.empty()) {
-    if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
+  if (hasPort) {
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
         (p = std::atoi(std::string(port).c_str())) <= 0 || p > 65535) {
       error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
       return false;

@@ -59,5 +59,8 @@ UrlTarget SplitHttpsUrl(std::string_view url) {
 
 std::string UrlAuthority(std::string_view url) {
   url = WithoutScheme(url);
-  return std::string(url.substr(0, url.find_first_of("/?#")));
+  std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+  size_t at = authority.rfind('@');  // credentials are no part of it
+  if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+  return std::string(authority);
 }

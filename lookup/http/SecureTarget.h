@@ -17,5 +17,6 @@ bool IsHttpsUrl(std::string_view url);
 // not from 1 to 65535) and the path with query ("/" when there is none).
 UrlTarget SplitHttpsUrl(std::string_view url);
 
-// The "host[:port]" of a URL with or without "http://" or "https://".
+// The "host[:port]" of a URL with or without "http://" or "https://"
+// (without "user:password@").
 std::string UrlAuthority(std::string_view url);

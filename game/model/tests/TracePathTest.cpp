@@ -115,7 +115,7 @@ TEST(TracePath, RemovedLinkLeavesParentAndChildren) {
   ASSERT_EQ(one.Item(2), p);
   one.Remove(2);
   EXPECT_EQ(root.ChildCount(), 1);
-  EXPECT_EQ(root.ColChildLetter()[0].second, q);
+  EXPECT_EQ(root.ColChildLetter()[0], q);
   EXPECT_EQ(child->ParentLetter(), nullptr) << "a child never points at a removed link";
   EXPECT_EQ(child->getCurrentWord(), "C");
 }

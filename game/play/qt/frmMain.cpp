@@ -24,6 +24,8 @@
 #include "PanelText.h"
 #include "PanelTexts.h"
 #include "QtText.h"
+#include "ShellCommands.h"
+#include "ShowDefinition.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
@@ -32,6 +34,7 @@
 #include "clsQtPlayerTable.h"
 #include "frmChat.h"
 #include "frmEnterIPAddress.h"
+#include "frmOptions.h"
 #include "clsPathOverlay.h"
 #include "clsPictureBox.h"
 #include "clsQtGameClock.h"
@@ -89,6 +92,9 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
     });
     clock_ = ownClock_.get();
   }
+  ShowDefinition = [this](const std::string& word) {
+    if (session_) ::ShowDefinition(word, session_->Options(), this);
+  };
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
@@ -251,6 +257,7 @@ void frmMain::Load(frmSplash* splash) {
   session_->BindOwnList(lvWords_[0]);
   HideWinnerPanels();
   AddListColumns();
+  session_->Options().SetSoundPlayer(GameSoundPlayer());
   session_->Load(FromQString(QHostInfo::localHostName()));
   listener_ = std::make_unique<clsQtNetListener>();
   playerTable_ = std::make_unique<clsQtPlayerTable>(*lvPlayers_);
@@ -539,7 +546,7 @@ void frmMain::OnExit() { close(); }
 void frmMain::OnClear() { net_->ClearAllScores(); }
 void frmMain::OnCancel() { net_->CancelCommand(); }
 void frmMain::OnDisconnect() { net_->Disconnect(); }
-void frmMain::OnOptions() {}
+void frmMain::OnOptions() { RunOptionsCommand(*this, store_.get()); }
 void frmMain::OnStartAsHost() { net_->StartAsHost(); }
 void frmMain::OnJoin() {
   std::string address;
@@ -576,12 +583,17 @@ frmChat& frmMain::Chat() {
   return *chat_;
 }
 
-void frmMain::ShowChat() { Chat().ShowChat(); }
+void frmMain::ShowChat() {
+  if (openOptions_)
+    openOptions_->ShowChatOnUnload = true;
+  else
+    Chat().ShowChat();
+}
 
 bool frmMain::ChatVisible() const { return chat_ && chat_->isVisible(); }
 
 void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().AddText(PlayerNumber, msg); }
-void frmMain::OnAbout() {}
+void frmMain::OnAbout() { RunAboutCommand(this); }
 
 void frmMain::OnWordsColumnClick(int, int) {
   // The list view sorts itself on the header click (clsQtListView).

@@ -31,6 +31,8 @@ class frmChat;
 class frmSolverResult;
 class frmSplash;
 
+class frmOptions;
+
 class frmMain : public QMainWindow, public clsISessionView, public clsINetGameView {
   Q_OBJECT
  public:
@@ -131,6 +133,8 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   void ChatAddText(int PlayerNumber, const std::string& msg) override;
 
   clsNetworkGame& Network() { return *net_; }
+  // The options dialog while it is open: a chat line then waits for it to close.
+  void SetOpenOptions(frmOptions* dialog) { openOptions_ = dialog; }
   // Joins the host at `address` as the Join command would after its dialog.
   void JoinAddress(const std::string& address);
   frmChat& Chat();
@@ -181,6 +185,7 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   std::unique_ptr<clsQtNetListener> listener_;
   std::unique_ptr<clsQtPlayerTable> playerTable_;
   std::unique_ptr<clsNetworkGame> net_;
+  frmOptions* openOptions_ = nullptr;
   frmChat* chat_ = nullptr;
   clsMotif motif_;
   std::unique_ptr<clsBoardPainter> painter_;

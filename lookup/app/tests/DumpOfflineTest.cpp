@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <signal.h>
 
 #include "../../http/qt/tests/LoopbackServer.h"
 #include "clsDictClient.h"
@@ -104,4 +105,42 @@ TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_THAT(run.Err, HasSubstr("127.0.0.1:" + std::to_string(port) + " cannot be reached"));
   EXPECT_EQ(run.Out, "");
+}
+
+TEST(DumpOffline, ThePrivateServerEndsWithTheProgram) {
+  loopback::App();
+  {
+    QTcpSocket probe;  // the default server: when one runs, no private one is started
+    probe.connectToHost("localhost", clsDictClient::kDefaultPort);
+    if (probe.waitForConnected(500)) GTEST_SKIP() << "a DICT server answers on localhost:2628";
+  }
+  QTemporaryDir home, runtime;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", home.path());
+  env.insert("XDG_STATE_HOME", home.path());
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.insert("HOME", home.path());
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess vocablar;
+  vocablar.setProcessEnvironment(env);
+  vocablar.start(KB_BIN_DIR "/vocablar", {"/c6", "/d0", "house"});
+  QFile pidFile(runtime.path() + "/vocablar-dictd/server.pid");
+  ASSERT_TRUE(loopback::RunUntil([&] { return pidFile.exists() && pidFile.size() > 0; }, 30000));
+  ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+  pid_t dictd = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+  ASSERT_GT(dictd, 1);
+  ASSERT_EQ(kill(dictd, 0), 0);
+
+  vocablar.terminate();  // SIGTERM, as at a logout
+  ASSERT_TRUE(loopback::RunUntil([&] { return vocablar.state() == QProcess::NotRunning; }, 10000));
+  EXPECT_EQ(vocablar.exitStatus(), QProcess::NormalExit);
+  EXPECT_FALSE(QFile::exists(runtime.path() + "/vocablar-dictd/server.pid"));
+  // The server is gone (a zombie until its parent, gone too, is reaped).
+  bool gone = loopback::RunUntil([&] {
+    QFile stat("/proc/" + QString::number(dictd) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    QByteArray s = stat.readAll();
+    return s.mid(s.lastIndexOf(')') + 2, 1) == "Z";
+  }, 5000);
+  EXPECT_TRUE(gone);
 }

@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,25 @@ bool OpenToOthers(const std::string& path) {
     if (stat(dir.absolutePath().toLocal8Bit().constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
     if (dir.isRoot() || !dir.cdUp()) return true;
   }
+}
+
+// The file that names the running private server's process, in the user's
+// own folder.
+QString PidFile(const std::string& userFolder) { return QString::fromStdString(userFolder) + "/server.pid"; }
+
+// A private server that an earlier run left behind (it was killed before it
+// could stop it) is stopped: the dictd named in the pid file. (dictd rewrites
+// its command line, so the program is recognised by its file.)
+void StopLeftOver(const std::string& userFolder) {
+  QFile pidFile(PidFile(userFolder));
+  if (!pidFile.open(QIODevice::ReadOnly)) return;
+  bool ok = false;
+  qint64 pid = pidFile.readAll().trimmed().toLongLong(&ok);
+  pidFile.close();
+  pidFile.remove();
+  if (!ok || pid <= 1) return;
+  QString program = QFile::symLinkTarget("/proc/" + QString::number(pid) + "/exe");
+  if (QFileInfo(program).fileName() == "dictd") kill(static_cast<pid_t>(pid), SIGTERM);
 }
 
 }  // namespace
@@ -91,6 +113,7 @@ clsDictdProcess::~clsDictdProcess() {
     QFile::remove(QString::fromStdString(folder_ + "/dictd.conf"));
     QFile::remove(QString::fromStdString(folder_ + "/dictd.pid"));
   }
+  if (!userFolder_.empty()) QFile::remove(PidFile(userFolder_));
 }
 
 void clsDictdProcess::Start(Listener& listener) {
@@ -128,6 +151,9 @@ void clsDictdProcess::Launch() {
   if (base.empty()) base = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
   if (base.empty()) base = QDir::tempPath().toStdString();
   folder_ = base + "/vocablar-dictd";
+  userFolder_ = folder_;
+  QDir().mkpath(QString::fromStdString(userFolder_));
+  if (attempts_ == 1) StopLeftOver(userFolder_);
   if (geteuid() == 0 && !OpenToOthers(base)) {
     // Started by root, dictd reads its configuration as its own user, which
     // cannot enter a private runtime folder: the configuration (it names
@@ -172,7 +198,14 @@ void clsDictdProcess::Launch() {
                    "-d", "nodetach",  // a child process, not a daemon
                    "--pid-file", folder + "/dictd.pid",
                    "--locale", "C.UTF-8"};
+  // The server ends with this program even when it is killed (unless dictd,
+  // started by root, changed its user, which clears the request; the pid
+  // file covers that case at the next start).
+  process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_.start(QString::fromStdString(program), args);
+  QFile pidFile(PidFile(userFolder_));
+  if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    pidFile.write(QByteArray::number(process_.processId()) + "\n");
   startedAt_ = Now();
   probe_.reset();
   probeTimer_.start();

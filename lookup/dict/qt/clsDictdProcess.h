@@ -35,6 +35,7 @@ class clsDictdProcess : public QObject, public clsIDictServerStarter {
 
   bool Running() const { return ready_; }
   int Port() const { return port_; }
+  qint64 ProcessId() const { return process_.processId(); }
   // Where the configuration file is written.
   const std::string& Folder() const { return folder_; }
 
@@ -52,7 +53,8 @@ class clsDictdProcess : public QObject, public clsIDictServerStarter {
   std::unique_ptr<QTcpSocket> probe_;
   std::unique_ptr<QTemporaryDir> tempFolder_;
   qint64 startedAt_ = 0;
-  std::string folder_;
+  std::string folder_;      // where the configuration is
+  std::string userFolder_;  // the user's own folder for the server
   std::string output_;
   int port_ = 0;
   int attempts_ = 0;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <signal.h>
 
 #include "../../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
@@ -62,7 +63,7 @@ TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
   for (const char* suffix : {".index", ".dict.dz"})
     ASSERT_TRUE(QFile::link(QString("/usr/share/dictd/gcide") + suffix, databases.path() + "/gcide" + suffix));
 
-  int port = 0;
+  qint64 pid = 0;
   {
     clsDictdProcess dictd({"", databases.path().toStdString(), runtime.path().toStdString()});
     clsQtTcpSocket socket;
@@ -82,7 +83,8 @@ TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
     EXPECT_EQ(cp1252::ToLower(events.definitions[0].Word), "house");
     EXPECT_THAT(events.definitions[0].Text, HasSubstr("habitation"));
     ASSERT_TRUE(dictd.Running());
-    port = dictd.Port();
+    pid = dictd.ProcessId();
+    ASSERT_GT(pid, 0);
 
     // Its configuration serves 127.0.0.1 only, and names just the files found.
     QFile config(QString::fromStdString(dictd.Folder()) + "/dictd.conf");
@@ -105,10 +107,8 @@ TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
     EXPECT_TRUE(events.failure.empty()) << events.failure;
     EXPECT_TRUE(events.definitions.empty());
   }
-  // Gone with its owner.
-  QTcpSocket probe;
-  probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-  EXPECT_FALSE(probe.waitForConnected(1000));
+  // Stopped (and reaped) with its owner.
+  EXPECT_NE(kill(static_cast<pid_t>(pid), 0), 0);
 }
 
 TEST(DictdProcess, NoDatabasesMeansNoServer) {

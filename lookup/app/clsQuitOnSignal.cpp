@@ -1,0 +1,45 @@
+#include "clsQuitOnSignal.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_pipe[2] = {-1, -1};
+
+// Only a write may happen in a signal handler; the event loop reads it.
+void OnSignal(int) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t n = write(g_pipe[1], &byte, 1);
+}
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+}  // namespace
+
+clsQuitOnSignal::clsQuitOnSignal() {
+  if (g_pipe[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return;
+  notifier_ = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [] {
+    char byte;
+    [[maybe_unused]] ssize_t n = read(g_pipe[0], &byte, 1);
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : kSignals) sigaction(s, &action, nullptr);
+}
+
+clsQuitOnSignal::~clsQuitOnSignal() {
+  for (int s : kSignals) signal(s, SIG_DFL);
+  notifier_.reset();
+  if (g_pipe[0] >= 0) {
+    close(g_pipe[0]);
+    close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+  }
+}

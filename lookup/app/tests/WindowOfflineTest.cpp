@@ -1,0 +1,72 @@
+// The installed dictionaries in the lookup window, against a scripted DICT
+// server: the category lists the server's databases, a request for it waits
+// for the list, and cross references are followed like links.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+
+#include "../../dict/qt/tests/DictScriptServer.h"
+#include "BuildCatalogue.h"
+#include "OfflineCategory.h"
+#include "frmMain.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Box : clsIMessageBox {
+  void ShowMessage(const std::string& text, const std::string&, Icon) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+dicttest::Reply Answer(const std::string& command) {
+  if (command == "SHOW DB")
+    return {"110 2 databases present\r\ngcide \"GCIDE\"\r\nwn \"WordNet (r) 3.0\"\r\n.\r\n250 ok\r\n"};
+  if (command.starts_with("DEFINE wn \"house\""))
+    return {"150 1 definitions retrieved\r\n151 \"house\" wn \"WordNet (r) 3.0\"\r\nhouse\r\n    n 1: a dwelling; "
+            "see {home} or {domicile}\r\n.\r\n250 ok\r\n"};
+  if (command.starts_with("DEFINE "))
+    return {"150 1 definitions retrieved\r\n151 \"x\" wn \"WordNet (r) 3.0\"\r\nanother text\r\n.\r\n250 ok\r\n"};
+  return {"250 ok\r\n"};
+}
+
+}  // namespace
+
+TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
+  dicttest::ScriptServer server(Answer);
+  Box box;
+  frmMain window(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
+  std::string error;
+  ASSERT_TRUE(window.SetDictServer("dict://127.0.0.1:" + std::to_string(server.Port()), error));
+  window.Open(false);
+  ASSERT_EQ(window.CategoryMenu()->actions().at(kOfflineCategory)->text(), "&6 Offline");
+
+  // Asked for before the list is known: dictionary 1 as the server numbers them.
+  window.HandOver(clsCommandLine::Parse("/c6 /d1 house"), false);
+  ASSERT_TRUE(loopback::RunUntil([&] {
+    return window.Flow().AtRest() && !window.Flow().Busy() && window.txtAlternatives->toPlainText() != "";
+  }));
+  EXPECT_TRUE(box.shown.empty()) << box.shown[0];
+  ASSERT_EQ(window.cboDictionary->count(), 2);
+  EXPECT_EQ(window.cboDictionary->itemText(0), "GCIDE   Ctrl+0");
+  EXPECT_EQ(window.cboDictionary->currentIndex(), 1);
+  EXPECT_THAT(server.Commands(), Contains("DEFINE wn \"house\""));
+  QString definition = window.txtDefinition->toPlainText();
+  EXPECT_TRUE(definition.startsWith("house  WordNet (r) 3.0")) << definition.toStdString();
+  EXPECT_TRUE(definition.contains("see home or domicile")) << definition.toStdString();
+  EXPECT_EQ(window.txtAlternatives->toPlainText(), "home\ndomicile\n");
+
+  // A click on the second line looks that word up in the same dictionary.
+  QTextCursor line(window.txtAlternatives->document()->findBlockByNumber(1));
+  line.movePosition(QTextCursor::Right);
+  QPoint at = window.txtAlternatives->cursorRect(line).center() - QPoint(2, 0);
+  QTest::mouseClick(window.txtAlternatives->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_TRUE(loopback::RunUntil([&] { return window.Flow().AtRest() && !window.Flow().Busy(); }));
+  EXPECT_EQ(server.Commands().back(), "DEFINE wn \"domicile\"");
+  EXPECT_EQ(window.cboWord->currentText(), "domicile");
+  EXPECT_TRUE(window.txtDefinition->toPlainText().contains("another text"));
+}
