@@ -123,6 +123,10 @@ int main(int argc, char** argv) {
     }
   }
   request.Line = ParseArguments(words);
+  // The hand-over carries the word in hex within the instance's message
+  // limit: a longer word (more than the word box holds anyway) is cut to fit.
+  constexpr size_t kMaxWord = (clsSingleInstance::kMaxMessage - 256) / 2;
+  if (request.Line.Word.size() > kMaxWord) request.Line.Word.resize(kMaxWord);
 
   QApplication app(argc, argv);
   clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
