@@ -68,7 +68,15 @@ void clsSearchFlow::SelectDictionary(const clsWebPageOptions& dictionary) {
   ResetAlternatives();
 }
 
-void clsSearchFlow::SetWord(const std::string& word) { word_ = word; }
+void clsSearchFlow::SetWord(const std::string& word) {
+  word_ = word;
+  wordUtf8_ = cp1252::ToUtf8(word);
+}
+
+void clsSearchFlow::SetWordUtf8(const std::string& utf8) {
+  word_ = cp1252::FromUtf8(utf8);
+  wordUtf8_ = utf8;
+}
 
 bool clsSearchFlow::SearchWord() {
   const clsWebPageOptions& d = CurrentDictionary;
@@ -109,7 +117,7 @@ void clsSearchFlow::FollowLink(const std::string& url) {
   SavedLinks = Links;
   ResetDefinition();
   if (IsOffline(CurrentDictionary) && url.starts_with(kOfflineLinkPrefix)) {
-    DefineOffline(url.substr(std::string_view(kOfflineLinkPrefix).size()));
+    DefineOffline(OfflineLinkWord({url, {}}));
     SetBusy(true);
     return;
   }
@@ -303,8 +311,10 @@ void clsSearchFlow::SetAlternatives(View view) {
   if (observer_) observer_->AlternativesChanged();
 }
 
-void clsSearchFlow::SetWordText(std::string word) {
-  word_ = std::move(word);
+void clsSearchFlow::SetWordText(std::string word) { SetWordTextUtf8(cp1252::ToUtf8(word)); }
+
+void clsSearchFlow::SetWordTextUtf8(std::string utf8) {
+  SetWordUtf8(utf8);
   if (observer_) observer_->WordChanged();
 }
 

@@ -172,3 +172,31 @@ TEST_F(OfflineFlow, TheCategoryListsTheServersDatabases) {
   EXPECT_FALSE(observer.reached);
   EXPECT_THAT(box.shown.back().Text, HasSubstr("localhost:2628 cannot be reached: Connection refused"));
 }
+
+// Characters the code page lacks ("\xC5\xAB" u-macron, "\xC5\x81" L-stroke)
+// reach the views and go back to the server as they came.
+TEST_F(OfflineFlow, CharactersBeyondTheCodePageSurvive) {
+  flow.SetWordUtf8("h\xC5\xAB" "s");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(Answer("150 1 definitions retrieved\r\n"
+                   "151 \"h\xC5\xAB" "s\" gcide \"GCIDE\"\r\n"
+                   "AS. h\xC5\xAB" "s; see {\xC5\x81" "\xC3\xB3" "d\xC5\xBA}.\r\n"
+                   ".\r\n" + kOk),
+            "DEFINE gcide \"h\xC5\xAB" "s\"\r\n");
+  EXPECT_EQ(clsRtfReader(flow.Definition().Content).PlainText(),
+            u"h\u016Bs  GCIDE\nAS. h\u016Bs; see \u0141\u00F3d\u017A.\n\n");
+  ASSERT_TRUE(flow.Links);
+  ASSERT_EQ(flow.Links->size(), 1u);
+  EXPECT_EQ(clsRtfReader(flow.Alternatives().Content).PlainText(), u"\u0141\u00F3d\u017A\n");
+  EXPECT_EQ(OfflineLinkWord((*flow.Links)[0]), "\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  flow.FollowLink((*flow.Links)[0].Link);
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\r\n");
+
+  // The only match is looked up and put in the word box as it is spelt.
+  flow.SetWordUtf8("hus");
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("552 no match\r\n");
+  socket.Deliver("152 1 matches found\r\ngcide \"h\xC5\xAB" "s\"\r\n.\r\n" + kOk);
+  EXPECT_EQ(flow.WordUtf8(), "h\xC5\xAB" "s");
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"h\xC5\xAB" "s\"\r\n");
+}
