@@ -333,7 +333,7 @@ void frmMain::WordChanged() {
   syncingWord_ = true;
   QString text = QString::fromStdString(flow_.WordUtf8());
   cboWord->clear();
-  for (const std::string& w : flow_.History()) cboWord->addItem(ToQString(w));
+  for (const std::string& w : flow_.History()) cboWord->addItem(QString::fromStdString(w));
   cboWord->setEditText(text);
   syncingWord_ = false;
 }

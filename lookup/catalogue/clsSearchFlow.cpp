@@ -266,8 +266,8 @@ void clsSearchFlow::ResetAlternatives() {
 
 void clsSearchFlow::AddToHistory() {
   for (const std::string& h : history_)
-    if (h == word_) return;
-  history_.insert(history_.begin(), word_);
+    if (h == wordUtf8_) return;
+  history_.insert(history_.begin(), wordUtf8_);
   if (history_.size() > kHistorySize) history_.resize(kHistorySize);
   if (observer_) observer_->WordChanged();
 }

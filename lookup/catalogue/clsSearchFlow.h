@@ -111,7 +111,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   std::string AlternativesText() const;
   const std::string& Word() const { return word_; }
   const std::string& WordUtf8() const { return wordUtf8_; }
-  // Most recent first, each word once.
+  // Most recent first, each word once; UTF-8, as the word box held them.
   const std::vector<std::string>& History() const { return history_; }
   // The busy pointer is shown.
   bool Busy() const { return busy_; }

@@ -82,6 +82,7 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   ASSERT_TRUE(loopback::RunUntil([&] { return window.Flow().AtRest() && !window.Flow().Busy(); }));
   EXPECT_EQ(server.Commands().back(), "DEFINE wn \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"");
   EXPECT_EQ(window.cboWord->currentText(), lodz);
+  EXPECT_EQ(window.cboWord->itemText(0), lodz);  // the history keeps it too
   window.cmdSearch->click();
   ASSERT_TRUE(loopback::RunUntil([&] { return window.Flow().AtRest() && !window.Flow().Busy(); }));
   EXPECT_EQ(server.Commands().back(), "DEFINE wn \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"");
