@@ -108,6 +108,9 @@ std::string DictDefinitionsRtf(const DictDefinitionList& definitions, LinkList& 
   std::string out;
   std::set<std::string> seen;
   for (const clsDictDefinition& d : definitions) {
+    // A reference to the word itself (WordNet lists it among the synonyms)
+    // would only show the same page again.
+    seen.insert(SeenKey(Collapse(d.Word)));
     out += "\\b ";
     AppendText(out, d.Word);
     out += "\\b0   ";

@@ -73,7 +73,7 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_TRUE(flow.Busy());
   EXPECT_EQ(Answer("150 1 definitions retrieved\r\n"
                    "151 \"House\" gcide \"GCIDE \xC3\xA9" "dition\"\r\n"
-                   "House, n. See {Hide}, and {Home\r\n   stead}; also {hide}. A \\b\\ {half\r\n"
+                   "House, n. See {Hide}, and {Home\r\n   stead}; also {hide}, {house}. A \\b\\ {half\r\n"
                    ".\r\n" + kOk),
             "DEFINE gcide \"house\"\r\n");
   EXPECT_TRUE(flow.AtRest());
@@ -81,14 +81,14 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_EQ(winet.requests, 0);
   ASSERT_TRUE(flow.Definition().IsRtf);
   EXPECT_EQ(DefinitionText(),
-            "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide. A \\b\\ {half\n\n");
+            "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide, house. A \\b\\ {half\n\n");
   // The headword is bold.
   clsRtfReader reader(flow.Definition().Content);
   const auto& runs = reader.Runs();
   ASSERT_FALSE(runs.empty());
   EXPECT_TRUE(runs[0].Bold);
   EXPECT_EQ(runs[0].Text, u"House");
-  // Each cross reference once, as a link line.
+  // Each cross reference once, as a link line; the word itself is none.
   ASSERT_TRUE(flow.Links);
   ASSERT_EQ(flow.Links->size(), 2u);
   EXPECT_EQ((*flow.Links)[0].Link, "dict:Hide");
