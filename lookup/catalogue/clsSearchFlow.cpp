@@ -9,6 +9,7 @@
 #include "Regex.h"
 #include "RegexCache.h"
 #include "RtfFrame.h"
+#include "clsDictClient.h"
 #include "clsRtfReader.h"
 #include "clsEndpointConfig.h"
 
@@ -142,17 +143,23 @@ void clsSearchFlow::Timer1Tick() {
 }
 
 void clsSearchFlow::RequestFailed() {
+  if (webAbandoned_) return;
   awaiting_ = false;
   SetBusy(false);
 }
 
 // --- Client events ----------------------------------------------------------
 
-void clsSearchFlow::UpdateProgress(int percent) { SetDefinitionText(std::to_string(percent) + "%"); }
+void clsSearchFlow::UpdateProgress(int percent) {
+  if (!webAbandoned_) SetDefinitionText(std::to_string(percent) + "%");
+}
 
-void clsSearchFlow::StatusChange(const std::string& newStatus) { SetDefinitionText(newStatus + "..."); }
+void clsSearchFlow::StatusChange(const std::string& newStatus) {
+  if (!webAbandoned_) SetDefinitionText(newStatus + "...");
+}
 
 void clsSearchFlow::DocumentReceived(const std::string& result) {
+  if (webAbandoned_) return;  // a page asked for before an offline search
   awaiting_ = false;
   if (!CurrentDictionary.WebFrame.empty() && !FrameRequested) {
     // The search page of a two-page dictionary is not shown; its frame is.
@@ -287,6 +294,10 @@ std::string clsSearchFlow::AlternativesText() const {
 // --- Helpers ----------------------------------------------------------------
 
 void clsSearchFlow::Open(const std::string& url1, const std::string& url2, bool sendCookie) {
+  // A definition still due from the installed dictionaries would replace
+  // this page; the list of them may still come.
+  if (dict_ && !loadingDatabases_) dict_->Cancel();
+  webAbandoned_ = false;
   awaiting_ = true;
   winet_.OpenURL(url1, url2, sendCookie);
 }

@@ -165,6 +165,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsISearchFlowObserver* observer_ = nullptr;
   clsDictClient* dict_ = nullptr;
   bool loadingDatabases_ = false;
+  bool webAbandoned_ = false;  // an offline search followed the last web request
 
   View definition_;
   View alternatives_;

@@ -58,11 +58,12 @@ bool clsSearchFlow::SearchOffline() {
 }
 
 void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
+  webAbandoned_ = true;  // the web client has no cancel; its late events are dropped
   awaiting_ = true;
   dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
 }
 
-void clsSearchFlow::DictStatus(const std::string& text) { StatusChange(text); }
+void clsSearchFlow::DictStatus(const std::string& text) { SetDefinitionText(text + "..."); }
 
 void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (!loadingDatabases_) return;

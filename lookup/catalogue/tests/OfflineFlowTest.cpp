@@ -12,6 +12,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -199,4 +200,37 @@ TEST_F(OfflineFlow, CharactersBeyondTheCodePageSurvive) {
   socket.Deliver("152 1 matches found\r\ngcide \"h\xC5\xAB" "s\"\r\n.\r\n" + kOk);
   EXPECT_EQ(flow.WordUtf8(), "h\xC5\xAB" "s");
   EXPECT_EQ(Answer(""), "DEFINE gcide \"h\xC5\xAB" "s\"\r\n");
+}
+
+// Switching between a web dictionary and an installed one while an answer is
+// due: the late answer of the one left behind never replaces the other's.
+TEST_F(OfflineFlow, ALateAnswerOfTheOtherKindIsDropped) {
+  clsWebPageOptions web;
+  web.Title = "Web";
+  web.WebPage = "example.test/?q=";
+  const clsWebPageOptions offline = OfflineRecord("GCIDE", "gcide");
+
+  // A page asked for, then an offline search; the page comes last.
+  flow.SelectDictionary(web);
+  flow.SetWord("house");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(winet.requests, 1);
+  flow.SelectDictionary(offline);
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("150 1 definitions retrieved\r\n151 \"house\" gcide \"GCIDE\"\r\nthe offline text\r\n.\r\n" + kOk);
+  flow.StatusChange("Receiving response");
+  flow.DocumentReceived("<html>the web page</html>");
+  EXPECT_THAT(DefinitionText(), HasSubstr("the offline text"));
+  EXPECT_TRUE(flow.AtRest());
+
+  // An offline search, then a page: the definition that was due never comes.
+  ASSERT_TRUE(flow.SearchWord());
+  socket.Accept();
+  flow.SelectDictionary(web);
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(winet.requests, 2);
+  socket.Deliver("220 test <1@x>\r\n250 ok\r\n150 1 definitions retrieved\r\n151 \"house\" gcide \"GCIDE\"\r\n"
+                 "late offline text\r\n.\r\n" + kOk);
+  EXPECT_THAT(DefinitionText(), Not(HasSubstr("late offline text")));
+  EXPECT_TRUE(flow.AwaitingDocument());
 }
