@@ -261,7 +261,7 @@ void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
   Restore();
   if (line.Word.empty()) return;
   ClearWord();
-  SetWordBox(ToQString(line.Word));
+  SetWordBox(QString::fromStdString(line.Word));
   if (line.Category && catalogue_.CategoryCount() > 0)
     ChooseCategory(std::min(*line.Category, catalogue_.CategoryCount() - 1));
   if (line.Dictionary && currentCategory_ == kOfflineCategory && !offlineListed_)

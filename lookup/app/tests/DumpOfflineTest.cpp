@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <signal.h>
 
+#include "../../dict/qt/tests/DictScriptServer.h"
 #include "../../http/qt/tests/LoopbackServer.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
@@ -90,6 +91,23 @@ TEST(DumpOffline, HouseInGcideAndTheMatchesOfAnUnknownWord) {
   EXPECT_THAT(run.Out, HasSubstr("The word has not been found in the selected dictionary."));
   EXPECT_THAT(run.Out, HasSubstr("----\n"));
   EXPECT_THAT(run.Out, HasSubstr("\nhouse\n"));
+}
+
+// A word from the command line reaches the server with every character,
+// also those the code page lacks.
+TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
+  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+  dicttest::ScriptServer server([&](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 1 databases present\r\nx \"X\"\r\n.\r\n250 ok\r\n"};
+    if (command.starts_with("DEFINE "))
+      return {"150 1 definitions retrieved\r\n151 \"" + lodz + "\" x \"X\"\r\n" + lodz + ", a city\r\n.\r\n250 ok\r\n"};
+    return {"250 ok\r\n"};
+  });
+  DumpResult run = DumpWith("dict://127.0.0.1:" + std::to_string(server.Port()),
+                            {"/c6", "/d0", QString::fromStdString(lodz)});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(server.Commands(), ::testing::Contains("DEFINE x \"" + lodz + "\""));
+  EXPECT_THAT(run.Out, HasSubstr(lodz + ", a city"));
 }
 
 TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
