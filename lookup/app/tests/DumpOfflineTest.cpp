@@ -148,17 +148,26 @@ TEST(DumpOffline, ThePrivateServerEndsWithTheProgram) {
   pid_t dictd = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
   ASSERT_GT(dictd, 1);
   ASSERT_EQ(kill(dictd, 0), 0);
+  auto running = [](pid_t pid) {
+    QFile stat("/proc/" + QString::number(pid) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    QByteArray s = stat.readAll();
+    return s.mid(s.lastIndexOf(')') + 2, 1) != "Z";
+  };
+
+  // A "--dump" beside it starts a server of its own and leaves the window's.
+  QProcess dump;
+  dump.setProcessEnvironment(env);
+  dump.start(KB_BIN_DIR "/vocablar", {"--dump", "/c6", "/d0", "house"});
+  ASSERT_TRUE(loopback::RunUntil([&] { return dump.state() == QProcess::NotRunning; }, 30000));
+  EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+  EXPECT_TRUE(running(dictd));
 
   vocablar.terminate();  // SIGTERM, as at a logout
   ASSERT_TRUE(loopback::RunUntil([&] { return vocablar.state() == QProcess::NotRunning; }, 10000));
   EXPECT_EQ(vocablar.exitStatus(), QProcess::NormalExit);
   EXPECT_FALSE(QFile::exists(runtime.path() + "/vocablar-dictd/server.pid"));
   // The server is gone (a zombie until its parent, gone too, is reaped).
-  bool gone = loopback::RunUntil([&] {
-    QFile stat("/proc/" + QString::number(dictd) + "/stat");
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    QByteArray s = stat.readAll();
-    return s.mid(s.lastIndexOf(')') + 2, 1) == "Z";
-  }, 5000);
+  bool gone = loopback::RunUntil([&] { return !running(dictd); }, 5000);
   EXPECT_TRUE(gone);
 }
