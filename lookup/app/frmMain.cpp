@@ -129,7 +129,7 @@ void frmMain::BuildControls() {
 
   connect(cmdSearch, &QPushButton::clicked, this, &frmMain::SearchWord);
   connect(cboWord, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (!syncingWord_) flow_.SetWord(FromQString(text));
+    if (!syncingWord_) flow_.SetWordUtf8(text.toStdString());
   });
   connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
   connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
@@ -269,7 +269,7 @@ void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
   activateWindow();
   if (line.Word.empty()) return;
   ClearWord();
-  SetWordBox(ToQString(line.Word));
+  SetWordBox(QString::fromStdString(line.Word));
   if (line.Category && catalogue_.CategoryCount() > 0)
     ChooseCategory(std::min(*line.Category, catalogue_.CategoryCount() - 1));
   if (line.Dictionary && currentCategory_ == kOfflineCategory && !offlineListed_)
@@ -299,7 +299,7 @@ void frmMain::ChooseCategory(int n) {
 }
 
 void frmMain::SearchWord() {
-  flow_.SetWord(FromQString(cboWord->currentText()));
+  flow_.SetWordUtf8(cboWord->currentText().toStdString());
   cboWord->setFocus();
   if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
   if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
@@ -316,7 +316,7 @@ void frmMain::ClearWord() {
 
 void frmMain::SetWordBox(const QString& text) {
   cboWord->setEditText(text);
-  flow_.SetWord(FromQString(text));
+  flow_.SetWordUtf8(text.toStdString());
 }
 
 void frmMain::ShowInspection(int which) {
@@ -340,9 +340,9 @@ void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternati
 
 void frmMain::WordChanged() {
   syncingWord_ = true;
-  QString text = ToQString(flow_.Word());
+  QString text = QString::fromStdString(flow_.WordUtf8());
   cboWord->clear();
-  for (const std::string& w : flow_.History()) cboWord->addItem(ToQString(w));
+  for (const std::string& w : flow_.History()) cboWord->addItem(QString::fromStdString(w));
   cboWord->setEditText(text);
   syncingWord_ = false;
 }
@@ -395,7 +395,8 @@ void frmMain::AlternativesSelectionChanged() {
 
 void frmMain::FollowLinkLine(int line, int lineStart) {
   const clsLink link = (*flow_.Links)[line - 1];
-  QString word = ToQString(link.Word);
+  std::string offlineWord = OfflineLinkWord(link);
+  QString word = offlineWord.empty() ? ToQString(link.Word) : QString::fromStdString(offlineWord);
   QTextCursor cursor(txtAlternatives->document());
   cursor.setPosition(lineStart);
   cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(word.size()));

@@ -72,10 +72,10 @@ std::string Usage(const clsCatalogue& catalogue) {
   return text;
 }
 
+// The word stays UTF-8, so that the installed dictionaries get every
+// character of it; the switches are ASCII either way.
 clsCommandLine ParseArguments(const std::vector<std::string>& utf8Args) {
-  std::vector<std::string> args;
-  for (const std::string& a : utf8Args) args.push_back(cp1252::FromUtf8(a));
-  return clsCommandLine::Parse(clsCommandLine::Join(args));
+  return clsCommandLine::Parse(clsCommandLine::Join(utf8Args));
 }
 
 int Dump(int argc, char** argv) {
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
 
   if (request.LookUpSelection) window.HotKeyPressed();
   else if (request.Line.LooksUp()) {
-    window.cboWord->setEditText(ToQString(request.Line.Word));
+    window.cboWord->setEditText(QString::fromStdString(request.Line.Word));
     window.SearchWord();
   }
   return app.exec();
