@@ -1,10 +1,15 @@
 // Solver and lexicon lookups on the shipped lexicons, against an in-memory
 // trie built from the same words.
 //
-// Goals: loading the lexicon and solving a board costs at least 5x less than
-// building the trie and solving with it; a WordExists takes under 20 us
-// (median); the peak memory of load + solve does not grow with the lexicon
-// (english.lex against the ten times larger espanol.lex).
+// Goals:
+// - with the lexicon open, a solve takes at most 1 ms per English board and
+//   1.5 ms per Spanish board;
+// - a WordExists takes under 5 us (median) on either lexicon;
+// - opening the lexicon and solving a board costs at least 25x less than
+//   building the trie and solving with it (trie_vs_lexicon);
+// - the peak memory of a Spanish game (espanol.lex, ten times larger) is no
+//   higher than that of an English one;
+// - a deal of at least 80 words on the English cubes stays well under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -22,6 +27,7 @@
 #include <vector>
 
 #include "clsBoard.h"
+#include "clsDealer.h"
 #include "clsDictionary.h"
 #include "clsGameOptions.h"
 #include "clsISettingsStore.h"
@@ -202,16 +208,20 @@ void BM_LoadAndSolveEnglish(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndSolveEnglish)->Unit(benchmark::kMillisecond);
 
-void BM_WordExistsEnglish(benchmark::State& state) {
-  if (!HaveLexicons(state)) return;
+// Random look-ups, half of them of words the lexicon lacks.
+void WordExists(benchmark::State& state, const std::string& lexicon) {
+  if (access(lexicon.c_str(), R_OK) != 0) {
+    state.SkipWithError("build the lexicons first (target lexicons)");
+    return;
+  }
   clsDictionary d;
-  d.LoadDictionary(kEnglish);
-  std::vector<std::string> words = ReadWords(kEnglish);
+  d.LoadDictionary(lexicon);
+  std::vector<std::string> words = ReadWords(lexicon);
   std::mt19937 rng(11);
   std::vector<std::string> queries;
   for (int k = 0; k < 4096; ++k) {
     std::string w = words[rng() % words.size()];
-    if (k % 2) w.back() = static_cast<char>('A' + (w.back() - 'A' + 7) % 26);  // mostly absent
+    if (k % 2) w.back() = static_cast<char>('A' + (static_cast<unsigned char>(w.back()) - 'A' + 7) % 26);  // mostly absent
     queries.push_back(w);
   }
   std::vector<double> us;
@@ -224,13 +234,42 @@ void BM_WordExistsEnglish(benchmark::State& state) {
     benchmark::DoNotOptimize(e);
     if (us.size() < us.capacity()) us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
+  state.counters["page_reads_per_lookup"] = static_cast<double>(d.PageReads()) / state.iterations();
   std::sort(us.begin(), us.end());
   if (!us.empty()) {
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["p99_us"] = us[us.size() * 99 / 100];
   }
 }
+void BM_WordExistsEnglish(benchmark::State& state) { WordExists(state, kEnglish); }
 BENCHMARK(BM_WordExistsEnglish)->Unit(benchmark::kMicrosecond);
+
+void BM_WordExistsSpanish(benchmark::State& state) { WordExists(state, kSpanish); }
+BENCHMARK(BM_WordExistsSpanish)->Unit(benchmark::kMicrosecond);
+
+// A deal re-shaken until the board holds at least 80 words.
+void BM_DealMinWords80English(benchmark::State& state) {
+  if (!HaveLexicons(state)) return;
+  clsDictionary d;
+  d.LoadDictionary(kEnglish);
+  clsBoard board;
+  board.SetLanguageLayout(clsBoard::kEnglishLayout);
+  auto rng = std::make_shared<std::mt19937>(80);
+  board.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+  double shakes = 0, reached = 0, worst = 0;
+  using clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    clsDealer::Result r = clsDealer::Deal(board, d, Options(), 80);
+    worst = std::max(worst, std::chrono::duration<double, std::milli>(clock::now() - t0).count());
+    shakes += r.Shakes;
+    reached += r.Reached ? 1 : 0;
+  }
+  state.counters["shakes_per_deal"] = shakes / state.iterations();
+  state.counters["reached"] = reached / state.iterations();
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_DealMinWords80English)->Unit(benchmark::kMillisecond);
 
 void BM_TrieBuildEnglish(benchmark::State& state) {
   if (!HaveLexicons(state)) return;
@@ -290,7 +329,7 @@ void BM_RatioLoadSolveVsTrie(benchmark::State& state) {
   state.counters["load_solve_ms"] = lexMs / runs;
   state.counters["trie_build_ms"] = trieBuildMs / runs;
   state.counters["trie_solve_ms"] = trieSolveMs / runs;
-  state.counters["trie_vs_lexicon"] = trieMs / lexMs;  // goal: >= 5
+  state.counters["trie_vs_lexicon"] = trieMs / lexMs;  // goal: >= 25
   state.counters["same_words"] = same ? 1 : 0;
 }
 BENCHMARK(BM_RatioLoadSolveVsTrie)->Iterations(16)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include "Utf8.h"
+
 namespace cp1252 {
 namespace {
 
@@ -61,27 +63,12 @@ std::string FromUtf8(std::string_view s, char replacement) {
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
-    size_t len = 0;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    bool ok = len > 0 && i + len <= s.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out += replacement;
-      ++i;
-      continue;
-    }
     unsigned char b;
-    out += FromUnicode(cp, b) ? static_cast<char>(b) : replacement;
-    i += len;
+    if (utf8::Next(s, i, cp) && FromUnicode(cp, b))
+      out += static_cast<char>(b);
+    else
+      out += replacement;
   }
   return out;
 }
@@ -106,30 +93,6 @@ std::string FromUtf16(std::u16string_view s, char replacement) {
     out += FromUnicode(cp, b) ? static_cast<char>(b) : replacement;
   }
   return out;
-}
-
-unsigned char ToUpper(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
-}
-
-unsigned char ToLower(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-  }
 }
 
 std::string ToUpper(std::string_view text) {

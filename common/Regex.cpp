@@ -40,6 +40,39 @@ const unsigned char* Tables() {
   return tables;
 }
 
+// The JIT's stack: the default 32 KiB runs out on repeated groups over a
+// few thousand characters. The pages the lookup program accepts are at
+// most 32 MiB; this much stack covers repeated groups over pages of several
+// megabytes. It is reserved address space, filled only as far as a match
+// needs. One per thread, as PCRE2 requires.
+constexpr size_t kJitStackStart = 32 * 1024;
+constexpr size_t kJitStackMax = 256u * 1024 * 1024;
+
+struct MatchContext {
+  MatchContext() {
+    context = pcre2_match_context_create(nullptr);
+    stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    if (context && stack) pcre2_jit_stack_assign(context, nullptr, stack);
+  }
+  ~MatchContext() {
+    if (stack) pcre2_jit_stack_free(stack);
+    if (context) pcre2_match_context_free(context);
+  }
+  pcre2_match_context* context = nullptr;
+  pcre2_jit_stack* stack = nullptr;
+};
+
+pcre2_match_context* Context() {
+  thread_local MatchContext mc;
+  return mc.context;
+}
+
+std::string EngineError(int rc) {
+  PCRE2_UCHAR buf[256];
+  if (pcre2_get_error_message(rc, buf, sizeof buf) < 0) return "matching failed (error " + std::to_string(rc) + ")";
+  return "matching failed: " + std::string(reinterpret_cast<char*>(buf));
+}
+
 }  // namespace
 
 struct clsRegex::Code {
@@ -85,6 +118,7 @@ clsRegex& clsRegex::operator=(clsRegex&& o) noexcept {
     code_ = nullptr;
     flags_ = kNone;
     error_.clear();
+    matchError_.clear();
     Swap(o);
   }
   return *this;
@@ -93,14 +127,24 @@ void clsRegex::Swap(clsRegex& o) noexcept {
   std::swap(code_, o.code_);
   std::swap(flags_, o.flags_);
   std::swap(error_, o.error_);
+  std::swap(matchError_, o.matchError_);
 }
 
 bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_t>& ov) const {
   if (!code_ || start > subject.size()) return false;
   auto sp = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
-  int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, nullptr)
-                      : pcre2_match(code_->code, sp, subject.size(), start, 0, code_->data, nullptr);
-  if (rc < 0) return false;
+  int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, Context())
+                      : PCRE2_ERROR_JIT_STACKLIMIT;
+  // Out of JIT stack (or no JIT code): the interpreter keeps its
+  // backtracking on the heap and gets further.
+  if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+    rc = pcre2_match(code_->code, sp, subject.size(), start, PCRE2_NO_JIT, code_->data, Context());
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (rc < 0) {
+    // Not "no match": the engine gave up. Callers see it in MatchError().
+    matchError_ = EngineError(rc);
+    return false;
+  }
   uint32_t pairs = pcre2_get_ovector_count(code_->data);
   PCRE2_SIZE* v = pcre2_get_ovector_pointer(code_->data);
   ov.assign(v, v + 2 * pairs);
@@ -108,11 +152,13 @@ bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_
 }
 
 bool clsRegex::Test(std::string_view subject) const {
+  matchError_.clear();
   std::vector<size_t> ov;
   return MatchAt(subject, 0, ov);
 }
 
 std::vector<clsRegex::Match> clsRegex::Execute(std::string_view subject) const {
+  matchError_.clear();
   std::vector<Match> out;
   std::vector<size_t> ov;
   size_t pos = 0;
@@ -133,6 +179,7 @@ std::vector<clsRegex::Match> clsRegex::Execute(std::string_view subject) const {
 }
 
 std::string clsRegex::Replace(std::string_view subject, std::string_view rep) const {
+  matchError_.clear();
   std::string out;
   std::vector<size_t> ov;
   size_t pos = 0, copied = 0;

@@ -33,6 +33,13 @@ class clsRegex {
   const std::string& Error() const { return error_; }
   unsigned GetFlags() const { return flags_; }
 
+  // Why the latest Test, Execute or Replace stopped early, empty when it
+  // ran to its end. The engine can give up (a match limit, memory) instead
+  // of answering; that is no "no match", and it is said here. Test then
+  // returns false, Execute the matches before the failure, and Replace the
+  // subject with the replacements made before it.
+  const std::string& MatchError() const { return matchError_; }
+
   bool Test(std::string_view subject) const;
   // All matches with kGlobal, else at most the first.
   std::vector<Match> Execute(std::string_view subject) const;
@@ -55,4 +62,5 @@ class clsRegex {
   Code* code_ = nullptr;
   unsigned flags_ = kNone;
   std::string error_;
+  mutable std::string matchError_;
 };

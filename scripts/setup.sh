@@ -17,6 +17,8 @@ KB_PACKAGES=(
   dict-freedict-fra-deu dict-freedict-fra-eng dict-freedict-fra-ita dict-freedict-fra-spa
   dict-freedict-ita-deu dict-freedict-ita-eng dict-freedict-ita-spa
   dict-freedict-spa-deu dict-freedict-spa-eng
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  locales
   dpkg-dev file lintian appstream groff-base
 )
 

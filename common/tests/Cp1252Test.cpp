@@ -17,3 +17,23 @@ TEST(Cp1252, KnownCharacters) {
   EXPECT_EQ(cp1252::ToUpper("a\xF1\xE9\x9C\xFF\xF7"), "A\xD1\xC9\x8C\x9F\xF7");
   EXPECT_EQ(cp1252::ToLower("\xD1\xD7Z"), "\xF1\xD7z");
 }
+
+TEST(Cp1252, MalformedUtf8IsRefusedNotDecoded) {
+  struct Case {
+    const char* utf8;
+    const char* cp1252;
+  };
+  const Case cases[] = {
+      {"\xC1\x88OUSE", "??OUSE"},        // overlong H: the lead byte is never valid
+      {"\xC0\xAF", "??"},                // overlong "/"
+      {"\xE0\x80\xAF", "???"},           // overlong in three bytes
+      {"\xF0\x80\x80\xAF", "????"},      // and in four
+      {"\xED\xA0\x80", "???"},           // a surrogate
+      {"\xF4\x90\x80\x80", "????"},      // above U+10FFFF
+      {"\xE2\x82" "A", "?A"},            // cut short: one replacement for the subpart
+      {"\x80\xBF", "??"},                // lone continuation bytes
+      {"\xF8\x88\x80\x80\x80", "?????"}, // five-byte forms are gone
+      {"\xC3\x91\xE2\x82\xAC", "\xD1\x80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp1252::FromUtf8(c.utf8), c.cp1252) << c.utf8;
+}

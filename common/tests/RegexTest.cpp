@@ -48,3 +48,28 @@ TEST(Regex, BadPatternMatchesNothing) {
   EXPECT_FALSE(re.Test("("));
   EXPECT_EQ(re.Replace("((", "x"), "((");
 }
+
+TEST(Regex, LongSubjectsAndEngineFailures) {
+  // A repeated group over a long page needs more than the JIT's default
+  // stack; it must still match.
+  std::string page;
+  for (int i = 0; i < 200000; ++i) page += "ab";
+  clsRegex repeated("((ab)+)+c");
+  EXPECT_TRUE(repeated.Test(page + "c"));
+  EXPECT_EQ(repeated.MatchError(), "");
+  EXPECT_FALSE(repeated.Test(page));
+  EXPECT_EQ(repeated.MatchError(), "") << "a plain no-match is no failure";
+  auto m = clsRegex("(?:(a)|b)+", clsRegex::kGlobal).Execute(page);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Value.size(), page.size());
+
+  // Catastrophic backtracking hits the match limit: reported, not "no match".
+  clsRegex runaway("^(a|aa)+$");
+  const std::string doomed = std::string(60, 'a') + "!";
+  EXPECT_FALSE(runaway.Test(doomed));
+  EXPECT_NE(runaway.MatchError(), "");
+  EXPECT_EQ(runaway.Replace(doomed, "x"), doomed);
+  EXPECT_NE(runaway.MatchError(), "");
+  EXPECT_TRUE(runaway.Test("aaa"));
+  EXPECT_EQ(runaway.MatchError(), "") << "each call starts clean";
+}

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "Cp1252.h"
+#include "Trim.h"
+
 namespace {
 
 // Built-in cube sets, 25 cubes of six faces each, cube after cube.
@@ -22,13 +25,6 @@ constexpr std::string_view kSpanish =
 std::string FaceToValue(char face) {
   if (face == 'Q') return "QU";
   return std::string(1, face);
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
 }
 
 }  // namespace
@@ -70,7 +66,17 @@ char clsBoard::CubeFace(int cube, int face) const {
   return cubes_[cube][face];
 }
 
+bool clsBoard::LettersOnly(std::string_view layout) {
+  for (size_t i = 0; i < layout.size() && i < size_t(kLayoutLength); ++i)
+    if (!cp1252::IsLetter(static_cast<unsigned char>(layout[i]))) return false;
+  return true;
+}
+
 void clsBoard::LoadLayout(std::string_view layout) {
+  // A blank or any other non-letter face would deal a tile that shows
+  // nothing and drops out of the serialized board: such a layout is
+  // refused, and the English cubes are used.
+  if (!LettersOnly(layout)) layout = kEnglish;
   // Faces the text does not reach keep what they held.
   for (size_t i = 0; i < layout.size() && i < size_t(kLayoutLength); ++i)
     cubes_[i / kFaces][i % kFaces] = layout[i];
@@ -150,7 +156,7 @@ const clsBoard::Tile* clsBoard::AtIndex(int index) const {
 
 std::string clsBoard::TileValue(int col, int row) const {
   const Tile* t = At(col, row);
-  return t ? Trim(t->Value) : std::string();
+  return t ? std::string(text::Trim(t->Value)) : std::string();
 }
 bool clsBoard::TileGreyed(int col, int row) const {
   const Tile* t = At(col, row);

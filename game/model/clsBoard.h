@@ -41,6 +41,9 @@ class clsBoard {
   void SetLanguageLayout(int lang);
   void SetCustomLayout(std::string_view layout);
   const std::string& CustomLayout() const { return customLayout_; }
+  // True when every face the layout text gives (its first 150 characters)
+  // is a letter. Any other layout loads as the English cubes.
+  static bool LettersOnly(std::string_view layout);
   // Face f (0..5) of cube c (0..24) of the cube table; 0 outside the table.
   char CubeFace(int cube, int face) const;
 

@@ -4,8 +4,6 @@
 // end is kept and handed out again by GetNewLevel (most recently removed
 // first), emptied of its links but keeping its own spare links.
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "clsLevelLetterLinks.h"
@@ -17,19 +15,16 @@ class clsColLevelLetterLinks {
   clsColLevelLetterLinks(const clsColLevelLetterLinks&) = delete;
   clsColLevelLetterLinks& operator=(const clsColLevelLetterLinks&) = delete;
 
-  // Appends a level and returns it. A key already in use, or an empty one,
-  // leaves the level without a key. A null level is ignored (returns null).
-  clsLevelLetterLinks* Add(std::unique_ptr<clsLevelLetterLinks> objNewMember, std::string_view sKey = {});
-  // The level at a 1-based position, or by key; nullptr when there is none.
-  clsLevelLetterLinks* Item(int vntIndexKey) const;
-  clsLevelLetterLinks* Item(std::string_view key) const;
+  // Appends a level and returns it. A null level is ignored (returns null).
+  clsLevelLetterLinks* Add(std::unique_ptr<clsLevelLetterLinks> level);
+  // The level at a 1-based position; nullptr when there is none.
+  clsLevelLetterLinks* Item(int index) const;
   // The last level, or nullptr when the list is empty.
   clsLevelLetterLinks* Last() const;
   int Count() const { return static_cast<int>(levels_.size()); }
   // Removes one level and closes the gap. The level's links are removed
-  // first (RemoveAll). Unknown positions and keys are ignored.
-  void Remove(int vntIndexKey);
-  void Remove(std::string_view key);
+  // first (RemoveAll). Unknown positions are ignored.
+  void Remove(int index);
   // Removes every level, the last first.
   void Clear();
 
@@ -40,6 +35,5 @@ class clsColLevelLetterLinks {
 
  private:
   std::vector<std::unique_ptr<clsLevelLetterLinks>> levels_;
-  std::vector<std::string> keys_;
   std::vector<std::unique_ptr<clsLevelLetterLinks>> spare_;
 };

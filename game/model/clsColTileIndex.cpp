@@ -1,24 +1,18 @@
 #include "clsColTileIndex.h"
 
-bool clsColTileIndex::Add(int objNewMember) {
+bool clsColTileIndex::Add(int tile) {
   if (count_ >= kCapacity) return false;
-  items_[count_++] = objNewMember;
+  items_[count_++] = tile;
   return true;
 }
 
-int clsColTileIndex::Item(int IndexKey) const {
-  if (IndexKey < 1 || IndexKey > count_) return -1;
-  return items_[IndexKey - 1];
+int clsColTileIndex::Item(int index) const {
+  if (index < 1 || index > count_) return -1;
+  return items_[index - 1];
 }
 
-void clsColTileIndex::Remove(int vntIndexKey) {
-  if (vntIndexKey < 1 || vntIndexKey > count_) return;
-  for (int i = vntIndexKey - 1; i + 1 < count_; ++i) items_[i] = items_[i + 1];
+void clsColTileIndex::Remove(int index) {
+  if (index < 1 || index > count_) return;
+  for (int i = index - 1; i + 1 < count_; ++i) items_[i] = items_[i + 1];
   --count_;
-}
-
-bool clsColTileIndex::Contains(int tile) const {
-  for (int t : *this)
-    if (t == tile) return true;
-  return false;
 }

@@ -9,13 +9,12 @@ class clsColTileIndex {
   static constexpr int kCapacity = 9;
 
   // Appends a tile index; false (and nothing added) when the list is full.
-  bool Add(int objNewMember);
+  bool Add(int tile);
   // The 1-based entry; -1 for a position outside 1..Count.
-  int Item(int IndexKey) const;
+  int Item(int index) const;
   int Count() const { return count_; }
   // Removes one entry and closes the gap; a position outside 1..Count is ignored.
-  void Remove(int vntIndexKey);
-  bool Contains(int tile) const;
+  void Remove(int index);
 
   // Range-for over the entries.
   const int* begin() const { return items_.data(); }

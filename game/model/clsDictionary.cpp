@@ -1,6 +1,8 @@
 #include "clsDictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "Cp1252.h"
 #include "Language.h"
 #include "StringTable.h"
+#include "Trim.h"
 #include "clsTraceLog.h"
 
 namespace {
@@ -20,18 +23,37 @@ constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
 constexpr unsigned char TAB = 9;
 
+// Byte classes for the scans of a window: one look-up per byte.
+constexpr uint8_t kLineEnd = 1;  // CR or LF
+constexpr uint8_t kWordEnd = 2;  // CR, LF or 0
+constexpr std::array<uint8_t, 256> kByteClass = [] {
+  std::array<uint8_t, 256> c{};
+  c[CR] = c[LF] = kLineEnd | kWordEnd;
+  c[0] = kWordEnd;
+  return c;
+}();
+
+// The scans also look at eight bytes at a time (little-endian loads): the
+// high bit of each byte of the result marks the bytes sought, exactly.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+uint64_t Load8(const unsigned char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
+uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
+
 // A well-formed lexicon needs about log2(size) probes; this only bounds the
 // work on files that break the format (unsorted, bad line ends).
 constexpr int kMaxProbes = 256;
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
 
-bool Equal(std::string_view a, std::string_view b) { return collation::Compare(a, b) == 0; }
+using collation::Equal;
 
 bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
 
@@ -132,10 +154,11 @@ bool clsDictionary::GetFirstWordPos() {
 
   tabbed_ = tabbed;
   firstWordPos_ = total - 2;
+  CloseFile();  // a new file: drop the previous one and its pages
   if (!OpenFile()) return Fail(InvalidDictionaryText());
-  std::string following;
-  firstWord_ = getWordAt(firstWordPos_, following);
-  CloseFile();
+  std::string_view word, following;
+  getWordAt(firstWordPos_, word, following);
+  firstWord_.assign(word);
   return true;
 }
 
@@ -150,9 +173,9 @@ bool clsDictionary::GetLastWordPos() {
   while (k >= 0 && buf[k] >= 65) --k;
   lastWordPos_ = L - kHalf + k + 1;
   if (lastWordPos_ < 1) lastWordPos_ = 1;
-  std::string following;
-  lastWord_ = getWordAt(lastWordPos_, following);
-  CloseFile();
+  std::string_view word, following;
+  getWordAt(lastWordPos_, word, following);
+  lastWord_.assign(word);
   return true;
 }
 
@@ -162,9 +185,10 @@ void clsDictionary::ResetSearch() {
   highword_.clear();
   followingword_.clear();
   currworddict_.clear();
+  precedingword_.clear();
   followingwordpos_ = 0;
   lasstack_ = 0;
-  PrevHighWord_.assign(kStackGrow, std::string());
+  PrevHighWord_.assign(kStackGrow, Word());
   PrevHighlimit_.assign(kStackGrow, 0);
 }
 
@@ -175,12 +199,73 @@ bool clsDictionary::OpenFile() {
   // No access-time update per lookup where the owner allows it.
   fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
   if (fd_ < 0 && errno == EPERM) fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-  return fd_ >= 0;
+  if (fd_ < 0) return false;
+  ForgetPages();
+  return true;
 }
 
 void clsDictionary::CloseFile() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  ForgetPages();
+}
+
+void clsDictionary::ForgetPages() {
+  std::fill(pageTags_.begin(), pageTags_.end(), -1);
+  lastCheck_ = std::chrono::steady_clock::now();
+  fileSize_ = -1;
+  fileTime_ = {};
+  if (fd_ < 0) return;
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) return;
+  fileSize_ = st.st_size;
+  fileTime_ = st.st_mtim;
+}
+
+void clsDictionary::CheckPagesCurrent() {
+  // At most once per interval: asking the system costs as much as a short
+  // look-up, and a file is not rewritten that often.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCheck_ < kCheckInterval) return;
+  lastCheck_ = now;
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+  // Rewritten in place since the pages were read: read them again.
+  if (st.st_size != fileSize_ || st.st_mtim.tv_sec != fileTime_.tv_sec || st.st_mtim.tv_nsec != fileTime_.tv_nsec)
+    ForgetPages();
+}
+
+inline const unsigned char* clsDictionary::Page(int64_t page) {
+  // Direct-mapped: a page has one slot, so a look-up is one comparison.
+  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
+  return LoadPage(page);
+}
+
+const unsigned char* clsDictionary::LoadPage(int64_t page) {
+  if (pageTags_.empty()) {
+    // Not cleared: a slot is written whole before it is read, and memory
+    // the cache never uses is never touched.
+    pages_.reset(new unsigned char[static_cast<size_t>(kCachePages) * kPageSize + kPadding]);
+    std::memset(pages_.get() + static_cast<size_t>(kCachePages) * kPageSize, 0, kPadding);
+    pageTags_.assign(kCachePages, -1);
+  }
+  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  unsigned char* data = pages_.get() + slot * kPageSize;
+  {
+    ++pageReads_;
+    size_t got = 0;
+    const off_t at = static_cast<off_t>(page) * kPageSize;
+    while (got < kPageSize) {
+      ssize_t n = ::pread(fd_, data + got, kPageSize - got, at + static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // end of file or an error
+      got += static_cast<size_t>(n);
+    }
+    std::memset(data + got, 0, kPageSize - got);
+    pageTags_[slot] = page;
+  }
+  return data;
 }
 
 void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
@@ -195,55 +280,68 @@ void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
   }
   std::memset(out, 0, static_cast<size_t>(skip));
   ++fileReads_;
-  // Positional reads: no stream buffer to refill around every probe.
-  size_t want = static_cast<size_t>(count - skip), got = 0;
-  while (got < want) {
-    ssize_t n = ::pread(fd_, out + skip + got, want - got, static_cast<off_t>(from - 1 + static_cast<int64_t>(got)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // end of file or an error
-    got += static_cast<size_t>(n);
+  // Through the page cache: the bytes of one page at a time.
+  int64_t offset = from - 1;
+  int done = static_cast<int>(skip);
+  while (done < count) {
+    const int64_t page = offset / kPageSize;
+    const int within = static_cast<int>(offset % kPageSize);
+    const int n = std::min(count - done, kPageSize - within);
+    std::memcpy(out + done, Page(page) + within, static_cast<size_t>(n));
+    done += n;
+    offset += n;
   }
-  std::memset(out + skip + got, 0, want - got);
 }
 
-void clsDictionary::ReadWindow(int64_t start, unsigned char* window) {
+inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+  // In path-check mode the read-ahead block decides what counts as a read
+  // of the file; the bytes themselves come from the page cache either way.
   if (!pathCheckMode_ && !blockedLookup_) {
-    ReadBytes(start, window, kWindow);
-    return;
-  }
-  const int size = kBlock;
-  if (static_cast<int>(block_.size()) != size) {
-    block_.assign(static_cast<size_t>(size), 0);
-    blockPos_ = -2 * size;  // holds nothing of the file
-  }
-  if (start < blockPos_ || start + kWindow - 1 > blockPos_ + size - 2) {
+    ++fileReads_;
+  } else if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
     blockPos_ = start;
-    ReadBytes(blockPos_, block_.data(), size);
+    ++fileReads_;
   }
-  std::memcpy(window, block_.data() + (start - blockPos_), kWindow);
+  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_) {
+    const uint64_t offset = static_cast<uint64_t>(start - 1);
+    if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
+      return Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
+  }
+  const uint64_t counted = fileReads_;
+  ReadBytes(start, scratch, kWindow);
+  fileReads_ = counted;
+  return scratch;
 }
 
 // ----------------------------------------------------------- word reading
 
-std::string clsDictionary::CutWordField(std::string line) const {
+std::string_view clsDictionary::CutWordField(std::string_view line) const {
   if (!tabbed_) return line;
   size_t t1 = line.find(static_cast<char>(TAB));
-  if (t1 == std::string::npos) return line;
+  if (t1 == std::string_view::npos) return line;
   size_t t2 = line.find(static_cast<char>(TAB), t1 + 1);
-  if (t2 == std::string::npos) return Trim(line.substr(t1 + 1));
-  return Trim(line.substr(t1 + 1, t2 - t1 - 1));
+  if (t2 == std::string_view::npos) return text::Trim(line.substr(t1 + 1));
+  return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
 }
 
-std::string clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
   const int begin = pos;
-  while (pos < kWindow - 1 && byteseq[pos] != CR && byteseq[pos] != LF && byteseq[pos] != 0) ++pos;
-  std::string w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
+  bool found = false;
+  while (kWordScan && pos + 8 <= kWindow - 1) {
+    if (uint64_t m = WordEnds(Load8(byteseq + pos))) {
+      pos += std::countr_zero(m) / 8;
+      found = true;
+      break;
+    }
+    pos += 8;
+  }
+  while (!found && pos < kWindow - 1 && !(kByteClass[byteseq[pos]] & kWordEnd)) ++pos;
+  std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return CutWordField(std::move(w));
+  return tabbed_ ? CutWordField(w) : w;
 }
 
-std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
-  unsigned char window[kWindow];
+void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
   int64_t start;
   int probe;
   if (p <= kHalf) {
@@ -253,32 +351,44 @@ std::string clsDictionary::getWordAt(int64_t p, std::string& following) {
     start = p - kHalf;
     probe = kHalf;
   }
-  ReadWindow(start, window);
+  const unsigned char* window = Window(start, scratch_);
 
+  // Back to the line start: the nearest CR or LF before the probe byte.
   int j = probe;
-  while (j > 0 && window[j] != CR && window[j] != LF) --j;
-  while (j < kWindow && (window[j] == CR || window[j] == LF)) ++j;
-  std::string word;
+  bool found = false;
+  while (kWordScan && j >= 8) {
+    if (uint64_t m = LineEnds(Load8(window + j - 7))) {
+      j = j - 7 + (63 - std::countl_zero(m)) / 8;
+      found = true;
+      break;
+    }
+    j -= 8;
+  }
+  while (!found && j > 0 && !(kByteClass[window[j]] & kLineEnd)) --j;
+  while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
+  word = {};
   if (j < kWindow) word = getWordInbytes(window, j);
   followingwordpos_ = p + (j - probe);
-  following.clear();
+  following = {};
   if (j < kWindow) following = getWordInbytes(window, j);
-  return word;
 }
 
-void clsDictionary::TakeProbe(std::string word) {
-  probeHadDollar_ = EndsWithDollar(word);
-  if (stripDollar_ && probeHadDollar_) word.pop_back();
-  currworddict_ = std::move(word);
-}
-
-std::string_view clsDictionary::Key(const std::string& word) const {
+std::string_view clsDictionary::Key(std::string_view word) const {
   std::string_view w = word;
   if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
   return w;
 }
 
-void clsDictionary::ReadProbe(int64_t p) { TakeProbe(getWordAt(p, followingword_)); }
+void clsDictionary::ReadProbe(int64_t p) {
+  std::string_view word, following;
+  getWordAt(p, word, following);
+  // The latest probe's word, without its "$" when stripping.
+  probeHadDollar_ = EndsWithDollar(word);
+  if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
+  currworddict_.AssignFromWindow(word);
+  followingword_.AssignFromWindow(following);
+  precedingword_ = currworddict_;
+}
 
 // ----------------------------------------------------------------- search
 
@@ -291,8 +401,8 @@ int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
   return (k % 2 == 0) ? k : k + 1;
 }
 
-void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
-  if (lasstack_ > 0 && PrevHighWord_[lasstack_ - 1] == word) return;
+void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
+  if (lasstack_ > 0 && std::string_view(PrevHighWord_[lasstack_ - 1]) == std::string_view(word)) return;
   if (lasstack_ >= static_cast<int>(PrevHighWord_.size())) {
     PrevHighWord_.resize(PrevHighWord_.size() + kStackGrow);
     PrevHighlimit_.resize(PrevHighlimit_.size() + kStackGrow, 0);
@@ -304,8 +414,8 @@ void clsDictionary::PushHigh(const std::string& word, int64_t limit) {
 
 bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
   const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
-  const std::string savedHighword = highword_, savedCurr = currworddict_,
-                    savedFollowing = followingword_;
+  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_,
+             savedPreceding = precedingword_;
   highlimit_ = mid;
   highword_ = currworddict_;
   bool found = false, subStop = false;
@@ -334,26 +444,27 @@ bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) 
   mid = savedMid;
   currworddict_ = savedCurr;
   followingword_ = savedFollowing;
+  precedingword_ = savedPreceding;
   followingwordpos_ = savedPos;
   return found;
 }
 
-void clsDictionary::FindInLexicon(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::FindInLexicon(const std::string& T, std::string_view& R, std::string_view& F) {
   SearchCore(T, R, F);
   // A target ending in "S" is searched as a plural, so a record such as
   // MES$ would never answer MES itself. It sits right at the target's place
   // in the order: the word found or the one after it.
   if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
-    for (const std::string* x : {&currworddict_, &F}) {
-      if (EndsWithDollar(*x) && Equal(x->substr(0, x->size() - 1), T)) {
-        R = x->substr(0, x->size() - 1);
+    for (std::string_view x : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(x) && Equal(x.substr(0, x.size() - 1), T)) {
+        R = x.substr(0, x.size() - 1);
         break;
       }
     }
   }
 }
 
-void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string& F) {
+void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::string_view& F) {
   const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
   stripDollar_ = tabbed_ && !pluralCandidate;
   pluralFromStem_ = false;
@@ -361,7 +472,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
   const bool plural = pluralCandidate;
   const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
 
-  const std::string latestProbe = currworddict_;
   currworddict_.clear();
   int c = collation::Compare(T, Key(lowword_));
   // A plural's stem record sorts before the plural itself; when an earlier
@@ -374,18 +484,18 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
       R = currworddict_;
       F = followingword_;
       lowlimit_ = followingwordpos_;
-      lowword_ = F;
+      lowword_ = followingword_;
       return;
     }
-    // The latest probe and its following word are adjacent records, so a
-    // target between them needs no file read. The solver asks in character
-    // code order, which puts "Ñ" after "Z" while the lexicon puts it after
-    // "N": the target must also lie above the probe, not just the low bound.
-    // Not in the tabbed layout, where a record X$ also stands for XS, which
-    // sorts after it.
-    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && collation::Compare(T, followingword_) <= 0 &&
-        collation::Compare(T, latestProbe) > 0) {
-      R = F = followingword_;
+    // The following word and the record before it are adjacent records, so
+    // a target between them needs no file read. The solver asks in
+    // character code order, which puts "Ñ" after "Z" while the lexicon puts
+    // it after "N": the target must also lie above that record, not just
+    // above the low bound. Not in the tabbed layout, where a record X$ also
+    // stands for XS, which sorts after it.
+    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && !precedingword_.empty() &&
+        collation::Compare(T, precedingword_) > 0 && collation::Compare(T, followingword_) <= 0) {
+      R = F = std::string_view(followingword_);
       return;
     }
   } else {
@@ -439,7 +549,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
     int64_t mid = MidPoint(lowlimit_, highlimit_);
     ReadProbe(mid);
     if (tracing)
-      trace += lowword_ + "-" + currworddict_ + "-" + highword_ + " >>" + followingword_ + "\r\n";
+      trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
     if (Equal(Key(highword_), Key(lowword_))) stop = true;
     int e = collation::Compare(T, currworddict_);
     if (e > 0) {
@@ -496,7 +606,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
   R = currworddict_;
   pluralFromStem_ = plural && EndsWithDollar(currworddict_);
-  if (pluralFromStem_) R = currworddict_.substr(0, currworddict_.size() - 1) + "s";
+  if (pluralFromStem_) {
+    pluralScratch_.assign(currworddict_, 0, currworddict_.size() - 1);
+    pluralScratch_ += 's';
+    R = pluralScratch_;
+  }
   F = followingword_;
   if (!trace.empty() && stop) TraceLog().Add(trace);
 }
@@ -505,8 +619,8 @@ void clsDictionary::SearchCore(const std::string& T, std::string& R, std::string
 
 bool clsDictionary::WordExists(const std::string& word) {
   if (!loaded_ || word.empty()) return false;
-  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return false;
+  CheckPagesCurrent();
   // The last probes of a search fall close together: one block read serves
   // them. The block lives for this call only.
   const bool useBlock = !pathCheckMode_;
@@ -514,32 +628,38 @@ bool clsDictionary::WordExists(const std::string& word) {
     blockedLookup_ = true;
     blockPos_ = -2 * kBlock;  // empty
   }
-  std::string R, F;
+  if (!pathCheckMode_) {
+    // A player's words come in no order: the bounds of the previous word
+    // narrow nothing, and a search over the whole file meets the same
+    // first probes every time, which the page cache then holds.
+    lowword_.clear();
+    lowlimit_ = 0;
+    lasstack_ = 0;
+  }
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
   if (useBlock) {
     blockedLookup_ = false;
     blockPos_ = -1000;
   }
-  if (!wasOpen) CloseFile();
   return Equal(R, word);
 }
 
 void clsDictionary::CheckPathStart() {
   if (!loaded_) return;
   OpenFile();
-  block_.assign(kBlock, 0);
+  CheckPagesCurrent();
   blockPos_ = -1000;
   pathCheckMode_ = true;
+  ResetSearch();
 }
 
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
-  bool wasOpen = fd_ >= 0;
   if (!OpenFile()) return;
-  std::string R, F;
+  std::string_view R, F;  // views of the search state, read at once
   FindInLexicon(word, R, F);
-  if (!wasOpen) CloseFile();
   if (!Equal(R, word)) {
     IsWord = false;
     PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);
@@ -552,8 +672,8 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
     // (the plural) does follow, whatever the next record is.
     const bool plural = word.back() == 'S' || word.back() == 's';
     if (probeHadDollar_ && !plural && Equal(currworddict_, word)) IsWord = PathExists = true;
-    for (const std::string* rec : {&currworddict_, &F}) {
-      if (EndsWithDollar(*rec) && Equal(rec->substr(0, rec->size() - 1), word)) IsWord = PathExists = true;
+    for (std::string_view rec : {std::string_view(currworddict_), F}) {
+      if (EndsWithDollar(rec) && Equal(rec.substr(0, rec.size() - 1), word)) IsWord = PathExists = true;
     }
     // A plural answered by its stem's record: the following word is the
     // stem's, not the plural's, so it cannot rule longer words out.
@@ -562,24 +682,21 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
 }
 
 void clsDictionary::CheckPathStop() {
-  CloseFile();
-  block_.clear();
-  block_.shrink_to_fit();
   blockPos_ = -1000;
   pathCheckMode_ = false;
 }
 
 std::string clsDictionary::StatusText() const {
   const std::string crlf = "\r\n";
-  std::string s = "currworddict=" + currworddict_ + crlf + "lowword=" + lowword_ + crlf +
-                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_ + crlf +
+  std::string s = "currworddict=" + currworddict_.str() + crlf + "lowword=" + lowword_.str() + crlf +
+                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_.str() + crlf +
                   "highlimit=" + std::to_string(highlimit_) + crlf +
-                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_ +
+                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_.str() +
                   crlf + "followingwordpos=" + std::to_string(followingwordpos_) + crlf +
                   "PrevHighWord= " + crlf;
   size_t live = 0;
   while (live < PrevHighWord_.size() && !PrevHighWord_[live].empty()) ++live;
-  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i] + crlf;
+  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i].str() + crlf;
   s += "PrevHighlimit=" + crlf;
   for (size_t i = 0; i < live; ++i)
     s += " " + std::to_string(i) + "-" + std::to_string(PrevHighlimit_[i]) + crlf;

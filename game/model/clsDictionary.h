@@ -10,8 +10,19 @@
 // layout, where the word is the second TAB-separated field and a word ending in
 // "$" also stands for its plural in "S". Then one record per line, sorted by
 // collation::Compare (Collation.h).
+//
+// A loaded lexicon stays open until the next load. Its bytes are read a page
+// at a time into a small fixed cache, and a probe reads its window in place
+// there: most probes cost no system call, and memory does not grow with the
+// file.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +58,9 @@ public:
   // True when the lexicon holds `word` (case-insensitive).
   bool WordExists(const std::string& word);
 
-  // Path-check mode for the solver: keeps the file open and serves probes from
-  // a 1,001-byte read-ahead block. WordExists must not be called in between.
+  // Path-check mode for the solver. The 1,001-byte read-ahead block is kept
+  // as bookkeeping over the page cache (FileReads). WordExists must not be
+  // called in between.
   void CheckPathStart();
   // IsWord: `word` is in the lexicon. PathExists: some longer lexicon word may
   // start with `word`.
@@ -66,23 +78,29 @@ public:
   int64_t FirstWordPos() const { return firstWordPos_; }
   const std::string& LastWord() const { return lastWord_; }
   int64_t LastWordPos() const { return lastWordPos_; }
-  const std::string& currworddict() const { return currworddict_; }
-  const std::string& followingword() const { return followingword_; }
+  std::string currworddict() const { return currworddict_.str(); }
+  std::string followingword() const { return followingword_.str(); }
   int64_t followingwordpos() const { return followingwordpos_; }
-  const std::string& lowword() const { return lowword_; }
+  std::string lowword() const { return lowword_.str(); }
   int64_t lowlimit() const { return lowlimit_; }
-  const std::string& highword() const { return highword_; }
+  std::string highword() const { return highword_.str(); }
   int64_t highlimit() const { return highlimit_; }
   int lasstack() const { return lasstack_; }
   bool PathCheckMode() const { return pathCheckMode_; }
   // Number of window reads served from the file (not the read-ahead block).
   uint64_t FileReads() const { return fileReads_; }
+  // Number of pages read from the file into the page cache.
+  uint64_t PageReads() const { return pageReads_; }
 
 private:
   static constexpr int kWindow = 201;      // bytes around a probe
   static constexpr int kHalf = 100;        // bytes seen before / after a probe
   static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
+  static constexpr int kPageSize = 4096;
+  static constexpr int kCachePages = 256;  // 1 MiB
+  // Readable bytes past the end of every window, for Word::AssignFromWindow.
+  static constexpr size_t kPadding = 16;
 
   // Shows and keeps a load error; returns false (the step failed).
   bool Fail(const std::string& text);
@@ -92,30 +110,44 @@ private:
 
   bool OpenFile();
   void CloseFile();
+  // Empties the page cache and notes the file's size and time.
+  void ForgetPages();
+  // Empties the page cache when the file has changed since it was filled
+  // (looked at once per kCheckInterval).
+  void CheckPagesCurrent();
+  // Page `page` (0-based, kPageSize bytes) of the file, zero-filled past its
+  // end: from the cache, or read into it.
+  [[gnu::always_inline]] inline const unsigned char* Page(int64_t page);
+  // The miss path of Page: reads the page into its slot.
+  [[gnu::noinline]] const unsigned char* LoadPage(int64_t page);
   // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
   // whatever lies outside the file.
   void ReadBytes(int64_t pos, unsigned char* out, int count);
-  void ReadWindow(int64_t start, unsigned char* window);
+  // The 201 bytes of the window starting at `start`: in place in the page
+  // cache when they lie within one page of the file, else copied into
+  // `scratch`.
+  [[gnu::always_inline]] inline const unsigned char* Window(int64_t start, unsigned char* scratch);
 
   // The word of the line holding byte `p` (or of the next line when `p`
-  // falls on a line end); sets `following` and followingwordpos_.
-  std::string getWordAt(int64_t p, std::string& following);
-  std::string getWordInbytes(const unsigned char* byteseq, int& pos) const;
-  std::string CutWordField(std::string line) const;
+  // falls on a line end) and the word after it; sets followingwordpos_.
+  // The views point into the window and live until the next read.
+  void getWordAt(int64_t p, std::string_view& word, std::string_view& following);
+  [[gnu::always_inline]] inline std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
+  std::string_view CutWordField(std::string_view line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
-  // Makes `word` the latest probe's word, without its "$" when stripping.
-  void TakeProbe(std::string word);
   // A remembered word as this search compares it: bounds kept from a plural
   // search, and following words, still carry their "$".
-  std::string_view Key(const std::string& word) const;
+  std::string_view Key(std::string_view word) const;
 
-  void FindInLexicon(const std::string& text, std::string& found, std::string& following);
-  void SearchCore(const std::string& text, std::string& found, std::string& following);
+  // The word found and its following word, as views of the search state
+  // (valid until the next search).
+  void FindInLexicon(const std::string& text, std::string_view& found, std::string_view& following);
+  void SearchCore(const std::string& text, std::string_view& found, std::string_view& following);
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
-  void PushHigh(const std::string& word, int64_t limit);
+  void PushHigh(std::string_view word, int64_t limit);
   static int64_t MidPoint(int64_t low, int64_t high);
 
   MessageBoxFn messageBox_;
@@ -128,9 +160,55 @@ private:
   int64_t firstWordPos_ = 0, lastWordPos_ = 0;
   int64_t fileLength_ = 0;
 
-  std::string lowword_, highword_, currworddict_, followingword_;
+  // A word of the search state: no longer than a window, kept inline, so
+  // that the copies a probe makes move a few bytes and never allocate.
+  class Word {
+   public:
+    Word() = default;
+    Word(const Word& other) { CopyFrom(other); }
+    Word& operator=(const Word& other) {
+      CopyFrom(other);
+      return *this;
+    }
+    Word& operator=(std::string_view w) {
+      assign(w);
+      return *this;
+    }
+    void assign(std::string_view w) {
+      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      std::memmove(data_, w.data(), size_);  // w may be a view of this word
+    }
+    // The same for a view into a window, where kPadding bytes from the
+    // word's start can always be read: short words move in one go.
+    void AssignFromWindow(std::string_view w) {
+      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      if (size_ == 0) return;  // an empty view may point nowhere
+      if (size_ <= kPadding) std::memcpy(data_, w.data(), kPadding);
+      else std::memcpy(data_, w.data(), size_);
+    }
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    char back() const { return data_[size_ - 1]; }
+    void swap(Word& other) { std::swap(*this, other); }
+    operator std::string_view() const { return {data_, size_}; }
+    std::string str() const { return std::string(data_, size_); }
+
+   private:
+    void CopyFrom(const Word& other) {
+      if (this == &other) return;
+      size_ = other.size_;
+      if (size_ <= kPadding) std::memcpy(data_, other.data_, kPadding);
+      else std::memcpy(data_, other.data_, size_);
+    }
+
+    char data_[kWindow] = {};
+    uint16_t size_ = 0;
+  };
+
+  Word lowword_, highword_, currworddict_, followingword_;
   int64_t lowlimit_ = 0, highlimit_ = 0, followingwordpos_ = 0;
-  std::vector<std::string> PrevHighWord_;
+  std::vector<Word> PrevHighWord_;
   std::vector<int64_t> PrevHighlimit_;
   int lasstack_ = 0;
 
@@ -142,9 +220,23 @@ private:
 
   bool pathCheckMode_ = false;
   bool blockedLookup_ = false;  // inside WordExists: probes also use the block
-  std::vector<unsigned char> block_;
-  int64_t blockPos_ = -1000;
+  int64_t blockPos_ = -1000;  // where the read-ahead block would start
 
   int fd_ = -1;  // the one open handle
+  // The page cache: a fixed number of file pages, so memory stays flat
+  // whatever the lexicon's size. Ascending look-ups (the solver's) and the
+  // first probes of every search keep hitting the same pages.
+  std::unique_ptr<unsigned char[]> pages_;
+  std::vector<int64_t> pageTags_;  // page held by each slot, -1 for none
+  int64_t fileSize_ = -1;
+  struct timespec fileTime_ = {};
+  uint64_t pageReads_ = 0;
+  static constexpr std::chrono::milliseconds kCheckInterval{250};
+  std::chrono::steady_clock::time_point lastCheck_{};
+  unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file
+  // The record whose following word followingword_ is; it stays when a
+  // search is answered without reading.
+  Word precedingword_;
+  std::string pluralScratch_;            // a plural answered by its stem
   uint64_t fileReads_ = 0;
 };

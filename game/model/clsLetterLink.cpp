@@ -8,11 +8,26 @@ clsLetterLink::~clsLetterLink() {
 }
 
 std::string clsLetterLink::getCurrentWord() const {
-  std::vector<const clsLetterLink*> chain;
-  for (const clsLetterLink* l = this; l; l = l->parent_) chain.push_back(l);
   std::string word;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) word += (*it)->tileValue_;
+  getCurrentWord(word);
   return word;
+}
+
+void clsLetterLink::getCurrentWord(std::string& word) const {
+  // Filled from the end: the length first, then each value in its place.
+  size_t length = 0;
+  for (const clsLetterLink* l = this; l; l = l->parent_) length += l->tileValue_.size();
+  word.resize(length);
+  for (const clsLetterLink* l = this; l; l = l->parent_) {
+    length -= l->tileValue_.size();
+    l->tileValue_.copy(word.data() + length, l->tileValue_.size());
+  }
+}
+
+void clsLetterLink::SetTileIndex(int16_t tile) {
+  tileIndex_ = tile;
+  tilesOnPath_ = parent_ ? parent_->tilesOnPath_ : 0;
+  if (tile >= 0 && tile < 32) tilesOnPath_ |= 1u << tile;
 }
 
 bool clsLetterLink::IsTileOnPath(int tile) const { return ::IsTileOnPath(this, tile); }
@@ -26,34 +41,36 @@ bool IsTileOnPath(const clsLetterLink* link, int t) {
 void clsLetterLink::AddChild(clsLetterLink* child) {
   if (!child || child == this) return;
   child->DetachFromParent();
-  child->childKey_ = "C" + std::to_string(children_.size());
-  children_.emplace_back(child->childKey_, child);
+  child->childNumber_ = static_cast<int32_t>(children_.size());
+  children_.push_back(child);
   child->parent_ = this;
 }
 
 void clsLetterLink::ClearChildren() {
-  for (auto& [key, child] : children_) child->parent_ = nullptr;
+  for (clsLetterLink* child : children_) child->parent_ = nullptr;
   children_.clear();
 }
 
 void clsLetterLink::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  // By key, as the children were filed; the pointer guards against a key
-  // that a removal in the middle made ambiguous.
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [this](const auto& e) { return e.first == childKey_ && e.second == this; });
-  if (it == siblings.end())
-    it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& e) { return e.second == this; });
-  if (it != siblings.end()) siblings.erase(it);
+  // By the pointer (keys repeat once a child in the middle has left),
+  // from the end: the latest child is the one most often removed.
+  for (size_t i = siblings.size(); i-- > 0;) {
+    if (siblings[i] == this) {
+      siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
   parent_ = nullptr;
 }
 
 void clsLetterLink::Reset() {
   ClearChildren();
   DetachFromParent();
-  childKey_.clear();
+  childNumber_ = -1;
   tileIndex_ = -1;
   tileValue_.clear();
   tileValueIndex_ = 0;
+  tilesOnPath_ = 0;
 }

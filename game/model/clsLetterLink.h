@@ -15,8 +15,8 @@
 
 class clsLetterLink {
  public:
-  // Children in the order they were added, each under its key "C<n>".
-  using ChildList = std::vector<std::pair<std::string, clsLetterLink*>>;
+  // Children in the order they were added.
+  using ChildList = std::vector<clsLetterLink*>;
 
   clsLetterLink() = default;
   ~clsLetterLink();
@@ -26,7 +26,9 @@ class clsLetterLink {
   clsLetterLink* ParentLetter() const { return parent_; }
   const ChildList& ColChildLetter() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
-  const std::string& ChildKey() const { return childKey_; }
+  // The key the parent filed this link under: "C" and the number of
+  // children it had before (empty for a link without parent).
+  std::string ChildKey() const { return childNumber_ < 0 ? std::string() : "C" + std::to_string(childNumber_); }
   int16_t TileIndex() const { return tileIndex_; }
   const std::string& TileValue() const { return tileValue_; }
   int32_t TileValueIndex() const { return tileValueIndex_; }
@@ -34,14 +36,19 @@ class clsLetterLink {
 
   // The TileValues from the root down to this link, concatenated.
   std::string getCurrentWord() const;
+  // The same into `word`, reusing its storage.
+  void getCurrentWord(std::string& word) const;
+  // The tiles of this link and the links above it, one bit per tile.
+  uint32_t TilesOnPath() const { return tilesOnPath_; }
   // True when `tile` is this link's tile or that of any link above it.
   bool IsTileOnPath(int tile) const;
 
   // Building blocks used by the levels.
-  void SetTileIndex(int16_t tile) { tileIndex_ = tile; }
-  void SetTileValue(std::string value) { tileValue_ = std::move(value); }
+  // Also works out TilesOnPath from the parent: set the tile after AddChild.
+  void SetTileIndex(int16_t tile);
+  void SetTileValue(const std::string& value) { tileValue_.assign(value); }
   void SetTileValueIndex(int32_t index) { tileValueIndex_ = index; }
-  // Adds `child` under the key "C" + current number of children.
+  // Adds `child` as the last child (key "C" + the number of children before).
   void AddChild(clsLetterLink* child);
   // Empties ColChildLetter; the children stay where they are, without parent.
   void ClearChildren();
@@ -53,10 +60,11 @@ class clsLetterLink {
  private:
   clsLetterLink* parent_ = nullptr;
   ChildList children_;
-  std::string childKey_;
+  int32_t childNumber_ = -1;
   int16_t tileIndex_ = -1;
   std::string tileValue_;
   int32_t tileValueIndex_ = 0;
+  uint32_t tilesOnPath_ = 0;
 };
 
 // True when t is the TileIndex of `link` or of any link up its parent chain.

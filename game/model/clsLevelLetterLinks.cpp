@@ -5,7 +5,7 @@ clsLevelLetterLinks::~clsLevelLetterLinks() {
   while (!links_.empty()) links_.pop_back();
 }
 
-clsLetterLink* clsLevelLetterLinks::Add(clsLetterLink* ParentLetter, int TileIndex, const std::string& TileValue) {
+clsLetterLink* clsLevelLetterLinks::Add(clsLetterLink* parent, int tile, const std::string& value) {
   std::unique_ptr<clsLetterLink> link;
   if (!spare_.empty()) {
     link = std::move(spare_.back());
@@ -13,24 +13,24 @@ clsLetterLink* clsLevelLetterLinks::Add(clsLetterLink* ParentLetter, int TileInd
   } else {
     link = std::make_unique<clsLetterLink>();
   }
-  if (ParentLetter) ParentLetter->AddChild(link.get());
+  if (parent) parent->AddChild(link.get());
 
-  link->SetTileIndex(static_cast<int16_t>(TileIndex));
-  if (int pos = counters_.FindFirst(TileIndex))
+  link->SetTileIndex(static_cast<int16_t>(tile));
+  if (int pos = counters_.FindFirst(tile))
     counters_.Item(pos)->Counter += 1;
   else
-    counters_.Add(clsTileCounter{static_cast<int16_t>(TileIndex), 1});
+    counters_.Add(clsTileCounter{static_cast<int16_t>(tile), 1});
 
-  link->SetTileValue(TileValue);
+  link->SetTileValue(value);
   // Scan from the end past the smaller values; insert after the first link
   // that is greater (a new group) or equal (the end of its group).
   size_t insertAt = 0;
   int32_t valueIndex = 1;
   for (size_t i = links_.size(); i-- > 0;) {
     const std::string& v = links_[i]->TileValue();
-    if (v < TileValue) continue;
+    if (v < value) continue;
     insertAt = i + 1;
-    if (v == TileValue) valueIndex = links_[i]->TileValueIndex() + 1;
+    if (v == value) valueIndex = links_[i]->TileValueIndex() + 1;
     break;
   }
   link->SetTileValueIndex(valueIndex);
@@ -39,9 +39,9 @@ clsLetterLink* clsLevelLetterLinks::Add(clsLetterLink* ParentLetter, int TileInd
   return raw;
 }
 
-clsLetterLink* clsLevelLetterLinks::Item(int vntIndexKey) const {
-  if (vntIndexKey < 1 || vntIndexKey > Count()) return nullptr;
-  return links_[vntIndexKey - 1].get();
+clsLetterLink* clsLevelLetterLinks::Item(int index) const {
+  if (index < 1 || index > Count()) return nullptr;
+  return links_[index - 1].get();
 }
 
 int clsLevelLetterLinks::CountLinksWithFirstLetter() const {
@@ -53,9 +53,9 @@ clsLetterLink* clsLevelLetterLinks::LinkWithFirstLetter(int n) const {
   return links_[links_.size() - n].get();
 }
 
-void clsLevelLetterLinks::Remove(int vntIndexKey) {
-  if (vntIndexKey < 1 || vntIndexKey > Count()) return;
-  const size_t pos = vntIndexKey - 1;
+void clsLevelLetterLinks::Remove(int index) {
+  if (index < 1 || index > Count()) return;
+  const size_t pos = index - 1;
   clsLetterLink* link = links_[pos].get();
   link->ClearChildren();
   link->DetachFromParent();

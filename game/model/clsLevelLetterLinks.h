@@ -21,11 +21,11 @@ class clsLevelLetterLinks {
   clsLevelLetterLinks(const clsLevelLetterLinks&) = delete;
   clsLevelLetterLinks& operator=(const clsLevelLetterLinks&) = delete;
 
-  // Adds a link for `TileIndex` under `ParentLetter` (may be null) and
-  // returns it; the level keeps ownership.
-  clsLetterLink* Add(clsLetterLink* ParentLetter, int TileIndex, const std::string& TileValue);
+  // Adds a link for `tile` under `parent` (may be null) and returns it; the
+  // level keeps ownership.
+  clsLetterLink* Add(clsLetterLink* parent, int tile, const std::string& value);
   // The link at a 1-based position, or nullptr outside 1..Count.
-  clsLetterLink* Item(int vntIndexKey) const;
+  clsLetterLink* Item(int index) const;
   int Count() const { return static_cast<int>(links_.size()); }
   bool Empty() const { return links_.empty(); }
 
@@ -37,7 +37,7 @@ class clsLevelLetterLinks {
   const clsColTileCounter& TileCounters() const { return counters_; }
 
   // Removes the link at a 1-based position (ignored outside 1..Count).
-  void Remove(int vntIndexKey);
+  void Remove(int index);
   // Removes the whole first-letter group from the end.
   void RemoveFirstLetter();
   // Drops every tile counter, then removes the links from the last to the first.

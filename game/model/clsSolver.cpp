@@ -1,6 +1,8 @@
 #include "clsSolver.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <unordered_set>
 #include <vector>
 
@@ -20,43 +22,68 @@ clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const cls
 
 namespace {
 
-// The tiles a path uses, one bit per tile.
-uint32_t PathMask(const clsLetterLink* link) {
-  uint32_t mask = 0;
-  for (; link && link->TileIndex() >= 0; link = link->ParentLetter()) mask |= 1u << link->TileIndex();
-  return mask;
+// Tile values and neighbours of one board, worked out once per run instead
+// of once per link.
+struct BoardView {
+  explicit BoardView(const clsBoard& board) {
+    for (int t = 0; t < clsBoard::kTiles; ++t) {
+      values[t] = board.TileValueAt(t);
+      neighbours[t] = board.getSurrTiles(t);
+    }
+  }
+  std::array<std::string, clsBoard::kTiles> values;
+  std::array<clsColTileIndex, clsBoard::kTiles> neighbours;
+};
+
+// Remembers which (tiles used, end tile) pairs one call has added.
+class SeenPaths {
+ public:
+  void Clear() {
+    few_.clear();
+    many_.clear();
+  }
+  bool FirstTime(uint64_t key) {
+    if (!many_.empty()) return many_.insert(key).second;
+    if (std::find(few_.begin(), few_.end(), key) != few_.end()) return false;
+    few_.push_back(key);
+    if (few_.size() > 64) many_.insert(few_.begin(), few_.end());
+    return true;
+  }
+
+ private:
+  std::vector<uint64_t> few_;
+  std::unordered_set<uint64_t> many_;
+};
+
+int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,
+               const clsLevelLetterLinks& level, int64_t budget) {
+  seen.Clear();
+  int64_t added = 0;
+  const int group = level.CountLinksWithFirstLetter();
+  for (int i = 1; i <= group; ++i) {
+    clsLetterLink* p = level.LinkWithFirstLetter(i);
+    if (!p) continue;
+    const uint32_t mask = p->TilesOnPath();
+    for (int t : board.neighbours[p->TileIndex()]) {
+      if (mask & (1u << t)) continue;  // already on the path
+      // Two paths that end on the same tile through the same tiles
+      // continue alike: only the first is kept.
+      if (!seen.FirstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
+      if (added >= budget) return added;
+      newLevel.Add(p, t, board.values[t]);
+      ++added;
+    }
+  }
+  return added;
 }
 
 }  // namespace
 
 int64_t clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
                                           const clsLevelLetterLinks& level, int64_t budget) {
-  // Keys (tiles used, end tile) of the links added by this call.
-  std::vector<uint64_t> seen;
-  std::unordered_set<uint64_t> seenMany;
-  auto firstTime = [&](uint64_t key) {
-    if (!seenMany.empty()) return seenMany.insert(key).second;
-    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
-    seen.push_back(key);
-    if (seen.size() > 64) seenMany.insert(seen.begin(), seen.end());
-    return true;
-  };
-
-  int64_t added = 0;
-  const int group = level.CountLinksWithFirstLetter();
-  for (int i = 1; i <= group; ++i) {
-    clsLetterLink* p = level.LinkWithFirstLetter(i);
-    if (!p) continue;
-    const uint32_t mask = PathMask(p);
-    for (int t : board.getSurrTiles(p->TileIndex())) {
-      if (IsTileOnPath(p, t)) continue;
-      if (!firstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
-      if (added >= budget) return added;
-      newLevel.Add(p, t, board.TileValueAt(t));
-      ++added;
-    }
-  }
-  return added;
+  BoardView view(board);
+  SeenPaths seen;
+  return Extend(view, seen, newLevel, level, budget);
 }
 
 void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists) {
@@ -86,35 +113,133 @@ void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWord
   }
 }
 
+namespace {
+
+// The search's own copy of the path structure, kept lean: a link is a few
+// bytes in a vector that is reused from board to board, and its value is
+// its tile's. It follows the same rules as clsLevelLetterLinks: a level
+// keeps its links in descending order of value (equal values in the order
+// they were added), its first-letter group is the run of equal values at
+// its end, and links leave a level only from the end, so a link's parent
+// (in the group of the level above) outlives it.
+struct PathLink {
+  uint32_t tiles;   // the tiles of the path, one bit each
+  int16_t parent;   // position of the parent link in the level above
+  int8_t tile;
+  uint8_t rank;     // order of the tile's value among the board's values
+};
+
+class PathLevels {
+ public:
+  explicit PathLevels(const BoardView& board) : board_(board) {
+    // A path has at most 25 tiles, and one more level is tried past it:
+    // with room for all of them, references to levels stay valid.
+    levels_.reserve(clsBoard::kTiles + 2);
+    // Ranks in the byte order clsLevelLetterLinks sorts values by.
+    for (int t = 0; t < clsBoard::kTiles; ++t) {
+      int rank = 0;
+      for (int u = 0; u < clsBoard::kTiles; ++u)
+        if (board.values[u] < board.values[t]) ++rank;
+      rank_[t] = static_cast<uint8_t>(rank);
+    }
+  }
+
+  int Count() const { return count_; }
+  // Level k, 1-based.
+  std::vector<PathLink>& Item(int k) { return levels_[static_cast<size_t>(k) - 1]; }
+  // A new empty level at the end.
+  std::vector<PathLink>& Append() {
+    if (levels_.size() <= static_cast<size_t>(count_)) levels_.emplace_back();
+    assert(levels_.size() <= static_cast<size_t>(clsBoard::kTiles) + 2);
+    std::vector<PathLink>& level = levels_[static_cast<size_t>(count_++)];
+    level.clear();
+    return level;
+  }
+  void RemoveLast() { --count_; }
+
+  // Adds a link keeping the level's order.
+  void Add(std::vector<PathLink>& level, int parent, int tile, uint32_t tiles) {
+    const PathLink link{tiles, static_cast<int16_t>(parent), static_cast<int8_t>(tile), rank_[tile]};
+    size_t at = level.size();
+    while (at > 0 && level[at - 1].rank < link.rank) --at;
+    level.insert(level.begin() + static_cast<std::ptrdiff_t>(at), link);
+  }
+
+  static size_t GroupSize(const std::vector<PathLink>& level) {
+    size_t n = 0;
+    while (n < level.size() && level[level.size() - 1 - n].rank == level.back().rank) ++n;
+    return n;
+  }
+
+  // The continuations of the first-letter group of `level` into `next`
+  // (as ExtendFirstLetterGroup); at most `budget` links.
+  int64_t Extend(std::vector<PathLink>& next, const std::vector<PathLink>& level, SeenPaths& seen,
+                 int64_t budget) {
+    seen.Clear();
+    int64_t added = 0;
+    const size_t group = GroupSize(level);
+    for (size_t i = 1; i <= group; ++i) {
+      const size_t p = level.size() - i;
+      const PathLink& link = level[p];
+      for (int t : board_.neighbours[link.tile]) {
+        if (link.tiles & (1u << t)) continue;
+        const uint32_t tiles = link.tiles | (1u << t);
+        if (!seen.FirstTime((static_cast<uint64_t>(tiles) << 5) | static_cast<uint64_t>(t))) continue;
+        if (added >= budget) return added;
+        Add(next, static_cast<int>(p), t, tiles);
+        ++added;
+      }
+    }
+    return added;
+  }
+
+ private:
+  const BoardView& board_;
+  std::array<uint8_t, clsBoard::kTiles> rank_{};
+  std::vector<std::vector<PathLink>> levels_;
+  int count_ = 0;
+};
+
+}  // namespace
+
 void clsSolver::Search(clsWordlist& wordList) {
   lookups_ = 0;
   links_ = 0;
   truncated_ = false;
-  clsLetterLink root;  // TileIndex -1, no parent; outlives the levels
-  clsColLevelLetterLinks levels;
+  const BoardView board(board_);
+  SeenPaths seen;
+  PathLevels levels(board);
 
-  // Level 1: every tile under the root.
-  std::unique_ptr<clsLevelLetterLinks> first = levels.GetNewLevel();
-  for (int t = 0; t < clsBoard::kTiles; ++t) first->Add(&root, t, board_.TileValueAt(t));
+  // Level 1: every tile, under the root.
+  std::vector<PathLink>& first = levels.Append();
+  for (int t = 0; t < clsBoard::kTiles; ++t) levels.Add(first, -1, t, 1u << t);
   links_ = clsBoard::kTiles;
-  levels.Add(std::move(first));
   int L = 1;
 
   // Level 2 from the smallest letter's tiles, without a lookup.
   dictionary_.CheckPathStart();
-  std::unique_ptr<clsLevelLetterLinks> next = levels.GetNewLevel();
-  links_ += ExtendFirstLetterGroup(board_, *next, *levels.Item(1));
-  clsLevelLetterLinks* G = levels.Add(std::move(next));
-  int n = G->Count();
+  std::vector<PathLink>& second = levels.Append();
+  links_ += levels.Extend(second, levels.Item(1), seen, kMaxLinks);
+  std::vector<PathLink>* G = &levels.Item(2);
+  size_t n = G->size();
 
-  std::unique_ptr<clsLevelLetterLinks> spare;  // an empty level kept for reuse
-  std::string previous;
+  // stem[k]: the word that every link of level k continues. A level is
+  // grown from one group of the level above, and a group spells one word,
+  // so a link's word is its level's stem and its own value.
+  std::vector<std::string> stem(3);
+  stem[2] = board.values[levels.Item(1).back().tile];
+
+  // This pass's word and the last one's, in two buffers that take turns.
+  std::string words[2];
+  int current = 0;
   bool first_pass = true, pathExists = false, isWord = false, done = false;
   while (!done) {
-    G = levels.Item(L + 1);
-    std::string W;
+    G = &levels.Item(L + 1);
     if (n > 0) {
-      W = G->Item(n)->getCurrentWord();
+      std::string& W = words[current];
+      const std::string& previous = words[1 - current];
+      W.assign(stem[L + 1]);
+      W += board.values[(*G)[n - 1].tile];
       if (first_pass || W != previous) {
         dictionary_.CheckPath(W, pathExists, isWord);
         ++lookups_;
@@ -128,38 +253,38 @@ void clsSolver::Search(clsWordlist& wordList) {
         }
       }
       if (pathExists) {
-        std::unique_ptr<clsLevelLetterLinks> grown = spare ? std::move(spare) : levels.GetNewLevel();
         ++L;
-        links_ += ExtendFirstLetterGroup(board_, *grown, *levels.Item(L), kMaxLinks - links_);
+        if (stem.size() < static_cast<size_t>(L) + 2) stem.resize(static_cast<size_t>(L) + 2);
+        stem[L + 1] = W;
+        std::vector<PathLink>& grown = levels.Append();
+        links_ += levels.Extend(grown, levels.Item(L), seen, kMaxLinks - links_);
         if (links_ >= kMaxLinks) {
           truncated_ = true;
           break;
         }
-        if (grown->Count() > 0) {
-          G = levels.Add(std::move(grown));
-          n = G->Count();
+        if (!grown.empty()) {
+          G = &grown;
         } else {
-          spare = std::move(grown);
+          levels.RemoveLast();
           --L;
-          G->Remove(G->Count());
-          n = G->Count();
+          G->pop_back();
         }
       } else {
-        G->Remove(G->Count());
-        n = G->Count();
+        G->pop_back();
       }
-      previous = W;
+      n = G->size();
+      current = 1 - current;
     }
     if (n == 0) {
       // Backtrack: drop emptied levels and the group whose subtree is done.
-      while (G && G->Empty() && !done) {
-        levels.Remove(L + 1);
+      while (G && G->empty() && !done) {
+        levels.RemoveLast();
         if (L <= 0) {
           done = true;
         } else {
-          G = levels.Item(L);
-          G->RemoveFirstLetter();
-          n = G->Count();
+          G = &levels.Item(L);
+          G->resize(G->size() - PathLevels::GroupSize(*G));
+          n = G->size();
         }
         --L;
       }
@@ -169,7 +294,7 @@ void clsSolver::Search(clsWordlist& wordList) {
 }
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options) {
+                                   const clsGameOptions& options, bool* truncated) {
   clsMemoryListView view;
   std::vector<SolvedWord> out;
   {
@@ -177,6 +302,7 @@ std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& diction
     list.lstView(&view);
     clsSolver solver(board, dictionary, options);
     solver.RunSolver(list);
+    if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
     for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
     list.lstView(nullptr);

@@ -3,7 +3,10 @@
 // a board. A depth-first search over tile paths in which all paths spelling
 // the same prefix share one level group and one lexicon lookup; prefixes are
 // visited in ascending character order (the order the lexicon's remembered
-// bounds favour) and pruned by CheckPath.
+// bounds favour) and pruned by CheckPath. The search keeps its paths in a
+// compact structure of its own that follows the rules of the path structure
+// (clsLevelLetterLinks); ExtendFirstLetterGroup shows the same growth step
+// on that structure.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +73,7 @@ struct SolvedWord {
 };
 
 // Solves a board without any window: the words in the solver's order, each
-// with its score under the options' scoring table.
+// with its score under the options' scoring table. `truncated`, when given,
+// tells whether the solver stopped at kMaxLinks (the list is then cut).
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options);
+                                   const clsGameOptions& options, bool* truncated = nullptr);

@@ -5,9 +5,12 @@
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
-#include "clsSolver.h"
 #include "StringTable.h"
+#include "Utf8.h"
 #include "clsBoard.h"
+#include "clsDealer.h"
+#include "clsISettingsStore.h"
+#include "clsSolver.h"
 #include "clsDictionary.h"
 #include "clsGameOptions.h"
 #include "clsReadOnlySettingsStore.h"
@@ -23,6 +26,7 @@ struct Request {
   std::vector<std::string> words;  // UTF-8, as given
   std::optional<std::string> lexicon;  // file-system path
   std::optional<int> layout;
+  std::optional<int> minWords;
 };
 
 bool IsMode(const std::string& a) { return a == "--solve" || a == "--lookup" || a == "--deal"; }
@@ -64,6 +68,14 @@ bool Parse(const std::vector<std::string>& args, Request& r, std::string& error)
         return false;
       }
       r.lexicon = args[++i];
+    } else if (a == "--min-words") {
+      int n = 0;
+      if (i + 1 >= args.size() || !ParseInt(args[i + 1], n) || n > clsGameOptions::kMaxMinimumWords) {
+        error = "--min-words needs a number of words from 0 to " + std::to_string(clsGameOptions::kMaxMinimumWords);
+        return false;
+      }
+      r.minWords = n;
+      ++i;
     } else if (a == "--layout") {
       int n = 0;
       if (i + 1 >= args.size() || !ParseInt(args[i + 1], n) || n > kMaxLayout) {
@@ -85,8 +97,20 @@ bool Parse(const std::vector<std::string>& args, Request& r, std::string& error)
     error = "--layout goes with --deal";
     return false;
   }
-  if (r.lexicon && r.mode == "--deal") {
-    error = "--lexicon goes with --solve and --lookup";
+  if (r.minWords && r.mode != "--deal") {
+    error = "--min-words goes with --deal";
+    return false;
+  }
+  // Arguments come from the terminal as UTF-8; anything else would be read
+  // as other letters than the ones typed.
+  for (const std::string& text : r.words) {
+    if (!utf8::IsValid(text)) {
+      error = "a word is not valid UTF-8";
+      return false;
+    }
+  }
+  if (!utf8::IsValid(r.board)) {
+    error = "the board is not valid UTF-8";
     return false;
   }
   return true;
@@ -102,8 +126,7 @@ bool ParseBoard(const std::string& utf8, std::string& board, std::string& error)
     return false;
   }
   for (unsigned char c : text) {
-    bool letter = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-    if (!letter) {
+    if (!cp1252::IsUpperLetter(c)) {
       error = "a board holds letters only; \"" + utf8 + "\" does not";
       return false;
     }
@@ -119,7 +142,12 @@ bool LoadLexicon(const Request& r, const clsISettingsStore& settings, const std:
                  clsDictionary& dict, std::string& error) {
   std::string path = r.lexicon ? *r.lexicon : SettingsLexiconPath(settings, folder);
   if (path.empty()) {
-    error = "no lexicon: none is set and the program folder holds no *.lex file";
+    const std::string stored = settings.Read(kSettingsSection, "Dictionary").value_or(std::string());
+    if (!stored.empty())
+      error = "no lexicon: the Dictionary setting \"" + cp1252::ToUtf8(stored) +
+              "\" is not a usable lexicon name (the base name of a *.lex file in the program folder)";
+    else
+      error = "no lexicon: none is set and the program folder holds no *.lex file";
     return false;
   }
   std::string boxText;
@@ -138,9 +166,15 @@ bool LoadLexicon(const Request& r, const clsISettingsStore& settings, const std:
 std::string CommandLineUsage() {
   return "usage: kubrino --solve BOARD [--lexicon FILE]\n"
          "       kubrino --lookup WORD... [--lexicon FILE]\n"
-         "       kubrino --deal [--layout N]\n"
+         "       kubrino --deal [--layout N] [--min-words W [--lexicon FILE]]\n"
          "BOARD: 25 letters row by row, \"Q\" for the QU tile.\n"
-         "N: 0 custom, 1 English, 2 Italian, 3 Spanish (default: the setting).\n";
+         "N: 0 custom, 1 English, 2 Italian, 3 Spanish (default: the setting).\n"
+         "W: shake again, up to " +
+         std::to_string(clsDealer::kMaxShakes) +
+         " times, until the board holds at least W words; else the\n"
+         "   richest board is dealt (default: the MinimumWords setting; 0 deals any board).\n"
+         "Exit status: 0 done, 2 bad arguments, file or setting, 3 the solver stopped\n"
+         "at its path limit and the list of --solve is incomplete.\n";
 }
 
 int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsStore& settings,
@@ -165,8 +199,25 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
           << (layout == 0 ? " (no custom layout is set)" : "") << "\n";
       return kExitUsage;
     }
-    board.Generate();
+    if (!clsBoard::LettersOnly(board.GetLanguageLayout(layout))) {
+      err << "kubrino: the custom layout (setting CubeLayout) has a face that is not a letter\n";
+      return kExitUsage;
+    }
+    const int minWords = r.minWords ? *r.minWords : options->MinimumWords();
+    if (r.lexicon && minWords <= 0) {
+      err << "kubrino: --lexicon goes with --solve, --lookup and --deal --min-words\n";
+      return kExitUsage;
+    }
+    clsDictionary dict;
+    if (minWords > 0 && !LoadLexicon(r, settings, programFolder, dict, error)) {
+      err << "kubrino: " << error << "\n";
+      return kExitUsage;
+    }
+    const clsDealer::Result dealt = clsDealer::Deal(board, dict, *options, minWords);
     out << cp1252::ToUtf8(board.SerializeBoard()) << "\n";
+    if (!dealt.Reached)
+      err << "kubrino: no board held " << minWords << " words in " << dealt.Shakes
+          << " shakes; dealt the richest of them, with " << dealt.Words << " words\n";
     return 0;
   }
 
@@ -190,7 +241,13 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
   clsBoard board;
   board.Init(options->CubeCustomLayout(), options->CubeLayoutLanguage());
   board.CreateBoard(boardText);
-  for (const SolvedWord& w : SolveBoard(board, dict, *options))
+  bool truncated = false;
+  for (const SolvedWord& w : SolveBoard(board, dict, *options, &truncated))
     out << cp1252::ToUtf8(w.Word) << "\t" << w.Score << "\n";
+  if (truncated) {
+    err << "kubrino: the solver stopped at its limit of " << clsSolver::kMaxLinks
+        << " paths; the list above is incomplete\n";
+    return kExitTruncated;
+  }
   return 0;
 }

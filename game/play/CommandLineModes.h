@@ -2,7 +2,8 @@
 // Kubrino's display-free modes:
 //   --solve BOARD [--lexicon FILE]   every word the solver finds: word TAB score
 //   --lookup WORD... [--lexicon FILE] word TAB yes|no
-//   --deal [--layout N]              a dealt board, serialized
+//   --deal [--layout N] [--min-words N [--lexicon FILE]]
+//                                    a dealt board, serialized
 // Arguments and output are UTF-8 (the terminal's convention); files stay
 // Windows-1252.
 #include <iosfwd>
@@ -13,6 +14,9 @@
 class clsISettingsStore;
 
 inline constexpr int kExitUsage = 2;
+// --solve printed what it found, but the solver stopped at its path bound:
+// the list is incomplete.
+inline constexpr int kExitTruncated = 3;
 
 // Runs the mode the arguments name and returns the exit status. settings is
 // only read; programFolder holds the lexicons.

@@ -62,8 +62,9 @@ void clsScreenLayout::ArrangeScreen(double W, double H, int players, double pxX,
   Players.Left = L0;
   Players.Width = 2 * cw + 3 * pxX;
   if (players >= 3) {
-    Players.Height = 1200;
-    const double h = (H - 1900 - 2 * Labels[0].Top) / 2;
+    Players.Height = std::max(1200.0, PlayersFrame + 4 * PlayersRow);
+    // 700: the lower labels and the gaps between the rows.
+    const double h = (H - (Players.Height + 700) - 2 * Labels[0].Top) / 2;
     for (auto& list : Lists) list.Height = h;
     for (int i = 2; i < 4; ++i) {
       Labels[i].Top = Lists[i - 2].Top + Lists[i - 2].Height + 2 * pxY;
@@ -73,9 +74,14 @@ void clsScreenLayout::ArrangeScreen(double W, double H, int players, double pxX,
     Players.Top = Lists[2].Top + Lists[2].Height + 2 * pxY;
     LowerRowVisible = true;
   } else {
-    Players.Height = 800;
-    for (int i = 0; i < 2; ++i) Lists[i].Height = H - 800 - Labels[0].Height - 2 * Labels[i].Top;
+    Players.Height = std::max(800.0, PlayersFrame + 2 * PlayersRow);
+    for (int i = 0; i < 2; ++i) Lists[i].Height = H - Players.Height - Labels[0].Height - 2 * Labels[i].Top;
     Players.Top = Lists[0].Top + Lists[0].Height + 2 * pxY;
     LowerRowVisible = false;
+    if (SingleList) {
+      Lists[0].Width = Players.Width;
+      Labels[0].Width = Lists[0].Width - Badges[0].Width;
+      Lists[0].Height = Players.Top + Players.Height - Lists[0].Top;
+    }
   }
 }

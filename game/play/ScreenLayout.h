@@ -46,6 +46,14 @@ struct clsScreenLayout {
   clsTwipsRect Players;
   // Lists 2 and 3 and their labels are shown (three or four players).
   bool LowerRowVisible = false;
+  // Offline nobody else plays and the player list stays empty: list 0
+  // takes both columns and the player list's place, list 1, its label
+  // and badge and the player list are hidden.
+  bool SingleList = false;
+  // Least height of the player list in twips: its header and scroll bar
+  // (PlayersFrame) and a row (PlayersRow) for each player the shape holds
+  // (two, or four). 0 keeps the plain 800 and 1200.
+  double PlayersFrame = 0, PlayersRow = 0;
 
   clsScreenLayout();
   // The resize rule: the placard for a client area of W x H twips.

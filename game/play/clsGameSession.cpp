@@ -5,6 +5,7 @@
 
 #include "ScreenLayout.h"
 #include "StringTable.h"
+#include "clsDealer.h"
 #include "clsISolverObserver.h"
 #include "clsTraceLog.h"
 
@@ -133,7 +134,8 @@ void clsGameSession::DoNewGame() {
       board_->CreateBoard(nextBoard_);
       nextBoard_.clear();
     } else {
-      board_->Generate();
+      // Shaken again until the board holds the MinimumWords setting's words.
+      clsDealer::Deal(*board_, *lexicon_, *options_, options_->MinimumWords());
     }
   }
   StartGame();
@@ -220,10 +222,7 @@ void clsGameSession::SolverCommand() {
 }
 
 void clsGameSession::RunSolver() {
-  if (TraceLog().Enabled()) {
-    TraceLog().Add("---Solver Starts---");
-    lexicon_->DumpStatus();
-  }
+  // The solver writes its own trace entries.
   view_.LetPendingEventsRun();
   std::vector<const clsWordlist*> players;
   if (status_->InternetGame) {
@@ -236,13 +235,6 @@ void clsGameSession::RunSolver() {
   solver_->SetObserver(view_.SolverWindow());
   solver_->RunSolver(found, players);
   solver_->SetObserver(nullptr);
-  if (TraceLog().Enabled()) {
-    TraceLog().Add("---Solver Ends---");
-    lexicon_->DumpStatus();
-    std::string all = "Solver Results: \r\n";
-    for (const std::string& w : found.Words()) all += w + "\r\n";
-    TraceLog().Add(all);
-  }
   // The list goes; its rows stay in the solver window.
   found.lstView(nullptr);
 }

@@ -106,6 +106,7 @@ class clsGameSession : private clsIGameWindow {
   int RemainingSeconds() const;
   int32_t LastShownScore() const { return lastShownScore_; }
   const clsMenuStates& Menus() const { return menus_; }
+  void SetMenuStates(const clsMenuStates& states) { SetMenus(states); }
   NetworkHooks& Network() { return hooks_; }
 
   clsBoard& Board() { return *board_; }

@@ -22,10 +22,11 @@ bool IsLexiconFile(const fs::directory_entry& entry) {
 }
 }  // namespace
 
-std::string DefaultLexiconName(const std::string& programFolder) {
+std::vector<std::string> LexiconNames(const std::string& programFolder) {
+  std::vector<std::string> found;
   std::error_code ec;
   fs::directory_iterator it(programFolder.empty() ? fs::path(".") : fs::path(programFolder), ec);
-  if (ec) return {};
+  if (ec) return found;
   // Name order, so the choice does not depend on how the folder was filled.
   std::vector<std::string> names;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -37,9 +38,14 @@ std::string DefaultLexiconName(const std::string& programFolder) {
     std::string base = name.substr(0, name.size() - kExtension.size());
     std::string text = cp1252::FromUtf8(base);
     // A name the code page cannot hold could not be found again.
-    if (cp1252::ToUtf8(text) == base) return text;
+    if (cp1252::ToUtf8(text) == base) found.push_back(text);
   }
-  return {};
+  return found;
+}
+
+std::string DefaultLexiconName(const std::string& programFolder) {
+  std::vector<std::string> names = LexiconNames(programFolder);
+  return names.empty() ? std::string() : names.front();
 }
 
 std::string LexiconFilePath(const std::string& programFolder, const std::string& dictionary) {

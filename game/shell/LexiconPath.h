@@ -3,8 +3,13 @@
 // program folder. Names are Windows-1252 text; folders and the returned
 // paths are native file-system paths (UTF-8 on Linux).
 #include <string>
+#include <vector>
 
 class clsISettingsStore;
+
+// Base names (without ".lex") of the "*.lex" files of the folder, in name
+// order; names the code page cannot hold are left out.
+std::vector<std::string> LexiconNames(const std::string& programFolder);
 
 // Base name (without ".lex") of the first "*.lex" file of the folder in
 // name order; empty when there is none.

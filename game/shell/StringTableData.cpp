@@ -1,5 +1,6 @@
-// Generated from the interface text list; edit the list, not this file.
-// Windows-1252 bytes, non-ASCII characters as octal escapes.
+// The interface texts of the three languages, one row per base id:
+// Spanish, English, Italian. Windows-1252 bytes, non-ASCII characters as
+// octal escapes.
 #include "StringTableData.h"
 
 const StringTableRow kStringTableRows[] = {
@@ -276,15 +277,15 @@ const StringTableRow kStringTableRows[] = {
     {251, "Personal",
      "Custom layout",
      "Distribuzione personalizzata"},
-    {252, "Big Boggle Ingl\351s",
-     "English Big Boggle",
-     "Big Boggle Inglese"},
-    {253, "Paroliere Italiano",
-     "Italian Paroliere",
-     "Paroliere Italiano"},
-    {254, "Morvelina Espa\361ol",
-     "Spanish Morvelina",
-     "Morvelina Spagnolo"},
+    {252, "Cubos ingleses",
+     "English cubes",
+     "Cubi inglesi"},
+    {253, "Cubos italianos",
+     "Italian cubes",
+     "Cubi italiani"},
+    {254, "Cubos espa\361oles",
+     "Spanish cubes",
+     "Cubi spagnoli"},
     {255, "Configuraci\363n de cubos",
      "Cubes Configuration",
      "Configurazione dei Cubi"},

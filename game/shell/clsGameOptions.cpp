@@ -7,6 +7,7 @@
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
+#include "Trim.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ const char* const kDefaultSounds[clsGameOptions::kSoundSlots] = {
     "DeviceConnect", "MailBeep",  "SystemNotification", "SystemAsterisk", "DeviceFail",
     ".Default",      ".Default",  ".Default",           ".Default",       "WindowsLogoff"};
 
-std::string_view Trim(std::string_view s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
+std::string_view Trim(std::string_view s) { return text::Trim(s, " \t"); }
 
 // Decimal integer within [lo, hi]; anything else is no value.
 bool ParseInteger(std::string_view text, long long lo, long long hi, long long& out) {
@@ -134,6 +130,7 @@ void clsGameOptions::Load() {
     else if (languageOffset_ == kOffsetItalian) program += " /c5 /d0";
     definitionsApp_ = program;
   }
+  minimumWords_ = static_cast<int32_t>(integer("MinimumWords", 0, kMaxMinimumWords, 0));
 }
 
 void clsGameOptions::Save() {
@@ -160,6 +157,7 @@ void clsGameOptions::Save() {
   put("TournamentMode", std::to_string(tournamentMode_));
   put("ScoreLimit", std::to_string(scoreLimit_));
   put("DefinitionsApp", definitionsApp_);
+  put("MinimumWords", std::to_string(minimumWords_));
   store_->Flush();
 }
 

@@ -67,6 +67,12 @@ class clsGameOptions {
   // Lookup program path followed by its leading arguments.
   const std::string& DefinitionsApp() const { return definitionsApp_; }
   void SetDefinitionsApp(const std::string& v) { definitionsApp_ = v; }
+  // A deal is shaken again until the solver finds at least this many words
+  // on the board (0: any board). Stored values outside 0..kMaxMinimumWords
+  // read as 0.
+  static constexpr int32_t kMaxMinimumWords = 1000;
+  int32_t MinimumWords() const { return minimumWords_; }
+  void SetMinimumWords(int32_t v) { minimumWords_ = v; }
 
   // Sound event label of slot 0..9 (empty = no sound). Out-of-range slots
   // read as empty and ignore writes.
@@ -122,4 +128,5 @@ class clsGameOptions {
   int32_t tournamentMode_ = 0;
   int32_t scoreLimit_ = 200;
   std::string definitionsApp_;
+  int32_t minimumWords_ = 0;
 };

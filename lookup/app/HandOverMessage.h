@@ -2,7 +2,7 @@
 // What a second start hands to the running instance: the command line's
 // word, category and dictionary, or the request to look the selection up.
 // One message a connection, lines of text ended by an empty line; the word
-// travels as hexadecimal Windows-1252 bytes, so any byte arrives as it was.
+// travels as hexadecimal bytes (UTF-8), so any byte arrives as it was.
 #include <string>
 #include <string_view>
 

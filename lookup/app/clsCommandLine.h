@@ -13,7 +13,7 @@ class clsCommandLine {
  public:
   std::optional<int> Category;    // given by "/C"
   std::optional<int> Dictionary;  // given by "/D"
-  std::string Word;               // empty: no lookup
+  std::string Word;               // UTF-8 from the program's arguments; empty: no lookup
   bool StartMinimized = false;    // "/M"
 
   static constexpr size_t kMaxPieces = 3;

@@ -72,7 +72,7 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
     line.ApplyTo(catalogue_);
   }
   flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
-  flow_.SetWord(line.Word);
+  flow_.SetWordUtf8(line.Word);
   if (!flow_.SearchWord()) return kExitFailed;
 
   bool timedOut = !RunToRest();

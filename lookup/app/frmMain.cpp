@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
 #include <cstdio>
@@ -87,6 +89,8 @@ void frmMain::BuildControls() {
   cboWord->setObjectName("cboWord");
   cboWord->setEditable(true);
   cboWord->setInsertPolicy(QComboBox::NoInsert);
+  // Completing from the history would search "casamata" for a typed "casa".
+  cboWord->setCompleter(nullptr);
   cboWord->setMaxCount(static_cast<int>(clsSearchFlow::kHistorySize));
   cboDictionary = new QComboBox(central_);
   cboDictionary->setObjectName("cboDictionary");
@@ -111,7 +115,7 @@ void frmMain::BuildControls() {
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
-  txtAlternatives->viewport()->setCursor(Qt::PointingHandCursor);
+  ShowLinkPointer();
   lblSeparator->addWidget(txtDefinition);
   lblSeparator->addWidget(txtAlternatives);
   lblSeparator->setStretchFactor(0, 1);  // the alternatives keep their width
@@ -125,7 +129,7 @@ void frmMain::BuildControls() {
 
   connect(cmdSearch, &QPushButton::clicked, this, &frmMain::SearchWord);
   connect(cboWord, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (!syncingWord_) flow_.SetWord(FromQString(text));
+    if (!syncingWord_) flow_.SetWordUtf8(text.toStdString());
   });
   connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
   connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
@@ -258,10 +262,14 @@ void frmMain::HandOver(const clsCommandLine& line, bool lookUpSelection) {
     HotKeyPressed();
     return;
   }
-  Restore();
+  // Restored only when minimized (a maximized window stays so), then in front.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
   if (line.Word.empty()) return;
   ClearWord();
-  SetWordBox(ToQString(line.Word));
+  SetWordBox(QString::fromStdString(line.Word));
   if (line.Category && catalogue_.CategoryCount() > 0)
     ChooseCategory(std::min(*line.Category, catalogue_.CategoryCount() - 1));
   if (line.Dictionary && currentCategory_ == kOfflineCategory && !offlineListed_)
@@ -277,6 +285,7 @@ void frmMain::SelectDictionary(int d) {
   if (!catalogue_.Contains(currentCategory_, d)) return;
   if (cboDictionary->currentIndex() != d) cboDictionary->setCurrentIndex(d);
   flow_.SelectDictionary(catalogue_.Item(currentCategory_, d));
+  ShowLinkPointer();
 }
 
 void frmMain::ChooseCategory(int n) {
@@ -290,7 +299,7 @@ void frmMain::ChooseCategory(int n) {
 }
 
 void frmMain::SearchWord() {
-  flow_.SetWord(FromQString(cboWord->currentText()));
+  flow_.SetWordUtf8(cboWord->currentText().toStdString());
   cboWord->setFocus();
   if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
   if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
@@ -307,7 +316,7 @@ void frmMain::ClearWord() {
 
 void frmMain::SetWordBox(const QString& text) {
   cboWord->setEditText(text);
-  flow_.SetWord(FromQString(text));
+  flow_.SetWordUtf8(text.toStdString());
 }
 
 void frmMain::ShowInspection(int which) {
@@ -331,14 +340,21 @@ void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternati
 
 void frmMain::WordChanged() {
   syncingWord_ = true;
-  QString text = ToQString(flow_.Word());
+  QString text = QString::fromStdString(flow_.WordUtf8());
   cboWord->clear();
-  for (const std::string& w : flow_.History()) cboWord->addItem(ToQString(w));
+  for (const std::string& w : flow_.History()) cboWord->addItem(QString::fromStdString(w));
   cboWord->setEditText(text);
   syncingWord_ = false;
 }
 
+void frmMain::ShowLinkPointer() {
+  // The hand only where a click on a line follows a link.
+  bool links = !flow_.CurrentDictionary.HRef.empty() && flow_.Links;
+  txtAlternatives->viewport()->setCursor(links ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
 void frmMain::PointerChanged() {
+  ShowLinkPointer();  // a search forgets the links, its document may bring new ones
   if (flow_.Busy() == busyCursor_) return;
   busyCursor_ = flow_.Busy();
   if (busyCursor_) QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -379,7 +395,8 @@ void frmMain::AlternativesSelectionChanged() {
 
 void frmMain::FollowLinkLine(int line, int lineStart) {
   const clsLink link = (*flow_.Links)[line - 1];
-  QString word = ToQString(link.Word);
+  std::string offlineWord = OfflineLinkWord(link);
+  QString word = offlineWord.empty() ? ToQString(link.Word) : QString::fromStdString(offlineWord);
   QTextCursor cursor(txtAlternatives->document());
   cursor.setPosition(lineStart);
   cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(word.size()));
@@ -389,6 +406,10 @@ void frmMain::FollowLinkLine(int line, int lineStart) {
 }
 
 void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
+  // Only a pointer on the text itself: the nearest position of the blank
+  // space beside a line is that line's last word, which is not pointed at.
+  QPoint inDocument = pos + QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return;
   QTextCursor cursor = view->cursorForPosition(pos);
   cursor.select(QTextCursor::WordUnderCursor);
   view->setTextCursor(cursor);
@@ -403,7 +424,17 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
   if (type == QEvent::MouseButtonPress) {
     definitionArmed_ = false;
     if (!definition) alternativesArmed_ = false;
-    if (mouse->button() != Qt::RightButton) return false;
+    if (mouse->button() != Qt::RightButton) {
+      // A press inside the selection would keep it for a drag, and the
+      // release would not count as a click: the link line just followed
+      // (shown selected) could not be clicked again.
+      if (!definition && !flow_.CurrentDictionary.HRef.empty() && flow_.Links && view->textCursor().hasSelection()) {
+        QTextCursor cursor = view->textCursor();
+        cursor.clearSelection();
+        view->setTextCursor(cursor);
+      }
+      return false;
+    }
     // The right button looks up the selection it points at, else the word
     // under the pointer.
     (definition ? definitionArmed_ : alternativesArmed_) = true;

@@ -92,6 +92,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   bool HandleKey(QKeyEvent* key);
   bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
   void SelectWordAt(QTextEdit* view, const QPoint& pos);
+  void ShowLinkPointer();
 
   // clsISearchFlowObserver
   void DefinitionChanged() override;

@@ -70,10 +70,10 @@ std::string Usage(const clsCatalogue& catalogue) {
   return text;
 }
 
+// The word stays UTF-8, so that the installed dictionaries get every
+// character of it; the switches are ASCII either way.
 clsCommandLine ParseArguments(const std::vector<std::string>& utf8Args) {
-  std::vector<std::string> args;
-  for (const std::string& a : utf8Args) args.push_back(cp1252::FromUtf8(a));
-  return clsCommandLine::Parse(clsCommandLine::Join(args));
+  return clsCommandLine::Parse(clsCommandLine::Join(utf8Args));
 }
 
 int Dump(int argc, char** argv) {
@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
     }
   }
   request.Line = ParseArguments(words);
+  // The hand-over carries the word in hex within the instance's message
+  // limit: a longer word (more than the word box holds anyway) is cut to fit.
+  constexpr size_t kMaxWord = (clsSingleInstance::kMaxMessage - 256) / 2;
+  if (request.Line.Word.size() > kMaxWord) request.Line.Word.resize(kMaxWord);
 
   QApplication app(argc, argv);
   clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
 
   if (request.LookUpSelection) window.HotKeyPressed();
   else if (request.Line.LooksUp()) {
-    window.cboWord->setEditText(ToQString(request.Line.Word));
+    window.cboWord->setEditText(QString::fromStdString(request.Line.Word));
     window.SearchWord();
   }
   return app.exec();

@@ -89,6 +89,13 @@ std::string Collapse(std::string_view text) {
   return out;
 }
 
+// References that differ only in case are one; a word the code page cannot
+// hold is compared as it is.
+std::string SeenKey(const std::string& utf8) {
+  std::string word = cp1252::FromUtf8(utf8);
+  return cp1252::ToUtf8(word) == utf8 ? cp1252::ToLower(word) : utf8;
+}
+
 }  // namespace
 
 std::string DictRtfText(std::string_view utf8) {
@@ -101,6 +108,9 @@ std::string DictDefinitionsRtf(const DictDefinitionList& definitions, LinkList& 
   std::string out;
   std::set<std::string> seen;
   for (const clsDictDefinition& d : definitions) {
+    // A reference to the word itself (WordNet lists it among the synonyms)
+    // would only show the same page again.
+    seen.insert(SeenKey(Collapse(d.Word)));
     out += "\\b ";
     AppendText(out, d.Word);
     out += "\\b0   ";
@@ -123,9 +133,9 @@ std::string DictDefinitionsRtf(const DictDefinitionList& definitions, LinkList& 
       out += kReferenceColor;
       AppendText(out, ref);
       out += "\\cf0 ";
-      std::string word = cp1252::FromUtf8(Collapse(ref));
-      if (!word.empty() && seen.insert(cp1252::ToLower(word)).second)
-        crossReferences.push_back({kOfflineLinkPrefix + word, word});
+      std::string word = Collapse(ref);
+      if (!word.empty() && seen.insert(SeenKey(word)).second)
+        crossReferences.push_back({kOfflineLinkPrefix + word, cp1252::FromUtf8(word)});
       pos = close + 1;
     }
     out += "\\par\r\n";
@@ -137,7 +147,7 @@ std::string DictLinksRtf(const LinkList& links) {
   std::string out;
   for (const clsLink& l : links) {
     out += "\\ul ";
-    AppendText(out, cp1252::ToUtf8(l.Word));
+    AppendText(out, OfflineLinkWord(l));
     out += "\\ulnone \\par ";
   }
   return out;

@@ -44,3 +44,8 @@ void SetOfflineDatabases(clsCatalogue& c, const DictDatabaseList& databases) {
 }
 
 void SetOfflineUnreachable(clsCatalogue& c) { Category(c) = {OfflineRecord(kUnreachableTitle, "")}; }
+
+std::string OfflineLinkWord(const clsLink& link) {
+  std::string_view prefix = kOfflineLinkPrefix;
+  return link.Link.starts_with(prefix) ? link.Link.substr(prefix.size()) : std::string();
+}

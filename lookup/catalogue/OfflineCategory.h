@@ -8,12 +8,14 @@
 
 #include "DictTypes.h"
 #include "clsCatalogue.h"
+#include "clsLink.h"
 
 inline constexpr int kOfflineCategory = 6;
 inline constexpr const char* kOfflineCategoryName = "Offline";
 // clsWebPageOptions::Endpoint of the category's records.
 inline constexpr const char* kOfflineEndpoint = "dict";
-// Links of the category's views carry the word after this prefix.
+// Links of the category's views carry the word after this prefix, in UTF-8
+// with every character (the link text is the code page's).
 inline constexpr const char* kOfflineLinkPrefix = "dict:";
 inline constexpr const char* kAllDatabasesTitle = "All installed dictionaries";
 inline constexpr const char* kNoDatabaseTitle = "No dictionary is installed";
@@ -23,6 +25,8 @@ inline constexpr const char* kUnreachableTitle = "The installed dictionaries can
 // `database` is "*"; none at all when it is empty).
 clsWebPageOptions OfflineRecord(const std::string& title, const std::string& database);
 bool IsOffline(const clsWebPageOptions& dictionary);
+// The UTF-8 word an offline link carries (empty for any other link).
+std::string OfflineLinkWord(const clsLink& link);
 
 // Appends the category with its first entry (all databases).
 void AppendOfflineCategory(clsCatalogue& catalogue);

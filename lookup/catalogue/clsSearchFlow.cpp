@@ -9,6 +9,7 @@
 #include "Regex.h"
 #include "RegexCache.h"
 #include "RtfFrame.h"
+#include "clsDictClient.h"
 #include "clsRtfReader.h"
 #include "clsEndpointConfig.h"
 
@@ -68,7 +69,15 @@ void clsSearchFlow::SelectDictionary(const clsWebPageOptions& dictionary) {
   ResetAlternatives();
 }
 
-void clsSearchFlow::SetWord(const std::string& word) { word_ = word; }
+void clsSearchFlow::SetWord(const std::string& word) {
+  word_ = word;
+  wordUtf8_ = cp1252::ToUtf8(word);
+}
+
+void clsSearchFlow::SetWordUtf8(const std::string& utf8) {
+  word_ = cp1252::FromUtf8(utf8);
+  wordUtf8_ = utf8;
+}
 
 bool clsSearchFlow::SearchWord() {
   const clsWebPageOptions& d = CurrentDictionary;
@@ -109,7 +118,7 @@ void clsSearchFlow::FollowLink(const std::string& url) {
   SavedLinks = Links;
   ResetDefinition();
   if (IsOffline(CurrentDictionary) && url.starts_with(kOfflineLinkPrefix)) {
-    DefineOffline(url.substr(std::string_view(kOfflineLinkPrefix).size()));
+    DefineOffline(OfflineLinkWord({url, {}}));
     SetBusy(true);
     return;
   }
@@ -134,17 +143,23 @@ void clsSearchFlow::Timer1Tick() {
 }
 
 void clsSearchFlow::RequestFailed() {
+  if (webAbandoned_) return;
   awaiting_ = false;
   SetBusy(false);
 }
 
 // --- Client events ----------------------------------------------------------
 
-void clsSearchFlow::UpdateProgress(int percent) { SetDefinitionText(std::to_string(percent) + "%"); }
+void clsSearchFlow::UpdateProgress(int percent) {
+  if (!webAbandoned_) SetDefinitionText(std::to_string(percent) + "%");
+}
 
-void clsSearchFlow::StatusChange(const std::string& newStatus) { SetDefinitionText(newStatus + "..."); }
+void clsSearchFlow::StatusChange(const std::string& newStatus) {
+  if (!webAbandoned_) SetDefinitionText(newStatus + "...");
+}
 
 void clsSearchFlow::DocumentReceived(const std::string& result) {
+  if (webAbandoned_) return;  // a page asked for before an offline search
   awaiting_ = false;
   if (!CurrentDictionary.WebFrame.empty() && !FrameRequested) {
     // The search page of a two-page dictionary is not shown; its frame is.
@@ -258,8 +273,8 @@ void clsSearchFlow::ResetAlternatives() {
 
 void clsSearchFlow::AddToHistory() {
   for (const std::string& h : history_)
-    if (h == word_) return;
-  history_.insert(history_.begin(), word_);
+    if (h == wordUtf8_) return;
+  history_.insert(history_.begin(), wordUtf8_);
   if (history_.size() > kHistorySize) history_.resize(kHistorySize);
   if (observer_) observer_->WordChanged();
 }
@@ -279,6 +294,10 @@ std::string clsSearchFlow::AlternativesText() const {
 // --- Helpers ----------------------------------------------------------------
 
 void clsSearchFlow::Open(const std::string& url1, const std::string& url2, bool sendCookie) {
+  // A definition still due from the installed dictionaries would replace
+  // this page; the list of them may still come.
+  if (dict_ && !loadingDatabases_) dict_->Cancel();
+  webAbandoned_ = false;
   awaiting_ = true;
   winet_.OpenURL(url1, url2, sendCookie);
 }
@@ -303,8 +322,10 @@ void clsSearchFlow::SetAlternatives(View view) {
   if (observer_) observer_->AlternativesChanged();
 }
 
-void clsSearchFlow::SetWordText(std::string word) {
-  word_ = std::move(word);
+void clsSearchFlow::SetWordText(std::string word) { SetWordTextUtf8(cp1252::ToUtf8(word)); }
+
+void clsSearchFlow::SetWordTextUtf8(std::string utf8) {
+  SetWordUtf8(utf8);
   if (observer_) observer_->WordChanged();
 }
 

@@ -75,6 +75,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   void SelectDictionary(const clsWebPageOptions& dictionary);
   // The word box text as the user typed it (not a search).
   void SetWord(const std::string& word);
+  // The word box text as UTF-8, every character kept: the installed
+  // dictionaries are searched with it, the code page is only for the rest.
+  void SetWordUtf8(const std::string& utf8);
   // Searches the word box text in the current dictionary. False, with a
   // message, when the dictionary's service has no host configured.
   bool SearchWord();
@@ -107,7 +110,8 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The alternatives view's text as a view shows it, CR LF between lines.
   std::string AlternativesText() const;
   const std::string& Word() const { return word_; }
-  // Most recent first, each word once.
+  const std::string& WordUtf8() const { return wordUtf8_; }
+  // Most recent first, each word once; UTF-8, as the word box held them.
   const std::vector<std::string>& History() const { return history_; }
   // The busy pointer is shown.
   bool Busy() const { return busy_; }
@@ -149,6 +153,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   void SetDefinitionRtf(std::string rtf);
   void SetAlternatives(View view);
   void SetWordText(std::string word);
+  void SetWordTextUtf8(std::string utf8);
   void SetBusy(bool busy);
   std::string TrimmedWord() const;
   // The pattern with its first "\f" replaced by the (escaped) trimmed word.
@@ -160,10 +165,12 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsISearchFlowObserver* observer_ = nullptr;
   clsDictClient* dict_ = nullptr;
   bool loadingDatabases_ = false;
+  bool webAbandoned_ = false;  // an offline search followed the last web request
 
   View definition_;
   View alternatives_;
   std::string word_;
+  std::string wordUtf8_;  // word_ with the characters the code page lacks
   std::vector<std::string> history_;
   bool busy_ = false;
   bool awaiting_ = false;

@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "DictRtf.h"
 #include "OfflineCategory.h"
+#include "Trim.h"
 #include "clsDictClient.h"
 #include "clsRtfReader.h"
 #include "clsSearchFlow.h"
@@ -51,17 +52,18 @@ bool clsSearchFlow::SearchOffline() {
   loadingDatabases_ = false;  // a search in progress replaces the question
   ResetDefinition();
   ResetAlternatives();
-  DefineOffline(TrimmedWord());
+  DefineOffline(std::string(text::Trim(WordUtf8())));
   SetBusy(true);
   return true;
 }
 
-void clsSearchFlow::DefineOffline(const std::string& word) {
+void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
+  webAbandoned_ = true;  // the web client has no cancel; its late events are dropped
   awaiting_ = true;
-  dict_->Define(CurrentDictionary.DictDatabase, cp1252::ToUtf8(word));
+  dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
 }
 
-void clsSearchFlow::DictStatus(const std::string& text) { StatusChange(text); }
+void clsSearchFlow::DictStatus(const std::string& text) { SetDefinitionText(text + "..."); }
 
 void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (!loadingDatabases_) return;
@@ -92,15 +94,16 @@ void clsSearchFlow::DictMatches(const std::string&, const DictMatchList& matches
   LinkList links;
   std::set<std::string> seen;
   for (const clsDictMatch& m : matches) {
-    std::string word = cp1252::FromUtf8(m.Word);
-    if (!word.empty() && seen.insert(word).second) links.push_back({kOfflineLinkPrefix + word, word});
+    if (!m.Word.empty() && seen.insert(m.Word).second)
+      links.push_back({kOfflineLinkPrefix + m.Word, cp1252::FromUtf8(m.Word)});
   }
   // The only suggestion for an unknown word is looked up at once, as with
   // the web dictionaries; once per search.
   if (links.size() == 1 && !AutoFollowed && cp1252::ToLower(links[0].Word) != cp1252::ToLower(TrimmedWord())) {
     AutoFollowed = true;
-    SetWordText(links[0].Word);
-    DefineOffline(links[0].Word);
+    std::string word = OfflineLinkWord(links[0]);
+    SetWordTextUtf8(word);
+    DefineOffline(word);
     if (observer_) observer_->DocumentProcessed();
     return;
   }

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "Collation.h"
+#include "Cp1252.h"
+#include "Utf8.h"
 
 namespace lexmaker {
 namespace {
@@ -17,30 +19,6 @@ char32_t FoldVowel(char32_t c) {
   for (std::u32string_view g : groups)
     if (g.substr(1).find(c) != std::u32string_view::npos) return g[0];
   return 0;
-}
-
-bool IsUpperLetter(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-}
-
-// Length of the UTF-8 sequence a lead byte starts (1 to 4), 0 when invalid.
-int SequenceLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 0;
-}
-
-bool ValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    int n = SequenceLength(static_cast<unsigned char>(s[i]));
-    if (n == 0 || i + n > s.size()) return false;
-    for (int k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,28 +41,15 @@ bool ParseEncoding(std::string_view name, Encoding& enc) {
 
 std::u32string DecodeLine(std::string_view raw, Encoding enc) {
   std::u32string out;
-  bool utf8 = enc == Encoding::Utf8 || (enc == Encoding::Auto && ValidUtf8(raw));
+  bool utf8 = enc == Encoding::Utf8 || (enc == Encoding::Auto && utf8::IsValid(raw));
   if (!utf8) {
     for (unsigned char c : raw) out.push_back(c);
     return out;
   }
   for (size_t i = 0; i < raw.size();) {
-    unsigned char c = static_cast<unsigned char>(raw[i]);
-    int n = SequenceLength(c);
-    bool bad = n == 0 || i + n > raw.size();
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; !bad && k < n; ++k) {
-      unsigned char cc = static_cast<unsigned char>(raw[i + k]);
-      if ((cc >> 6) != 2) bad = true;
-      else cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (bad) {
-      out.push_back(0xFFFD);  // never a lexicon letter: the entry is dropped
-      ++i;
-    } else {
-      out.push_back(cp);
-      i += static_cast<size_t>(n);
-    }
+    char32_t cp = 0;
+    // U+FFFD is never a lexicon letter: the entry is dropped.
+    out.push_back(utf8::Next(raw, i, cp) ? cp : U'\uFFFD');
   }
   return out;
 }
@@ -100,7 +65,7 @@ std::string NormalizeEntry(std::u32string_view entry, Language lang) {
   std::string word;
   for (char32_t c : entry) {
     // Capitalised entries are names and abbreviations, not words to trace.
-    if (IsUpperLetter(c)) return {};
+    if (cp1252::IsUpperLetter(c)) return {};
     char32_t up;
     if (c >= U'a' && c <= U'z') up = c - 32;
     else if (c == U'ñ' && lang == Language::Spanish) up = U'Ñ';

@@ -70,6 +70,28 @@ TEST(BoardLayout, ShortCustomLayoutChangesOnlyTheFacesItReaches) {
   EXPECT_EQ(fresh.SerializeBoard().size(), 25u);
 }
 
+TEST(BoardLayout, LayoutWithNonLetterFacesLoadsTheEnglishCubes) {
+  const std::string english = clsBoard().GetLanguageLayout(clsBoard::kEnglishLayout);
+  std::string alternating;
+  while (alternating.size() < 150) alternating += "A ";
+  std::string digit = OneLetterPerCube();
+  digit[149] = '7';
+  for (const std::string& layout : {std::string(150, ' '), alternating, digit, std::string("AB\tCDEF")}) {
+    clsBoard b;
+    b.SetLanguageLayout(clsBoard::kItalianLayout);
+    b.SetCustomLayout(layout);
+    EXPECT_EQ(b.GetLanguageLayout(0), layout) << "the setting's text is kept as it is";
+    EXPECT_EQ(Layout(b), english);
+    for (int deal = 0; deal < 20; ++deal) {
+      b.Generate();
+      ASSERT_EQ(b.SerializeBoard().size(), 25u);
+    }
+  }
+  EXPECT_TRUE(clsBoard::LettersOnly(OneLetterPerCube() + " extra text past the cubes"));
+  EXPECT_TRUE(clsBoard::LettersOnly("abc\xD1\xF1"));
+  EXPECT_FALSE(clsBoard::LettersOnly("AB-"));
+}
+
 TEST(BoardLayout, OverlongCustomLayoutIsCutAtTheCubes) {
   clsBoard b;
   std::string layout = OneLetterPerCube() + "EXTRA";

@@ -76,6 +76,8 @@ TEST(Collation, TotalOrderOverRandomWords) {
     const std::string& a = words[rng() % words.size()];
     const std::string& b = words[rng() % words.size()];
     const std::string& c = words[rng() % words.size()];
-    if (collation::Less(a, b) && collation::Less(b, c)) ASSERT_TRUE(collation::Less(a, c));
+    if (collation::Less(a, b) && collation::Less(b, c)) {
+      ASSERT_TRUE(collation::Less(a, c));
+    }
   }
 }

@@ -337,3 +337,30 @@ TEST(DictionaryStatus, StackListingAfterLoadIsEmpty) {
             "currworddict=\r\nlowword=\r\nlowlimit=0\r\nhighword=\r\nhighlimit=0\r\nlasstack=0\r\n"
             "followingword=\r\nfollowingwordpos=0\r\nPrevHighWord= \r\nPrevHighlimit=\r\n");
 }
+
+TEST(DictionaryCheckPath, EnyeAfterAnAnswerMadeWithoutReading) {
+  // "OOO" is answered by the record after the latest probe, without a read.
+  // "OÑ" comes next in the solver's byte order but sorts before "OO" in the
+  // lexicon: the shortcut must not answer it with that same record.
+  const std::vector<std::string> words = lextest::Sorted(
+      {"A", "AAO", "AO", "AO\xD1", "AZZA", "\xD1" "A", "\xD1" "A\xD1Z", "\xD1O", "\xD1OA", "\xD1OZA", "\xD1Z",
+       "O", "OA", "OAAA", "OAZ", "O\xD1", "O\xD1" "A", "O\xD1" "AZ", "OO", "OOO", "OOZ\xD1", "OZ", "Z", "ZA",
+       "ZAZA", "Z\xD1", "Z\xD1ZA", "ZO", "ZO\xD1" "A", "ZO\xD1Z", "ZOZ\xD1", "ZZ"});
+  const std::vector<std::string> queries = {"A", "AA", "AAA", "AO", "AO\xD1", "AZ", "AZA",
+                                            "O", "OAO", "OO", "OOO", "O\xD1"};
+  TempDir dir;
+  const std::string path = dir.File("enye.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  lextest::Reference ref(words);
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  d.CheckPathStart();
+  for (const std::string& q : queries) {
+    bool pathExists = false, isWord = false;
+    d.CheckPath(q, pathExists, isWord);
+    EXPECT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
+    if (ref.HasLonger(q)) { EXPECT_TRUE(pathExists) << cp1252::ToUtf8(q); }
+    if (pathExists && !ref.HasLonger(q)) { EXPECT_TRUE(isWord) << cp1252::ToUtf8(q); }
+  }
+  d.CheckPathStop();
+}

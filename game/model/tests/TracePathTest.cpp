@@ -115,7 +115,7 @@ TEST(TracePath, RemovedLinkLeavesParentAndChildren) {
   ASSERT_EQ(one.Item(2), p);
   one.Remove(2);
   EXPECT_EQ(root.ChildCount(), 1);
-  EXPECT_EQ(root.ColChildLetter()[0].second, q);
+  EXPECT_EQ(root.ColChildLetter()[0], q);
   EXPECT_EQ(child->ParentLetter(), nullptr) << "a child never points at a removed link";
   EXPECT_EQ(child->getCurrentWord(), "C");
 }
@@ -146,6 +146,7 @@ TEST(TracePath, LevelListRecyclesLevelsRemovedFromTheEnd) {
   EXPECT_EQ(levels.Count(), 2);
   EXPECT_EQ(levels.Item(2), l2);
   EXPECT_EQ(levels.Item(3), nullptr);
+  EXPECT_EQ(levels.Add(nullptr), nullptr);
 
   levels.Remove(2);
   EXPECT_EQ(levels.SpareLevels(), 1);
@@ -164,21 +165,6 @@ TEST(TracePath, LevelListRecyclesLevelsRemovedFromTheEnd) {
   levels.Clear();
   EXPECT_EQ(levels.Count(), 0);
   EXPECT_EQ(levels.SpareLevels(), 1);
-}
-
-TEST(TracePath, LevelListKeys) {
-  clsColLevelLetterLinks levels;
-  clsLevelLetterLinks* a = levels.Add(levels.GetNewLevel(), "first");
-  clsLevelLetterLinks* b = levels.Add(levels.GetNewLevel(), "first");  // taken: no key
-  clsLevelLetterLinks* c = levels.Add(levels.GetNewLevel(), "third");
-  EXPECT_EQ(levels.Item("first"), a);
-  EXPECT_EQ(levels.Item("third"), c);
-  EXPECT_EQ(levels.Item("none"), nullptr);
-  EXPECT_EQ(levels.Add(nullptr), nullptr);
-  levels.Remove("first");
-  EXPECT_EQ(levels.Item(1), b);
-  EXPECT_EQ(levels.Item("first"), nullptr);
-  EXPECT_EQ(levels.Item("third"), c);
 }
 
 TEST(TracePath, DestroyingLinksInAnyOrderLeavesNoDanglingPointers) {

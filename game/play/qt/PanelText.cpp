@@ -15,7 +15,20 @@ void DrawPanelText(const std::string& text, clsPictureBox& box, double dxTwips, 
   const QString line1 = ToQString(text.substr(0, cut));
   const QString line2 = cut == std::string::npos ? QString() : ToQString(text.substr(cut + 2));
   const bool two = cut != std::string::npos;
-  const QFontMetrics fm(box.DrawFont());
+  // A text wider than the box (a long player name on a winner panel) gets
+  // a smaller font instead of losing both ends.
+  QFont font = box.DrawFont();
+  for (int step = 0; step < 40; ++step) {
+    const QFontMetrics m(font);
+    if (std::max(m.horizontalAdvance(line1), m.horizontalAdvance(line2)) <= box.width() - 4) break;
+    if (font.pixelSize() > 8)
+      font.setPixelSize(font.pixelSize() - 1);
+    else if (font.pixelSize() < 0 && font.pointSizeF() > 6)
+      font.setPointSizeF(font.pointSizeF() - 0.75);
+    else
+      break;
+  }
+  const QFontMetrics fm(font);
   const int w1 = fm.horizontalAdvance(line1), w2 = fm.horizontalAdvance(line2);
   const int blockW = std::max(w1, w2);
   const int blockH = fm.height() * (two ? 2 : 1);
@@ -30,7 +43,7 @@ void DrawPanelText(const std::string& text, clsPictureBox& box, double dxTwips, 
   const int first = two ? x1 : x0;
   QPainter p(&box.Surface());
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(box.DrawFont());
+  p.setFont(font);
   const int base1 = y0 + dy + fm.ascent();
   const int base2 = base1 + fm.height();
   p.setPen(QColor(160, 160, 160));

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
 #include "Artwork.h"
 #include "CommandLineModes.h"
+#include "Cp1252.h"
 #include "Language.h"
 #include "ProgramFolder.h"
 #include "clsQtSettingsStore.h"
@@ -22,6 +24,16 @@ clsStartRequest ReadStartRequest(const std::vector<std::string>& args) {
   if (args.empty()) return r;
   if (args[0] == "--help" || args[0] == "-h") {
     r.kind = clsStartRequest::Help;
+  } else if (args[0] == "--host" && args.size() == 1) {
+    r.network = clsStartRequest::Host;
+  } else if (args[0] == "--join") {
+    if (args.size() != 2 || args[1].empty()) {
+      r.kind = clsStartRequest::BadBoard;
+      r.error = "--join needs the host's name or address";
+    } else {
+      r.network = clsStartRequest::Join;
+      r.address = cp1252::FromUtf8(args[1]);
+    }
   } else if (args[0] == "--board") {
     if (args.size() != 2) {
       r.kind = clsStartRequest::BadBoard;
@@ -49,7 +61,12 @@ bool DisplayAvailable() {
   return ok;
 }
 
-std::string Usage() { return "usage: kubrino [--board BOARD]   the game window\n" + CommandLineUsage(); }
+std::string Usage() {
+  return "usage: kubrino [--board BOARD]   the game window\n"
+         "       kubrino --host            the game window, hosting a network game\n"
+         "       kubrino --join ADDRESS    the game window, joining the host at ADDRESS\n" +
+         CommandLineUsage();
+}
 
 }  // namespace
 
@@ -103,5 +120,10 @@ int RunKubrino(int argc, char** argv) {
   if (!request.board.empty()) window.Session().SetNextBoard(request.board);
   window.show();
   window.LoadLexicon();
+  // As the menu commands would, once the window has loaded.
+  if (request.network == clsStartRequest::Host)
+    QTimer::singleShot(0, &window, [&window] { window.OnStartAsHost(); });
+  else if (request.network == clsStartRequest::Join)
+    QTimer::singleShot(0, &window, [&window, address = request.address] { window.JoinAddress(address); });
   return app.exec();
 }

@@ -9,6 +9,9 @@ struct clsStartRequest {
   enum Kind { Window, Help, CommandLine, BadBoard } kind = Window;
   std::string board;  // --board, Windows-1252
   std::string error;  // BadBoard
+  // --host, or --join ADDRESS: the network command once the window is up.
+  enum Network { Offline, Host, Join } network = Offline;
+  std::string address;  // --join, Windows-1252
 };
 clsStartRequest ReadStartRequest(const std::vector<std::string>& args);
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -23,8 +24,17 @@
 #include "PanelText.h"
 #include "PanelTexts.h"
 #include "QtText.h"
+#include "ShellCommands.h"
+#include "ShowDefinition.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
+#include "clsNetworkGame.h"
+#include "clsQtNetListener.h"
+#include "clsQtNetSocket.h"
+#include "clsQtPlayerTable.h"
+#include "frmChat.h"
+#include "frmEnterIPAddress.h"
+#include "frmOptions.h"
 #include "clsPathOverlay.h"
 #include "clsPictureBox.h"
 #include "clsQtGameClock.h"
@@ -82,6 +92,9 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
     });
     clock_ = ownClock_.get();
   }
+  ShowDefinition = [this](const std::string& word) {
+    if (session_) ::ShowDefinition(word, session_->Options(), this);
+  };
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
@@ -244,7 +257,21 @@ void frmMain::Load(frmSplash* splash) {
   session_->BindOwnList(lvWords_[0]);
   HideWinnerPanels();
   AddListColumns();
+  session_->Options().SetSoundPlayer(GameSoundPlayer());
   session_->Load(FromQString(QHostInfo::localHostName()));
+  listener_ = std::make_unique<clsQtNetListener>();
+  playerTable_ = std::make_unique<clsQtPlayerTable>(*lvPlayers_);
+  net_ = std::make_unique<clsNetworkGame>(*session_, *this, *playerTable_, *listener_,
+                                          [] { return std::make_unique<clsQtNetSocket>(); });
+  net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
+  net_->Link().SetScheduler(
+      [this](int ms, std::function<void()> task) { QTimer::singleShot(ms, this, std::move(task)); });
+  ReadyPressed = [this] { net_->ReadyPressed(); };
+  // The marks of words another player also found.
+  for (clsQtListView* lv : lvWords_) lv->SetSmallIcons(&imgLst_);
+  // Names and chat come from other machines: never read as markup.
+  lblStatus_->setTextFormat(Qt::PlainText);
+  for (QLabel* label : lblPlayerName_) label->setTextFormat(Qt::PlainText);
   lblPlayerName_[0]->setText(ToQString(session_->Options().NickName()));
   for (clsPictureBox* face : picReadyGo_) face->PaintBackground();
   for (int i = 0; i < kWordLists; ++i) {
@@ -342,7 +369,11 @@ void frmMain::MenuStatesChanged(const clsMenuStates& s) {
   mnuJoin->setEnabled(s.Join);
   mnuSolver->setEnabled(s.Solver);
   if (ready_->Enabled() != s.ReadyEnabled) ready_->SetEnabled(s.ReadyEnabled);
-  if (ready_->Visible() != s.ReadyVisible) ready_->SetVisible(s.ReadyVisible);
+  if (ready_->Visible() != s.ReadyVisible) {
+    ready_->SetVisible(s.ReadyVisible);
+    // Going on or off line changes the shape of the right half.
+    ArrangeScreen();
+  }
 }
 
 enmAnswer frmMain::AskYesNoCancel(const std::string& text) { return Question(text); }
@@ -361,7 +392,12 @@ void frmMain::FocusBoard() {
   surface_->setFocus();
 }
 
-void frmMain::LetPendingEventsRun() { QApplication::processEvents(); }
+void frmMain::LetPendingEventsRun() {
+  const bool outer = inPendingEvents_;
+  inPendingEvents_ = true;
+  QApplication::processEvents();
+  inPendingEvents_ = outer;
+}
 
 clsISolverObserver* frmMain::SolverWindow() {
   frmSolverResult& s = SolverResult();
@@ -407,18 +443,26 @@ void frmMain::ArrangeScreen() {
   const double W = surface_->width() * layout::kTwipsPerPixel;
   const double H = surface_->height() * layout::kTwipsPerPixel;
   const int players = session_ && session_->Network().PlayerCount ? session_->Network().PlayerCount() : 0;
+  layout_.SingleList = !session_ || !session_->Menus().ReadyVisible;
+  // The player list shows its header, its scroll bar and a row per player.
+  layout_.PlayersFrame = (lvPlayers_->header()->sizeHint().height() +
+                          lvPlayers_->horizontalScrollBar()->sizeHint().height() + 2 * lvPlayers_->frameWidth() + 2) *
+                         layout::kTwipsPerPixel;
+  layout_.PlayersRow = (std::max(lvPlayers_->fontMetrics().height(), lvPlayers_->iconSize().height()) + 4) *
+                       layout::kTwipsPerPixel;
   layout_.ArrangeScreen(W, H, players);
   for (int i = 0; i < kWordLists; ++i) {
     Place(lvWords_[i], layout_.Lists[i]);
     Place(lblPlayerName_[i], layout_.Labels[i]);
     Place(imgPlayer_[i], layout_.Badges[i]);
-    const bool shown = i < 2 || layout_.LowerRowVisible;
+    const bool shown = i == 0 || (i == 1 && !layout_.SingleList) || layout_.LowerRowVisible;
     lvWords_[i]->setVisible(shown);
     lblPlayerName_[i]->setVisible(shown);
     imgPlayer_[i]->setVisible(shown);
     FitWordColumns(*lvWords_[i]);
   }
   Place(lvPlayers_, layout_.Players);
+  lvPlayers_->setVisible(!layout_.SingleList);
 }
 
 void frmMain::FitWordColumns(clsQtListView& list) {
@@ -516,15 +560,57 @@ void frmMain::OnSolver() { session_->SolverCommand(); }
 void frmMain::OnExit() { close(); }
 // Network play, the options dialog, the About box and the local address
 // command are their own windows and handlers, connected here.
-void frmMain::OnClear() {}
-void frmMain::OnCancel() {}
-void frmMain::OnDisconnect() {}
-void frmMain::OnOptions() {}
-void frmMain::OnStartAsHost() {}
-void frmMain::OnJoin() {}
-void frmMain::OnChat() {}
-void frmMain::OnCopyIP() {}
-void frmMain::OnAbout() {}
+void frmMain::OnClear() { net_->ClearAllScores(); }
+void frmMain::OnCancel() { net_->CancelCommand(); }
+void frmMain::OnDisconnect() { net_->Disconnect(); }
+void frmMain::OnOptions() { RunOptionsCommand(*this, store_.get()); }
+void frmMain::OnStartAsHost() { net_->StartAsHost(); }
+void frmMain::OnJoin() {
+  std::string address;
+  if (frmEnterIPAddress::Ask(this, session_->Options(), address)) JoinAddress(address);
+}
+void frmMain::JoinAddress(const std::string& address) { net_->Join(address); }
+void frmMain::OnChat() { ShowChat(); }
+void frmMain::OnCopyIP() {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(ToQString(LocalIpAddress()));
+}
+
+// --- network play ---
+
+clsIListView* frmMain::WordListView(int slot) { return slot >= 0 && slot < kWordLists ? lvWords_[slot] : nullptr; }
+
+void frmMain::ShowPlayerName(int slot, const std::string& name) {
+  if (slot >= 0 && slot < kWordLists) lblPlayerName_[slot]->setText(ToQString(name));
+}
+
+void frmMain::SetPlayerNameReady(int slot, bool ready) {
+  if (slot < 0 || slot >= kWordLists) return;
+  QLabel* label = lblPlayerName_[slot];
+  QPalette p = label->palette();
+  const QPalette::ColorRole role = label->backgroundRole();
+  p.setColor(role, ready ? QColor(0, 255, 0) : QApplication::palette().color(role));
+  label->setAutoFillBackground(true);
+  label->setPalette(p);
+}
+
+frmChat& frmMain::Chat() {
+  if (!chat_)
+    chat_ = new frmChat(net_->PlayerList(), [this] { return net_ ? net_->Processor() : nullptr; }, this);
+  return *chat_;
+}
+
+void frmMain::ShowChat() {
+  if (openOptions_)
+    openOptions_->ShowChatOnUnload = true;
+  else
+    Chat().ShowChat();
+}
+
+bool frmMain::ChatVisible() const { return chat_ && chat_->isVisible(); }
+
+void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().AddText(PlayerNumber, msg); }
+void frmMain::OnAbout() { RunAboutCommand(this); }
 
 void frmMain::OnWordsColumnClick(int, int) {
   // The list view sorts itself on the header click (clsQtListView).
@@ -548,6 +634,12 @@ void frmMain::OnReadyMouseUp() { ready_->MouseUp(); }
 // --- unload ---
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (inPendingEvents_) {
+    // The session is on the stack: release it once its call has returned.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
   Unload();
   QMainWindow::closeEvent(event);
 }
@@ -557,6 +649,8 @@ void frmMain::Unload() {
   unloaded_ = true;
   if (clock_) clock_->StopTimer();
   painter_.reset();
+  if (chat_) chat_->hide();
+  net_.reset();  // closes every connection
   // Releasing the session writes every setting back.
   session_.reset();
   ClosingFlag() = true;

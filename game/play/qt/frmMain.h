@@ -9,6 +9,7 @@
 
 #include "ScreenLayout.h"
 #include "clsBoardPainter.h"
+#include "clsINetGameView.h"
 #include "clsISessionView.h"
 #include "clsQtIconList.h"
 
@@ -23,10 +24,16 @@ class clsPathOverlay;
 class clsPictureBox;
 class clsQtListView;
 class clsReadyButton;
+class clsNetworkGame;
+class clsQtNetListener;
+class clsQtPlayerTable;
+class frmChat;
 class frmSolverResult;
 class frmSplash;
 
-class frmMain : public QMainWindow, public clsISessionView {
+class frmOptions;
+
+class frmMain : public QMainWindow, public clsISessionView, public clsINetGameView {
   Q_OBJECT
  public:
   static constexpr int kWordLists = 4;
@@ -117,6 +124,20 @@ class frmMain : public QMainWindow, public clsISessionView {
   void HideSolverWindow() override;
   void WordListSortingOff(int slot) override;
   void ShowPath(const std::vector<int>& tiles) override;
+  // clsINetGameView.
+  clsIListView* WordListView(int slot) override;
+  void ShowPlayerName(int slot, const std::string& name) override;
+  void SetPlayerNameReady(int slot, bool ready) override;
+  void ShowChat() override;
+  bool ChatVisible() const override;
+  void ChatAddText(int PlayerNumber, const std::string& msg) override;
+
+  clsNetworkGame& Network() { return *net_; }
+  // The options dialog while it is open: a chat line then waits for it to close.
+  void SetOpenOptions(frmOptions* dialog) { openOptions_ = dialog; }
+  // Joins the host at `address` as the Join command would after its dialog.
+  void JoinAddress(const std::string& address);
+  frmChat& Chat();
 
  public slots:
   // One slot per command.
@@ -161,6 +182,11 @@ class frmMain : public QMainWindow, public clsISessionView {
   std::unique_ptr<clsIGameClock> ownClock_;
   clsIGameClock* clock_;
   std::unique_ptr<clsGameSession> session_;
+  std::unique_ptr<clsQtNetListener> listener_;
+  std::unique_ptr<clsQtPlayerTable> playerTable_;
+  std::unique_ptr<clsNetworkGame> net_;
+  frmOptions* openOptions_ = nullptr;
+  frmChat* chat_ = nullptr;
   clsMotif motif_;
   std::unique_ptr<clsBoardPainter> painter_;
   std::unique_ptr<clsReadyButton> ready_;
@@ -185,4 +211,7 @@ class frmMain : public QMainWindow, public clsISessionView {
   std::array<QMenu*, 4> menus_{};
   int mouseTile_ = -1;
   bool unloaded_ = false;
+  // Pending events run inside a session call (before the solver): a close
+  // then waits until that call is over.
+  bool inPendingEvents_ = false;
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 
 #include "Language.h"
 #include "PanelTexts.h"
@@ -9,6 +13,8 @@
 #include "SessionFakes.h"
 #include "StringTable.h"
 #include "clsGameSession.h"
+#include "clsSolver.h"
+#include "clsTraceLog.h"
 
 using namespace sessiontest;
 
@@ -153,6 +159,56 @@ TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
   EXPECT_EQ(view.solver.runs, 1);
   session->SolverCommand();
   EXPECT_EQ(view.solver.runs, 2);
+}
+
+TEST_F(GameSessionTest, ALocalDealHoldsTheMinimumOfWordsAndAGivenBoardPlaysAsGiven) {
+  ASSERT_TRUE(session->LoadLexicon());
+  auto seeded = [](clsBoard& b) {
+    auto rng = std::make_shared<std::mt19937>(1);
+    b.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+  };
+  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options()).size(); };
+  // The first shake of this sequence holds no word of the lexicon.
+  clsBoard plain;
+  plain.Init(session->Options().CubeCustomLayout(), session->Options().CubeLayoutLanguage());
+  seeded(plain);
+  plain.Generate();
+  ASSERT_EQ(words(plain), 0u);
+
+  session->Options().SetMinimumWords(1);
+  seeded(session->Board());
+  session->DoNewGame();
+  EXPECT_GE(words(session->Board()), 1u);
+
+  // A board given on the command line is played as it is.
+  session->Options().SetMinimumWords(clsGameOptions::kMaxMinimumWords);
+  NewGame();
+  EXPECT_EQ(session->Board().SerializeBoard(), kBoard);
+}
+
+TEST_F(GameSessionTest, TheSolverAtTheEndOfAGameIsTracedOnce) {
+  ASSERT_TRUE(session->LoadLexicon());
+  const std::string log = std::string(::testing::TempDir()) + "session-trace.log";
+  std::remove(log.c_str());
+  const std::string before = TraceLog().FilePath();
+  TraceLog().SetFilePath(log);
+  NewGame();
+  TraceLog().SetEnabled(true);
+  clock.now += 61'000;
+  session->OnTimer();
+  TraceLog().SetEnabled(false);
+  TraceLog().SetFilePath(before);
+  std::ifstream in(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("---Solver Starts---"), 1);
+  EXPECT_EQ(count("---Solver Ends---"), 1);
+  EXPECT_EQ(count("Solver Results: \r\nCARD\r\n"), 1);
+  std::remove(log.c_str());
 }
 
 TEST_F(GameSessionTest, TheClockRoundsHalvesToEvenAndEndsPastHalfASecond) {

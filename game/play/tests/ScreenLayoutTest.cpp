@@ -8,8 +8,12 @@ namespace {
 
 // 640 x 440 pixels at 15 twips per pixel, after a first run has set the
 // label heights.
-clsScreenLayout Arranged(int players, double W = 9600, double H = 6600) {
+clsScreenLayout Arranged(int players, double W = 9600, double H = 6600, bool single = false, double frame = 0,
+                         double row = 0) {
   clsScreenLayout l;
+  l.SingleList = single;
+  l.PlayersFrame = frame;
+  l.PlayersRow = row;
   l.PlacePlacard(W, H);
   l.ArrangeScreen(W, H, players);
   l.ArrangeScreen(W, H, players);
@@ -61,6 +65,37 @@ TEST(ScreenLayout, ALargerWindowScalesTheRightHalfOnly) {
   EXPECT_EQ(layout::LetterTile(24), (clsTwipsRect{240 + 960 * 4, 840 + 960 * 4, 875, 825}));
 }
 
+TEST(ScreenLayout, OfflineTheOwnListTakesBothColumnsAndThePlayerListsPlace) {
+  const clsScreenLayout l = Arranged(0, 9600, 6600, true);
+  EXPECT_EQ(l.Lists[0], (clsTwipsRect{5250, 510, 4140, 5620 + 800 - 510}));
+  EXPECT_DOUBLE_EQ(l.Labels[0].Width, 4140 - l.Badges[0].Width);
+  EXPECT_DOUBLE_EQ(l.Labels[0].Top, 240);
+  // Online the plain two columns come back.
+  clsScreenLayout online = l;
+  online.SingleList = false;
+  online.ArrangeScreen(9600, 6600, 2);
+  EXPECT_DOUBLE_EQ(online.Lists[0].Width, 2047.5);
+  EXPECT_DOUBLE_EQ(online.Lists[0].Height, 5080);
+}
+
+TEST(ScreenLayout, ThePlayerListGrowsToShowARowPerPlayerOfTheShape) {
+  // Header and scroll bar 40 pixels, rows 20 pixels, at the smallest size.
+  struct Case {
+    int players;
+    double players_height, list_height, players_top;
+  } cases[] = {{2, 1200, 6600 - 1200 - 240 - 480, 510 + 4680 + 30},
+               {4, 1800, (6600 - 1800 - 700 - 480) / 2, 510 + 2 * (1810 + 30) + 270},
+               // Rows that fit in the plain heights keep them.
+               {2, 800, 5080, 5620}};
+  for (const Case& c : cases) {
+    const double row = c.players_height == 800 ? 5 : 300;
+    const clsScreenLayout l = Arranged(c.players, 9600, 6600, false, 600, row);
+    EXPECT_DOUBLE_EQ(l.Players.Height, c.players_height) << c.players;
+    EXPECT_DOUBLE_EQ(l.Lists[0].Height, c.list_height) << c.players;
+    EXPECT_DOUBLE_EQ(l.Players.Top, c.players_top) << c.players;
+  }
+}
+
 TEST(ScreenLayout, TheClientAreaNeverShrinksBelowItsDesignSize) {
   EXPECT_EQ(layout::ClampClientWidth(300), 640);
   EXPECT_EQ(layout::ClampClientHeight(100), 440);
@@ -83,11 +118,13 @@ bool Apart(const clsTwipsRect& a, const clsTwipsRect& b) {
 TEST(ScreenLayout, AnySizeKeepsTheRightHalfInsideThePlacardAndApart) {
   const int sizes[][2] = {{640, 440}, {641, 441}, {700, 1000}, {2000, 450}, {1280, 860}, {3840, 2100}};
   for (const auto& sz : sizes) {
-    for (int players : {0, 2, 3, 4}) {
+    for (int players : {0, 2, 3, 4})
+    for (bool single : {false, true}) {
       const double W = sz[0] * 15.0, H = sz[1] * 15.0;
-      const clsScreenLayout l = Arranged(players, W, H);
-      const int shown = l.LowerRowVisible ? 4 : 2;
-      std::vector<clsTwipsRect> parts{l.Players};
+      const clsScreenLayout l = Arranged(players, W, H, single && players == 0, 600, 300);
+      const int shown = l.LowerRowVisible ? 4 : l.SingleList ? 1 : 2;
+      std::vector<clsTwipsRect> parts;
+      if (!l.SingleList) parts.push_back(l.Players);
       for (int i = 0; i < shown; ++i) {
         parts.push_back(l.Lists[i]);
         parts.push_back(l.Labels[i]);

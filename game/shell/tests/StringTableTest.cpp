@@ -23,7 +23,9 @@ TEST(StringTable, TextsInEachLanguageIncludingAccentedOnes) {
       {131, "|1 est\xE1 listo", "|1 is ready", "|1 \xE8 pronto"},
       {141, "GAME CANCELLED", "GAME CANCELLED", "PARTITA ANNULLATA"},
       {250, "Distribuci\xF3n", "Layout", "Distribuzione"},
-      {254, "Morvelina Espa\xF1ol", "Spanish Morvelina", "Morvelina Spagnolo"},
+      {252, "Cubos ingleses", "English cubes", "Cubi inglesi"},
+      {253, "Cubos italianos", "Italian cubes", "Cubi italiani"},
+      {254, "Cubos espa\xF1oles", "Spanish cubes", "Cubi spagnoli"},
       {404, "Puntos \xFAnicos:", "Unique Score:", "Punti unici:"},
   };
   for (const Expected& c : cases) {

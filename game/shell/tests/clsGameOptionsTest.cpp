@@ -94,7 +94,7 @@ TEST_F(GameOptionsTest, StoredTextsAreReadInTheirForms) {
       {"MaskedWords", "false"},    {"ExtendedStatistics", "0"},  {"SoundActive", "FALSE"},
       {"Sound3", ""},              {"LastIPAddress1", "10.0.0.2"}, {"CubeLayoutLanguage", "3"},
       {"CubeLayout", "ABC"},       {"ScoreUnique", "False"},     {"TournamentMode", "1"},
-      {"ScoreLimit", "-7"}};
+      {"ScoreLimit", "-7"},        {"MinimumWords", "80"}};
   for (auto [k, v] : stored) store->Set(k, v);
   auto o = Make();
   EXPECT_EQ(o->ServerPort(), 4000);
@@ -113,6 +113,7 @@ TEST_F(GameOptionsTest, StoredTextsAreReadInTheirForms) {
   EXPECT_FALSE(o->ScoreUniqueWords());
   EXPECT_EQ(o->TournamentMode(), 1);
   EXPECT_EQ(o->ScoreLimit(), -7);
+  EXPECT_EQ(o->MinimumWords(), 80);
 }
 
 TEST_F(GameOptionsTest, UnconvertibleStoredValuesTakeTheKeyDefault) {
@@ -121,7 +122,8 @@ TEST_F(GameOptionsTest, UnconvertibleStoredValuesTakeTheKeyDefault) {
       {"Duration", "70000"},         // not a 16-bit number, and above 5
       {"ScoreMode", "1.5"},          {"ShowSolver", "maybe"},
       {"MaskedWords", ""},           {"CubeLayoutLanguage", "two"},
-      {"TournamentMode", "99999999999"}, {"ScoreLimit", "12x"}};
+      {"TournamentMode", "99999999999"}, {"ScoreLimit", "12x"},
+      {"MinimumWords", "-3"}};
   for (auto [k, v] : stored) store->Set(k, v);
   auto o = Make();
   EXPECT_EQ(o->ServerPort(), 2375);
@@ -132,6 +134,7 @@ TEST_F(GameOptionsTest, UnconvertibleStoredValuesTakeTheKeyDefault) {
   EXPECT_EQ(o->CubeLayoutLanguage(), 1);
   EXPECT_EQ(o->TournamentMode(), 0);
   EXPECT_EQ(o->ScoreLimit(), 200);
+  EXPECT_EQ(o->MinimumWords(), 0);
 
   store->Set("ServerPort", " 49151 ");
   store->Set("Duration", "0");
@@ -157,7 +160,7 @@ TEST_F(GameOptionsTest, DestructionWritesEveryKeyInOrderAsText) {
                           "SoundActive", "Sound0", "Sound1", "Sound2", "Sound3", "Sound4", "Sound5",
                           "Sound6", "Sound7", "Sound8", "Sound9", "LastIPAddress0", "LastIPAddress1",
                           "LastIPAddress2", "CubeLayoutLanguage", "CubeLayout", "ScoreUnique",
-                          "TournamentMode", "ScoreLimit", "DefinitionsApp"));
+                          "TournamentMode", "ScoreLimit", "DefinitionsApp", "MinimumWords"));
   EXPECT_EQ(store->flushes, 1);
   EXPECT_EQ(store->Get("ServerPort"), "2375");
   EXPECT_EQ(store->Get("NickName"), "Ana");
@@ -171,6 +174,7 @@ TEST_F(GameOptionsTest, DestructionWritesEveryKeyInOrderAsText) {
   EXPECT_EQ(store->Get("LastIPAddress2"), "");
   EXPECT_EQ(store->Get("ScoreLimit"), "350");
   EXPECT_EQ(store->Get("DefinitionsApp"), folder.Path() + "/vocablar /c1 /d4");
+  EXPECT_EQ(store->Get("MinimumWords"), "0");
 
   // What was written reads back to the same values.
   auto again = Make(kOffsetSpanish);

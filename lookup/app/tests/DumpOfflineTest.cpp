@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <signal.h>
 
+#include "../../dict/qt/tests/DictScriptServer.h"
 #include "../../http/qt/tests/LoopbackServer.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
@@ -92,6 +93,23 @@ TEST(DumpOffline, HouseInGcideAndTheMatchesOfAnUnknownWord) {
   EXPECT_THAT(run.Out, HasSubstr("\nhouse\n"));
 }
 
+// A word from the command line reaches the server with every character,
+// also those the code page lacks.
+TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
+  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+  dicttest::ScriptServer server([&](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 1 databases present\r\nx \"X\"\r\n.\r\n250 ok\r\n"};
+    if (command.starts_with("DEFINE "))
+      return {"150 1 definitions retrieved\r\n151 \"" + lodz + "\" x \"X\"\r\n" + lodz + ", a city\r\n.\r\n250 ok\r\n"};
+    return {"250 ok\r\n"};
+  });
+  DumpResult run = DumpWith("dict://127.0.0.1:" + std::to_string(server.Port()),
+                            {"/c6", "/d0", QString::fromStdString(lodz)});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(server.Commands(), ::testing::Contains("DEFINE x \"" + lodz + "\""));
+  EXPECT_THAT(run.Out, HasSubstr(lodz + ", a city"));
+}
+
 TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
   loopback::App();
   int port;
@@ -130,17 +148,26 @@ TEST(DumpOffline, ThePrivateServerEndsWithTheProgram) {
   pid_t dictd = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
   ASSERT_GT(dictd, 1);
   ASSERT_EQ(kill(dictd, 0), 0);
+  auto running = [](pid_t pid) {
+    QFile stat("/proc/" + QString::number(pid) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    QByteArray s = stat.readAll();
+    return s.mid(s.lastIndexOf(')') + 2, 1) != "Z";
+  };
+
+  // A "--dump" beside it starts a server of its own and leaves the window's.
+  QProcess dump;
+  dump.setProcessEnvironment(env);
+  dump.start(KB_BIN_DIR "/vocablar", {"--dump", "/c6", "/d0", "house"});
+  ASSERT_TRUE(loopback::RunUntil([&] { return dump.state() == QProcess::NotRunning; }, 30000));
+  EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+  EXPECT_TRUE(running(dictd));
 
   vocablar.terminate();  // SIGTERM, as at a logout
   ASSERT_TRUE(loopback::RunUntil([&] { return vocablar.state() == QProcess::NotRunning; }, 10000));
   EXPECT_EQ(vocablar.exitStatus(), QProcess::NormalExit);
   EXPECT_FALSE(QFile::exists(runtime.path() + "/vocablar-dictd/server.pid"));
   // The server is gone (a zombie until its parent, gone too, is reaped).
-  bool gone = loopback::RunUntil([&] {
-    QFile stat("/proc/" + QString::number(dictd) + "/stat");
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    QByteArray s = stat.readAll();
-    return s.mid(s.lastIndexOf(')') + 2, 1) == "Z";
-  }, 5000);
+  bool gone = loopback::RunUntil([&] { return !running(dictd); }, 5000);
   EXPECT_TRUE(gone);
 }

@@ -114,6 +114,10 @@ TEST_F(InstanceTest, ASecondStartHandsItsWordToTheRunningInstance) {
   loopback::RunUntil([] { return false; }, 300);
   EXPECT_EQ(server->Requests().size(), before);
   EXPECT_EQ(first->state(), QProcess::Running);
+  // A word too long for the hand-over arrives cut, not lost.
+  QProcess* huge = Start({QString(40000, 'a')});
+  ASSERT_TRUE(EndedWell(huge)) << huge->readAllStandardError().toStdString();
+  EXPECT_TRUE(WaitFor("parola=" + std::string(1000, 'a')));
 
   // A crashed instance leaves its socket behind; the next start replaces it.
   first->kill();

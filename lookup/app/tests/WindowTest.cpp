@@ -130,6 +130,8 @@ TEST_F(WindowTest, SearchFillsBothViewsWithFormattedText) {
   EXPECT_TRUE(FormatOf(d, "subrayado").fontUnderline());
   EXPECT_FALSE(FormatOf(d, ".", d->toPlainText().indexOf("subrayado.") + 9).fontUnderline());
   EXPECT_EQ(window->txtAlternatives->toPlainText().trimmed().toStdString(), "casal\ncasamata");
+  // Words to double-click, not links: the text pointer.
+  EXPECT_EQ(window->txtAlternatives->viewport()->cursor().shape(), Qt::IBeamCursor);
   // The word found went into the history.
   ASSERT_EQ(window->cboWord->count(), 1);
   EXPECT_EQ(window->cboWord->itemText(0), "casa");
@@ -147,6 +149,14 @@ TEST_F(WindowTest, TheHistoryHoldsEachFoundWordOnceMostRecentFirst) {
   for (int i = 0; i < window->cboWord->count(); ++i) items << window->cboWord->itemText(i);
   EXPECT_EQ(items, QStringList({"tres", "dos", "uno"}));
   EXPECT_EQ(window->cboWord->currentText(), "tres");
+  // A typed word that begins a history entry is searched as typed, not
+  // completed to that entry.
+  QTest::keyClick(window->cboWord, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClicks(window->cboWord, "un");
+  EXPECT_EQ(window->cboWord->currentText(), "un");
+  QTest::keyClick(window->cboWord, Qt::Key_Return);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Query(4), "un");
 }
 
 TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
@@ -161,6 +171,7 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   QTextEdit* a = window->txtAlternatives;
   ASSERT_EQ(a->toPlainText().trimmed().toStdString(), "casale\ncasata\ncasato\ncasella\ncaserma");
   ASSERT_EQ(server->Requests().size(), 1u);
+  EXPECT_EQ(a->viewport()->cursor().shape(), Qt::PointingHandCursor);  // lines to click
 
   QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, LinePoint(a, 1));
   ASSERT_TRUE(Settle());
@@ -169,12 +180,17 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   EXPECT_THAT(server->Requests()[1].Raw, HasSubstr("\r\nCookie: "));
   EXPECT_EQ(window->cboWord->currentText(), "casata");
   EXPECT_THAT(window->txtDefinition->toPlainText().toStdString(), HasSubstr("Lemma: casata"));
-  // The links stay clickable while the list is shown.
+  // The links stay clickable while the list is shown, the one just followed
+  // (and shown selected) too.
   QTest::mouseClick(a->viewport(), Qt::RightButton, {}, LinePoint(a, 2));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(server->Requests().size(), 3u);
   EXPECT_EQ(Query(2), "casato");
   EXPECT_EQ(window->cboWord->currentText(), "casato");
+  QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, LinePoint(a, 2));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(server->Requests().size(), 4u);
+  EXPECT_EQ(Query(3), "casato");
 }
 
 TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
@@ -200,6 +216,14 @@ TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
   QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->cursorRect(at).center());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 3u);
+  // A right click in the blank space beside or below the text is on no word.
+  QTextEdit* a = window->txtAlternatives;
+  for (QPoint blank : {QPoint(a->viewport()->width() - 4, LinePoint(a, 0).y()),
+                       QPoint(4, a->viewport()->height() - 4)}) {
+    QTest::mouseClick(a->viewport(), Qt::RightButton, {}, blank);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server->Requests().size(), 3u) << blank.x() << "," << blank.y();
+  }
 }
 
 TEST_F(WindowTest, KeysCategoriesAndDictionaries) {
@@ -260,6 +284,14 @@ TEST_F(WindowTest, LowerCaseDictionariesAndHandedOverRequests) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(server->Requests().size(), 2u);
   EXPECT_EQ(window->CurrentCategory(), last);
+  // A minimized window is restored; a maximized one stays maximized.
+  window->showMinimized();
+  window->HandOver(clsCommandLine::Parse("casa"), false);
+  EXPECT_FALSE(window->isMinimized());
+  window->showMaximized();
+  window->HandOver(clsCommandLine::Parse("casa"), false);
+  EXPECT_TRUE(window->isMaximized());
+  ASSERT_TRUE(Settle());
 }
 
 TEST_F(WindowTest, TheHotKeyLooksUpTheSelectedTextAndLeavesTheClipboardAlone) {

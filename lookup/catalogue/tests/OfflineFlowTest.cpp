@@ -12,6 +12,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_TRUE(flow.Busy());
   EXPECT_EQ(Answer("150 1 definitions retrieved\r\n"
                    "151 \"House\" gcide \"GCIDE \xC3\xA9" "dition\"\r\n"
-                   "House, n. See {Hide}, and {Home\r\n   stead}; also {hide}. A \\b\\ {half\r\n"
+                   "House, n. See {Hide}, and {Home\r\n   stead}; also {hide}, {house}. A \\b\\ {half\r\n"
                    ".\r\n" + kOk),
             "DEFINE gcide \"house\"\r\n");
   EXPECT_TRUE(flow.AtRest());
@@ -81,14 +82,14 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_EQ(winet.requests, 0);
   ASSERT_TRUE(flow.Definition().IsRtf);
   EXPECT_EQ(DefinitionText(),
-            "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide. A \\b\\ {half\n\n");
+            "House  GCIDE \xE9" "dition\nHouse, n. See Hide, and Home\n   stead; also hide, house. A \\b\\ {half\n\n");
   // The headword is bold.
   clsRtfReader reader(flow.Definition().Content);
   const auto& runs = reader.Runs();
   ASSERT_FALSE(runs.empty());
   EXPECT_TRUE(runs[0].Bold);
   EXPECT_EQ(runs[0].Text, u"House");
-  // Each cross reference once, as a link line.
+  // Each cross reference once, as a link line; the word itself is none.
   ASSERT_TRUE(flow.Links);
   ASSERT_EQ(flow.Links->size(), 2u);
   EXPECT_EQ((*flow.Links)[0].Link, "dict:Hide");
@@ -171,4 +172,65 @@ TEST_F(OfflineFlow, TheCategoryListsTheServersDatabases) {
   EXPECT_EQ(observer.changes, 2);
   EXPECT_FALSE(observer.reached);
   EXPECT_THAT(box.shown.back().Text, HasSubstr("localhost:2628 cannot be reached: Connection refused"));
+}
+
+// Characters the code page lacks ("\xC5\xAB" u-macron, "\xC5\x81" L-stroke)
+// reach the views and go back to the server as they came.
+TEST_F(OfflineFlow, CharactersBeyondTheCodePageSurvive) {
+  flow.SetWordUtf8("h\xC5\xAB" "s");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(Answer("150 1 definitions retrieved\r\n"
+                   "151 \"h\xC5\xAB" "s\" gcide \"GCIDE\"\r\n"
+                   "AS. h\xC5\xAB" "s; see {\xC5\x81" "\xC3\xB3" "d\xC5\xBA}.\r\n"
+                   ".\r\n" + kOk),
+            "DEFINE gcide \"h\xC5\xAB" "s\"\r\n");
+  EXPECT_EQ(clsRtfReader(flow.Definition().Content).PlainText(),
+            u"h\u016Bs  GCIDE\nAS. h\u016Bs; see \u0141\u00F3d\u017A.\n\n");
+  ASSERT_TRUE(flow.Links);
+  ASSERT_EQ(flow.Links->size(), 1u);
+  EXPECT_EQ(clsRtfReader(flow.Alternatives().Content).PlainText(), u"\u0141\u00F3d\u017A\n");
+  EXPECT_EQ(OfflineLinkWord((*flow.Links)[0]), "\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  flow.FollowLink((*flow.Links)[0].Link);
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\r\n");
+
+  // The only match is looked up and put in the word box as it is spelt.
+  flow.SetWordUtf8("hus");
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("552 no match\r\n");
+  socket.Deliver("152 1 matches found\r\ngcide \"h\xC5\xAB" "s\"\r\n.\r\n" + kOk);
+  EXPECT_EQ(flow.WordUtf8(), "h\xC5\xAB" "s");
+  EXPECT_EQ(Answer(""), "DEFINE gcide \"h\xC5\xAB" "s\"\r\n");
+}
+
+// Switching between a web dictionary and an installed one while an answer is
+// due: the late answer of the one left behind never replaces the other's.
+TEST_F(OfflineFlow, ALateAnswerOfTheOtherKindIsDropped) {
+  clsWebPageOptions web;
+  web.Title = "Web";
+  web.WebPage = "example.test/?q=";
+  const clsWebPageOptions offline = OfflineRecord("GCIDE", "gcide");
+
+  // A page asked for, then an offline search; the page comes last.
+  flow.SelectDictionary(web);
+  flow.SetWord("house");
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(winet.requests, 1);
+  flow.SelectDictionary(offline);
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("150 1 definitions retrieved\r\n151 \"house\" gcide \"GCIDE\"\r\nthe offline text\r\n.\r\n" + kOk);
+  flow.StatusChange("Receiving response");
+  flow.DocumentReceived("<html>the web page</html>");
+  EXPECT_THAT(DefinitionText(), HasSubstr("the offline text"));
+  EXPECT_TRUE(flow.AtRest());
+
+  // An offline search, then a page: the definition that was due never comes.
+  ASSERT_TRUE(flow.SearchWord());
+  socket.Accept();
+  flow.SelectDictionary(web);
+  ASSERT_TRUE(flow.SearchWord());
+  EXPECT_EQ(winet.requests, 2);
+  socket.Deliver("220 test <1@x>\r\n250 ok\r\n150 1 definitions retrieved\r\n151 \"house\" gcide \"GCIDE\"\r\n"
+                 "late offline text\r\n.\r\n" + kOk);
+  EXPECT_THAT(DefinitionText(), Not(HasSubstr("late offline text")));
+  EXPECT_TRUE(flow.AwaitingDocument());
 }

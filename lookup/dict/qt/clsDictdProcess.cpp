@@ -66,7 +66,18 @@ void StopLeftOver(const std::string& userFolder) {
   pidFile.remove();
   if (!ok || pid <= 1) return;
   QString program = QFile::symLinkTarget("/proc/" + QString::number(pid) + "/exe");
-  if (QFileInfo(program).fileName() == "dictd") kill(static_cast<pid_t>(pid), SIGTERM);
+  if (QFileInfo(program).fileName() != "dictd") return;
+  // The server of a Vocablar that still runs (the window, while "--dump"
+  // starts its own beside it) is not left over.
+  QFile stat("/proc/" + QString::number(pid) + "/stat");
+  if (stat.open(QIODevice::ReadOnly)) {
+    QByteArray fields = stat.readAll();
+    QList<QByteArray> rest = fields.mid(fields.lastIndexOf(')') + 2).split(' ');  // state, parent, ...
+    QString parent = rest.size() > 1 ? QString::fromLatin1(rest[1]) : QString();
+    if (parent.toLongLong() > 1 && QFileInfo(QFile::symLinkTarget("/proc/" + parent + "/exe")).fileName() == "vocablar")
+      return;
+  }
+  kill(static_cast<pid_t>(pid), SIGTERM);
 }
 
 }  // namespace

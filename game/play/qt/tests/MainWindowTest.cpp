@@ -187,6 +187,21 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   EXPECT_NE(s.lvWords().RowScore(1), first);
 }
 
+TEST(MainWindow, AWindowClosedWhileTheGameEndsWaitsForTheSolver) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  f.NewGame();
+  // The close arrives while the end of the game lets pending events run.
+  QTimer::singleShot(0, &w, [&w] { w.close(); });
+  f.clock.now += 60'501;
+  w.Session().OnTimer();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.mnuSolver->isEnabled());
+  EXPECT_EQ(w.SolverResult().lvWords().RowCount(), 4);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST(MainWindow, ALanguageSwitchRelabelsTheWindow) {
   WindowFixture f;
   frmMain& w = *f.window;
@@ -207,16 +222,43 @@ TEST(MainWindow, TheLayoutAtTheSmallestAndAtALargeSize) {
   w.resize(200, 100);
   QApplication::processEvents();
   EXPECT_EQ(f.Surface()->size(), QSize(640, 440));
-  EXPECT_EQ(w.lvPlayers().geometry(), QRect(350, 375, 276, 53));  // 5250, 5620, 4140 x 800 twips
-  EXPECT_EQ(w.lvWords(0).geometry().topLeft(), QPoint(350, 34));
-  EXPECT_EQ(w.lvWords(1).geometry().left(), 490);                 // 7342.5 twips
-  EXPECT_TRUE(w.lvWords(2).isHidden());
+  // Offline the own list takes the whole right half.
+  EXPECT_EQ(w.lvWords(0).geometry(), QRect(350, 34, 276, 394));  // 5250, 510, 4140 x 5910 twips
+  for (QWidget* c : std::initializer_list<QWidget*>{&w.lvWords(1), &w.lblPlayerName(1), &w.ImgPlayer(1),
+                                                    &w.lvPlayers(), &w.lvWords(2)})
+    EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
   EXPECT_EQ(w.LetterTile(24).geometry(), QRect(272, 312, 58, 55));
+
+  // On line: two columns, and the player list shows a row for each player.
+  w.Session().SetConnectionMenus(false);
+  EXPECT_EQ(w.lvWords(0).geometry().topLeft(), QPoint(350, 34));
+  EXPECT_EQ(w.lvWords(1).geometry().left(), 490);  // 7342.5 twips
+  EXPECT_FALSE(w.lvWords(1).isHidden());
+  EXPECT_FALSE(w.lvPlayers().isHidden());
+  const auto count = w.Session().Network().PlayerCount;
+  for (int players : {2, 4}) {
+    w.Session().Network().PlayerCount = [players] { return players; };
+    w.ArrangeScreen();
+    w.lvPlayers().clear();
+    for (int p = 0; p < players; ++p) new QTreeWidgetItem(&w.lvPlayers(), QStringList{"", "Player"});
+    QApplication::processEvents();
+    const QRect last = w.lvPlayers().visualItemRect(w.lvPlayers().topLevelItem(players - 1));
+    EXPECT_LE(last.bottom(), w.lvPlayers().viewport()->height()) << players;
+    EXPECT_LT(w.lvWords(players - 1).geometry().bottom(), w.lvPlayers().geometry().top()) << players;
+    EXPECT_LE(w.lvPlayers().geometry().bottom(), w.imgPlaccard().geometry().bottom()) << players;
+  }
+  w.lvPlayers().clear();
+  w.Session().Network().PlayerCount = count;
+  w.Session().SetConnectionMenus(true);
 
   w.resize(1280, 900);
   QApplication::processEvents();
   const QRect placard = w.imgPlaccard().geometry();
   EXPECT_EQ(placard.left(), 344);
+  EXPECT_TRUE(placard.contains(w.lvWords(0).geometry()));
+  EXPECT_GT(w.lvWords(0).height(), 700);
+  EXPECT_GT(w.lvWords(0).width(), 800);
+  w.Session().SetConnectionMenus(false);
   for (QWidget* c : std::initializer_list<QWidget*>{&w.lvWords(0), &w.lvWords(1), &w.lvPlayers()}) {
     EXPECT_TRUE(placard.contains(c->geometry())) << c->objectName().toStdString();
   }

@@ -96,4 +96,25 @@ TEST(Rendering, PanelTextDrawsBothLinesAndHonoursTheHideFlag) {
   EXPECT_GT(Inked(box), 50);
 }
 
+TEST(Rendering, APanelTextWiderThanThePanelShrinksToKeepBothEnds) {
+  QWidget parent;
+  clsPictureBox box(&parent);
+  box.resize(313, 45);  // the winner panel
+  box.SetBackground(artwork::PanelTexture());
+  box.SetDrawFont(fonts::Winner());
+  DrawPanelText("Bartholomew Fitzwilliam won!!!", box, 0, 0, QColor(255, 0, 0));
+  const QImage img = box.Surface();
+  auto red = [&](int x) {
+    for (int y = 0; y < img.height(); ++y) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(red(0) || red(1) || red(img.width() - 2) || red(img.width() - 1));
+  int columns = 0;
+  for (int x = 0; x < img.width(); ++x) columns += red(x);
+  EXPECT_GT(columns, img.width() / 2);
+}
+
 }  // namespace

@@ -117,6 +117,8 @@ TEST(DictClient, DefinitionsMatchesAndErrorsAsTheServerAnswers) {
        [](const Recorder& r) { EXPECT_THAT(r.failure, HasSubstr("not of the dictionary protocol")); }},
       {"binary garbage", std::string("\x00\xff\x01zz\r\n", 7), "", 0,
        [](const Recorder& r) { EXPECT_THAT(r.failure, HasSubstr("not of the dictionary protocol")); }},
+      {"a line without an end", std::string(clsDictClient::kMaxLineBytes + 100, 'x'), "", 0,
+       [](const Recorder& r) { EXPECT_THAT(r.failure, HasSubstr("sent a line longer than 1024 KiB")); }},
       {"a status out of place", "152 1 matches found\r\n", "", 0,
        [](const Recorder& r) { EXPECT_THAT(r.failure, HasSubstr("answered: 152 1 matches found")); }},
   };

@@ -111,21 +111,30 @@ TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
   EXPECT_NE(kill(static_cast<pid_t>(pid), 0), 0);
 }
 
-TEST(DictdProcess, NoDatabasesMeansNoServer) {
+TEST(DictdProcess, NoDatabasesOrNoProgramMeansNoServer) {
   loopback::App();
-  QTemporaryDir databases, runtime;
-  clsDictdProcess dictd({"", databases.path().toStdString(), runtime.path().toStdString()});
-  clsQtTcpSocket socket;
-  clsDictClient client(socket);
-  Recorder events;
-  client.SetEvents(&events);
-  client.SetStarter(&dictd);
-  std::string error;
-  ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
-  client.SetStartsPrivateServer(true);
-  client.ShowDatabases();
-  ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
-  EXPECT_THAT(events.failure, HasSubstr("does not answer, and no private one could be started: no dictionary is installed"));
+  QTemporaryDir empty, runtime;
+  const struct {
+    std::string program, databases, reason;
+  } cases[] = {
+      {"", empty.path().toStdString(), "no dictionary is installed"},
+      {empty.path().toStdString() + "/dictd", clsDictdProcess::kDatabaseFolder, "dictd could not be run"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    clsDictdProcess dictd({c.program, c.databases, runtime.path().toStdString()});
+    clsQtTcpSocket socket;
+    clsDictClient client(socket);
+    Recorder events;
+    client.SetEvents(&events);
+    client.SetStarter(&dictd);
+    std::string error;
+    ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
+    client.SetStartsPrivateServer(true);
+    client.ShowDatabases();
+    ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
+    EXPECT_THAT(events.failure, HasSubstr("does not answer, and no private one could be started: " + c.reason));
+  }
 }
 
 TEST(DictdConfig, FindsDatabasesWithTheirDataFiles) {

@@ -1,0 +1,246 @@
+#include "clsMsgProcessor.h"
+
+#include <charconv>
+
+#include "clsNewGameSetup.h"
+
+namespace {
+
+// The leading integer of a text (after blanks); 0 when there is none.
+int32_t LeadingInteger(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  int32_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+clsMsgProcessor::~clsMsgProcessor() {
+  for (Link& c : connections_) c.socket->SetEvents(nullptr);
+}
+
+clsINetListener::ListenResult clsMsgProcessor::InitListen(clsINetListener& WS, int localport,
+                                                          const std::string& PlayerName,
+                                                          std::string& errorDescription) {
+  nickName_ = PlayerName;
+  isServer_ = true;
+  WS.Close();
+  auto result = WS.Listen(localport, errorDescription);
+  if (result != clsINetListener::ListenResult::Listening) WS.Close();
+  return result;
+}
+
+void clsMsgProcessor::Connect(const std::string& RemoteHost, int RemotePort, const std::string& PlayerName) {
+  nickName_ = PlayerName;
+  isServer_ = false;
+  if (connections_.empty()) return;
+  Link& c = connections_.front();
+  c.socket->Close();
+  c.splitter.Reset();
+  c.socket->Connect(RemoteHost, RemotePort);
+}
+
+void clsMsgProcessor::AddConnection(clsINetSocket& WS) {
+  if (PositionOf(WS)) return;
+  connections_.push_back({&WS, {}});
+  WS.SetEvents(this);
+}
+
+clsINetSocket* clsMsgProcessor::Connection(int position) const {
+  if (position < 1 || position > ConnectionCount()) return nullptr;
+  return connections_[position - 1].socket;
+}
+
+bool clsMsgProcessor::Receiving(const clsINetSocket& socket) const {
+  const int position = PositionOf(socket);
+  return position && connections_[position - 1].splitter.Pending() > 0;
+}
+
+int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
+  for (size_t i = 0; i < connections_.size(); ++i)
+    if (connections_[i].socket == &socket) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int PlayerOrigin) {
+  const std::string frame = clsFrameSplitter::BuildFrame(msg, PlayerOrigin);
+  if (frame.empty()) return false;
+  int first = 1, last = ConnectionCount();
+  if (PlayerDest != 0) first = last = PlayerDest - 1;
+  // By index: a callback below may add connections, never removes any.
+  const std::weak_ptr<int> alive = alive_;
+  for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
+    clsINetSocket& socket = *connections_[position - 1].socket;
+    if (socket.IsConnected()) {
+      socket.SendData(frame);
+    } else if (msg != kDisconnect) {  // a second broken connection starts no new chain
+      ReportBroken(position);
+      if (alive.expired()) break;  // the game dropped this processor
+    }
+  }
+  return true;
+}
+
+void clsMsgProcessor::ReportBroken(int position) {
+  // A newcomer gone before its name arrived is in nobody's list: telling
+  // the guests of a player they cannot find helps none of them.
+  if (isServer_ && playerList_ && position + 1 > playerList_->NumberOfPlayers()) return;
+  if (isServer_) BroadCastMessage(kDisconnect, position + 1);
+  if (callBack_) callBack_->CommunicationError(position + 1);
+}
+
+void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 2; i <= ConnectionCount() + 1 && !alive.expired(); ++i) {
+    if (i == PlayerNum) continue;
+    sendMessage(msg, i, PlayerNum < i ? PlayerNum + 1 : PlayerNum);
+  }
+}
+
+void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
+  const std::string_view command = std::string_view(msg).substr(0, kCommandWidth);
+  const std::string rest = msg.size() > size_t(kCommandWidth) ? msg.substr(kCommandWidth) : std::string();
+  // Only the host deals, cancels and clears the scores. A guest's attempt is
+  // neither relayed nor obeyed, and a guest hears the host as 2 (or 1, the
+  // reset's origin), other guests' relayed messages as 3 and 4.
+  if ((command == kNewGame || command == kCancel || command == kReset) && (isServer_ || PlayerNum > kHostOrigin))
+    return;
+  // A newcomer speaks for its player once it has said who it is.
+  if (isServer_ && command != kPlayer && playerList_ && PlayerNum > playerList_->NumberOfPlayers()) return;
+  const std::weak_ptr<int> alive = alive_;
+  if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
+  if (alive.expired()) return;
+  if (command == kHandshake) {
+    sendMessage(std::string(kPlayer) + nickName_, PlayerNum, kHostOrigin);
+    return;
+  }
+  if (!callBack_) return;
+  if (command == kNewGame) {
+    clsNewGameSetup s;
+    if (clsNewGameSetup::Parse(msg, s))
+      callBack_->NewGame(s.Board, s.MaskedWords, s.UniqueWords, s.Duration, s.TournamentMode ? 1 : 0, s.ScoreLimit);
+  } else if (command == kEndGame) {
+    callBack_->GameOver(LeadingInteger(rest), PlayerNum);
+  } else if (command == kNewWord) {
+    callBack_->WordReceived(rest, PlayerNum);
+  } else if (command == kChangeName) {
+    callBack_->PlayerNameChanged(rest, PlayerNum);
+  } else if (command == kChat) {
+    callBack_->ChatReceived(rest, PlayerNum);
+  } else if (command == kReady) {
+    callBack_->PlayerReady(PlayerNum);
+  } else if (command == kPlayer) {
+    if (ConnectionCount() > 1 || status_ == kHosting) AnnouncePlayers(PlayerNum);
+    if (!alive.expired() && callBack_) callBack_->NewPlayer(rest, PlayerNum);
+  } else if (command == kCancel) {
+    callBack_->CancelGame();
+  } else if (command == kReset) {
+    callBack_->ResetScore();
+  } else if (command == kDisconnect) {
+    callBack_->CommunicationError(PlayerNum);
+  }
+}
+
+void clsMsgProcessor::AnnouncePlayers(int PlayerNum) {
+  if (!playerList_) return;
+  const std::weak_ptr<int> alive = alive_;
+  for (int i = 1; i <= playerList_->NumberOfPlayers() && !alive.expired(); ++i)
+    if (i != PlayerNum) sendMessage(std::string(kPlayer) + playerList_->GetPlayer(i), PlayerNum, i + 1);
+}
+
+void clsMsgProcessor::SendNewGame(bool Masked, bool UniqueWords, int Duration, bool TournamentM,
+                                  int32_t TournamentScore, const std::string& SerializedBoard) {
+  clsNewGameSetup s{Masked, UniqueWords, Duration, TournamentM, TournamentScore, SerializedBoard};
+  Send(s.ToMessage(), kHostOrigin);
+}
+
+void clsMsgProcessor::SendGameOver(int32_t score) { Send(std::string(kEndGame) + std::to_string(score), kHostOrigin); }
+
+void clsMsgProcessor::SendWord(const std::string& Word) { Send(std::string(kNewWord) + Word, kHostOrigin); }
+
+void clsMsgProcessor::ChangePlayerName(const std::string& newName) {
+  nickName_ = newName;
+  Send(std::string(kChangeName) + newName, kHostOrigin);
+}
+
+bool clsMsgProcessor::SendChatMessage(const std::string& msg) {
+  if (msg.size() > size_t(kMaxChatLength)) return false;
+  Send(std::string(kChat) + msg, kHostOrigin);
+  return true;
+}
+
+void clsMsgProcessor::SendReadyMessage() { Send(kReady, kHostOrigin); }
+
+void clsMsgProcessor::CancelGame() { Send(kCancel, kHostOrigin); }
+
+void clsMsgProcessor::ResetScore() { BroadCastMessage(kReset, 0); }
+
+void clsMsgProcessor::ConfirmGameRequest(int PlayerNum) {
+  if (PlayerNum >= 2 && PlayerNum <= ConnectionCount() + 1) connections_[PlayerNum - 2].splitter.Reset();
+  sendMessage(kHandshake, PlayerNum, kHostOrigin);
+}
+
+void clsMsgProcessor::SocketConnected(clsINetSocket& socket) {
+  if (observer_) observer_->SocketConnected(socket);
+}
+
+void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
+  const int position = PositionOf(socket);
+  if (!position) return;
+  const std::string text = socket.GetData();
+  std::vector<clsFrame> frames;
+  Link& c = connections_[position - 1];
+  c.received += text.size();
+  const bool sound = c.splitter.Feed(text, frames);
+  // A callback may drop this processor (a Disconnect handled while the
+  // window lets pending events run): then the rest is nobody's business.
+  const std::weak_ptr<int> alive = alive_;
+  for (const clsFrame& f : frames) {
+    ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
+    if (alive.expired()) return;
+  }
+  if (!sound)
+    Drop(position);  // whatever follows a malformed header cannot be framed
+  else if (connections_[position - 1].splitter.Pending() > 0)
+    WatchForStall(position);
+}
+
+void clsMsgProcessor::Drop(int position) {
+  Link& c = connections_[position - 1];
+  c.socket->Close();
+  c.splitter.Reset();
+  if (!JoinEndedEarly(*c.socket)) ReportBroken(position);
+}
+
+bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
+  if (isServer_ || !observer_ || !playerList_ || playerList_->NumberOfPlayers() > 1) return false;
+  observer_->SocketError(socket, kHostGoneEarly, "The host closed the connection.");
+  return true;
+}
+
+void clsMsgProcessor::WatchForStall(int position) {
+  if (!scheduler_) return;
+  const uint64_t mark = connections_[position - 1].received;
+  std::weak_ptr<int> alive = alive_;
+  scheduler_(stallLimitMs_, [this, alive, position, mark] {
+    if (alive.expired()) return;
+    const Link& c = connections_[position - 1];
+    if (c.received == mark && c.splitter.Pending() > 0 && c.socket->IsConnected()) Drop(position);
+  });
+}
+
+void clsMsgProcessor::SocketClosed(clsINetSocket& socket) {
+  if (int position = PositionOf(socket))
+    if (!JoinEndedEarly(socket)) ReportBroken(position);
+}
+
+void clsMsgProcessor::SocketError(clsINetSocket& socket, int number, const std::string& description) {
+  const int position = PositionOf(socket);
+  if (status_ == kConnecting || !position) {
+    if (observer_) observer_->SocketError(socket, number, description);
+    return;
+  }
+  // An established connection that failed is a lost player like any other.
+  Drop(position);
+}

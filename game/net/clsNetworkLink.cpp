@@ -1,0 +1,122 @@
+#include "clsNetworkLink.h"
+
+clsNetworkLink::clsNetworkLink(clsINetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
+                               clsINetPlayerList& players, clsIJoinEvents& joinEvents)
+    : listener_(listener),
+      newSocket_(std::move(newSocket)),
+      form_(form),
+      players_(players),
+      joinEvents_(joinEvents) {
+  listener_.SetEvents(this);
+  EnsureSocket(0);
+}
+
+clsNetworkLink::~clsNetworkLink() {
+  listener_.SetEvents(nullptr);
+  processor_.reset();
+  for (auto& s : sockets_) s->SetEvents(nullptr);
+}
+
+clsINetSocket& clsNetworkLink::EnsureSocket(int index) {
+  while (SocketCount() <= index) sockets_.push_back(newSocket_());
+  return *sockets_[index];
+}
+
+clsINetSocket* clsNetworkLink::Socket(int index) const {
+  return index >= 0 && index < SocketCount() ? sockets_[index].get() : nullptr;
+}
+
+void clsNetworkLink::SetNetworkStatus(int32_t status) {
+  if (!processor_) {
+    processor_ = std::make_unique<clsMsgProcessor>();
+    processor_->CallBackForm(&form_);
+    processor_->PlayerList(&players_);
+    processor_->ConnectionObserver(this);
+    processor_->StallScheduler(scheduler_, stallLimitMs_);
+    processor_->AddConnection(EnsureSocket(isServer_ ? 1 : 0));
+  }
+  processor_->ChangeStatus(status);
+}
+
+void clsNetworkLink::DropProcessor() { processor_.reset(); }
+
+clsINetListener::ListenResult clsNetworkLink::StartHosting(int port, const std::string& nickName,
+                                                           std::string& errorDescription) {
+  DropProcessor();
+  isServer_ = true;
+  SetNetworkStatus(clsMsgProcessor::kHosting);
+  auto result = processor_->InitListen(listener_, port, nickName, errorDescription);
+  if (result != clsINetListener::ListenResult::Listening) DropProcessor();
+  return result;
+}
+
+void clsNetworkLink::Join(const std::string& address, int port, const std::string& nickName) {
+  DropProcessor();
+  listener_.Close();
+  isServer_ = false;
+  SetNetworkStatus(clsMsgProcessor::kConnecting);
+  processor_->Connect(address, port, nickName);
+}
+
+void clsNetworkLink::Disconnect() {
+  listener_.Close();
+  for (auto& s : sockets_) s->Close();
+  DropProcessor();
+}
+
+int clsNetworkLink::SocketForRequest(const std::string& remoteAddress) {
+  const int n = players_.NumberOfPlayers();
+  int found = 0, returning = -1;
+  for (int j = 1; j <= n - 1 && j < SocketCount(); ++j) {
+    clsINetSocket& s = *sockets_[j];
+    if (s.IsConnected() || s.RemoteAddress() != remoteAddress) continue;
+    if (!players_.IsPlayerDisconnected(j + 1)) players_.DisconnectPlayer(j + 1);
+    ++found;
+    returning = j;
+  }
+  if (found == 1) return returning;
+  // Room for four players; and one newcomer at a time, whose number is
+  // only settled once its name has arrived.
+  if (n < 1 || n >= kMaxPlayers) return -1;
+  if (n < SocketCount() && sockets_[n]->IsConnected()) return -1;
+  return n;
+}
+
+void clsNetworkLink::ConnectionRequest(int requestId, const std::string& remoteAddress) {
+  const int index = processor_ && isServer_ ? SocketForRequest(remoteAddress) : -1;
+  if (index < 1) {
+    listener_.Refuse(requestId);
+    return;
+  }
+  clsINetSocket& socket = EnsureSocket(index);
+  socket.Close();
+  processor_->AddConnection(socket);
+  if (!socket.Accept(listener_, requestId)) return;
+  processor_->ConfirmGameRequest(index + 1);
+  WatchHandshake(index);
+}
+
+void clsNetworkLink::WatchHandshake(int index) {
+  if (!scheduler_) return;
+  if (SocketCount() > static_cast<int>(handshakes_.size())) handshakes_.resize(SocketCount());
+  const unsigned handshake = ++handshakes_[index];
+  std::weak_ptr<int> alive = alive_;
+  scheduler_(stallLimitMs_, [this, alive, index, handshake] {
+    if (alive.expired() || handshakes_[index] != handshake) return;
+    clsINetSocket& socket = *sockets_[index];
+    if (!socket.IsConnected() || players_.NumberOfPlayers() > index) return;
+    // A frame on its way is left to the processor's own stall limit.
+    if (processor_ && processor_->Receiving(socket))
+      WatchHandshake(index);
+    else
+      socket.Close();
+  });
+}
+
+void clsNetworkLink::SocketConnected(clsINetSocket&) {
+  if (processor_ && processor_->GetStatus() == clsMsgProcessor::kConnecting) joinEvents_.JoinConnected();
+}
+
+void clsNetworkLink::SocketError(clsINetSocket&, int number, const std::string& description) {
+  joinEvents_.JoinFailed(number, description);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The connections of one machine in a network game: the listening socket
+// and the socket array (on the host socket k serves player k + 1; a guest
+// uses socket 0 for the host), the message processor while a network game
+// is set up, and the host's handling of connection requests: a returning
+// player gets its old socket (and number) back, a newcomer the next one,
+// and a fifth player is refused.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clsICallBackForm.h"
+#include "clsINetPlayerList.h"
+#include "clsINetSocket.h"
+#include "clsMsgProcessor.h"
+
+// The outcome of a join attempt.
+class clsIJoinEvents {
+ public:
+  virtual ~clsIJoinEvents() = default;
+  virtual void JoinConnected() = 0;
+  // The attempt failed (refused, no answer, unknown host, ...). The
+  // receiver may drop the processor here.
+  virtual void JoinFailed(int number, const std::string& description) = 0;
+};
+
+class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents {
+ public:
+  static constexpr int kMaxPlayers = 4;
+  using SocketFactory = std::function<std::unique_ptr<clsINetSocket>()>;
+
+  clsNetworkLink(clsINetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
+                 clsINetPlayerList& players, clsIJoinEvents& joinEvents);
+  ~clsNetworkLink() override;
+  clsNetworkLink(const clsNetworkLink&) = delete;
+  clsNetworkLink& operator=(const clsNetworkLink&) = delete;
+
+  // Creates the processor when there is none (its first connection is
+  // socket 1 on the host, socket 0 on a guest), then sets its status.
+  void SetNetworkStatus(int32_t status);
+  // Given to every processor, to drop peers whose frame stalls.
+  void SetScheduler(clsMsgProcessor::Scheduler scheduler, int limitMs = clsMsgProcessor::kStallLimitMs) {
+    scheduler_ = std::move(scheduler);
+    stallLimitMs_ = limitMs;
+  }
+  clsMsgProcessor* Processor() const { return processor_.get(); }
+  void DropProcessor();
+  bool IsServer() const { return isServer_; }
+
+  // Host: processor (status hosting) and listening on port. On failure the
+  // processor is dropped again.
+  clsINetListener::ListenResult StartHosting(int port, const std::string& nickName, std::string& errorDescription);
+  // Guest: processor (status connecting) and a connection attempt; the
+  // outcome arrives through clsIJoinEvents.
+  void Join(const std::string& address, int port, const std::string& nickName);
+  // From the first game on nobody joins a hosted game.
+  void StopListening() { listener_.Close(); }
+  bool IsListening() const { return listener_.IsListening(); }
+  int ListenPort() const { return listener_.LocalPort(); }
+  // Closes the listener and every socket and drops the processor.
+  void Disconnect();
+
+  int SocketCount() const { return static_cast<int>(sockets_.size()); }
+  clsINetSocket* Socket(int index) const;
+
+  void ConnectionRequest(int requestId, const std::string& remoteAddress) override;
+  void SocketConnected(clsINetSocket& socket) override;
+  void SocketDataArrival(clsINetSocket&) override {}
+  void SocketClosed(clsINetSocket&) override {}
+  void SocketError(clsINetSocket& socket, int number, const std::string& description) override;
+
+ private:
+  clsINetSocket& EnsureSocket(int index);
+  // The socket for a request from remoteAddress: a returning player's old
+  // one, or the next free one; -1 when the request is to be refused.
+  int SocketForRequest(const std::string& remoteAddress);
+  // A newcomer on socket `index` that has not said who it is within the
+  // time limit is closed, so that it holds the next place no longer.
+  void WatchHandshake(int index);
+
+  clsINetListener& listener_;
+  SocketFactory newSocket_;
+  clsICallBackForm& form_;
+  clsINetPlayerList& players_;
+  clsIJoinEvents& joinEvents_;
+  std::vector<std::unique_ptr<clsINetSocket>> sockets_;
+  std::unique_ptr<clsMsgProcessor> processor_;
+  bool isServer_ = false;
+  clsMsgProcessor::Scheduler scheduler_;
+  int stallLimitMs_ = clsMsgProcessor::kStallLimitMs;
+  // Bumped at every accepted request, per socket: a check for an earlier
+  // connection on the same socket does nothing.
+  std::vector<unsigned> handshakes_;
+  // Checks scheduled by a link that has gone do nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

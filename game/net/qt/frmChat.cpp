@@ -1,0 +1,116 @@
+#include "frmChat.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "QtText.h"
+#include "StringTable.h"
+
+namespace {
+
+// Window geometry is kept in twips, 15 to the pixel.
+constexpr int Px(int twips) { return twips / 15; }
+constexpr int kMinInnerHeight = 2000;
+constexpr int kMinInnerWidth = 3000;  // keeps the input box wider than zero
+
+}  // namespace
+
+frmChat::frmChat(const clsINetPlayerList& players, std::function<clsMsgProcessor*()> processor, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      history_(new QPlainTextEdit(this)),
+      input_(new QPlainTextEdit(this)),
+      send_(new QPushButton(this)) {
+  setObjectName("frmChat");
+  setWindowTitle("MiniChat");
+  QFont bold = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  bold.setBold(true);
+  history_->setFont(bold);
+  history_->setReadOnly(true);
+  history_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  input_->setFont(bold);
+  input_->installEventFilter(this);
+  send_->setDefault(true);
+  setMinimumSize(Px(kMinInnerWidth), Px(kMinInnerHeight));
+  resize(Px(5500), Px(3600));
+  chat_ = std::make_unique<clsChat>(*this, players, std::move(processor));
+  connect(input_, &QPlainTextEdit::textChanged, this, &frmChat::InputChanged);
+  connect(send_, &QPushButton::clicked, this, &frmChat::SendClicked);
+  chat_->Load();
+  ApplyTexts();
+}
+
+frmChat::~frmChat() = default;
+
+void frmChat::ApplyTexts() { send_->setText(ToQString(LoadText(clsChat::kTextSend))); }
+
+void frmChat::ShowChat() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+}
+
+void frmChat::InputChanged() {
+  std::string text = FromQString(input_->toPlainText());
+  // The box takes no more than one message can carry.
+  if (text.size() > size_t(clsChat::MaxLineLength())) {
+    QSignalBlocker block(input_);
+    input_->setPlainText(input_->toPlainText().left(clsChat::MaxLineLength()));
+    input_->moveCursor(QTextCursor::End);
+    text = FromQString(input_->toPlainText());
+  }
+  chat_->InputChanged(text);
+}
+
+void frmChat::SendClicked() {
+  const std::string text = FromQString(input_->toPlainText());
+  if (!text.empty()) chat_->Send(text);
+}
+
+void frmChat::AppendHistory(const std::string& text) {
+  QTextCursor end = history_->textCursor();
+  end.movePosition(QTextCursor::End);
+  end.insertText(ToQString(text).replace("\r\n", "\n"));
+  history_->setTextCursor(end);
+  history_->ensureCursorVisible();
+}
+
+void frmChat::ClearHistory() { history_->clear(); }
+
+void frmChat::ClearInput() {
+  input_->clear();
+}
+
+void frmChat::SetSendEnabled(bool enabled) { send_->setEnabled(enabled); }
+
+void frmChat::FocusInput() { input_->setFocus(); }
+
+void frmChat::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+  chat_->Closed();
+}
+
+bool frmChat::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+      if (send_->isEnabled()) SendClicked();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmChat::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isMinimized()) return;
+  const int w = width() * 15, h = std::max(height() * 15, kMinInnerHeight);
+  const int inputTop = h - 1065;
+  history_->setGeometry(Px(180), Px(120), Px(w - 360), Px(inputTop - 165 - 120));
+  input_->setGeometry(Px(180), Px(inputTop), Px(w - 1030), Px(1065 - 180));
+  send_->setGeometry(Px(w - 865), Px(inputTop), Px(705), Px(495));
+}

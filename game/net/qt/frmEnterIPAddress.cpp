@@ -1,0 +1,76 @@
+#include "frmEnterIPAddress.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "QtText.h"
+#include "StringTable.h"
+#include "clsGameOptions.h"
+
+namespace {
+constexpr int Px(int twips) { return twips / 15; }
+}  // namespace
+
+frmEnterIPAddress::frmEnterIPAddress(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      label_(new QLabel(this)),
+      combo_(new QComboBox(this)),
+      paste_(new QPushButton(this)),
+      ok_(new QPushButton(this)),
+      cancelButton_(new QPushButton(this)) {
+  setObjectName("frmEnterIPAddress");
+  setWindowTitle(ToQString(LoadText(kTextCaption)));
+  setFixedSize(Px(4590), Px(1470));
+  label_->setText(ToQString(LoadText(kTextPrompt)));
+  label_->setTextFormat(Qt::PlainText);
+  paste_->setText(ToQString(LoadText(kTextPaste)));
+  ok_->setText(ToQString(LoadText(kTextOk)));
+  cancelButton_->setText(ToQString(LoadText(kTextCancel)));
+  combo_->setEditable(true);
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  ok_->setDefault(true);
+  label_->setGeometry(Px(120), Px(60), Px(3000), Px(300));
+  combo_->setGeometry(Px(120), Px(390), Px(3000), Px(345));
+  paste_->setGeometry(Px(3240), Px(390), Px(1215), Px(345));
+  ok_->setGeometry(Px(1560), Px(900), Px(1215), Px(400));
+  cancelButton_->setGeometry(Px(3240), Px(900), Px(1215), Px(400));
+  connect(paste_, &QPushButton::clicked, this,
+          [this] { combo_->setEditText(QApplication::clipboard()->text()); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    cancel_ = false;
+    accept();
+  });
+  connect(cancelButton_, &QPushButton::clicked, this, &frmEnterIPAddress::reject);
+}
+
+void frmEnterIPAddress::Fill(const clsGameOptions& options) {
+  combo_->clear();
+  for (int i = 0; i < clsGameOptions::kHostHistory; ++i) combo_->addItem(ToQString(options.LatestHostAddresses(i)));
+  combo_->setEditText(ToQString(options.LatestHostAddresses(0)));
+  cancel_ = true;
+}
+
+std::string frmEnterIPAddress::Address() const { return FromQString(combo_->currentText().trimmed()); }
+
+void frmEnterIPAddress::reject() {
+  cancel_ = true;
+  QDialog::reject();
+}
+
+void frmEnterIPAddress::closeEvent(QCloseEvent* event) {
+  cancel_ = true;
+  QDialog::closeEvent(event);
+}
+
+bool frmEnterIPAddress::Ask(QWidget* parent, const clsGameOptions& options, std::string& address) {
+  frmEnterIPAddress dialog(parent);
+  dialog.Fill(options);
+  dialog.exec();
+  address = dialog.Address();
+  return !dialog.mCancel();
+}

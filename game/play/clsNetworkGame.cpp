@@ -1,0 +1,362 @@
+#include "clsNetworkGame.h"
+
+#include "StringTable.h"
+#include "Trim.h"
+#include "clsDealer.h"
+
+clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
+                               clsINetListener& listener, clsNetworkLink::SocketFactory newSocket)
+    : session_(session),
+      view_(view),
+      players_(playersView),
+      link_(listener, std::move(newSocket), *this, players_, *this) {
+  clsGameSession::NetworkHooks& h = session_.Network();
+  h.NewGame = [this] { return NetworkDeal(); };
+  h.GameStarted = [this] {
+    resultsShown_ = false;
+    if (session_.Status().IsServer) link_.StopListening();
+  };
+  h.TimeUp = [this] { TimeUp(); };
+  h.SendWord = [this](const std::string& word) {
+    if (clsMsgProcessor* mp = Processor()) mp->SendWord(word);
+  };
+  h.PlayerCount = [this] { return players_.NumberOfPlayers(); };
+  h.ClearAllScores = [this] { players_.ClearScore(); };
+}
+
+clsNetworkGame::~clsNetworkGame() { session_.Network() = {}; }
+
+std::string clsNetworkGame::CommunicationErrorText(const std::string& description) {
+  return "Communication error: " + description + "\r\n Source: socket";
+}
+
+void clsNetworkGame::SetNewEnabled(bool on) {
+  clsMenuStates s = session_.Menus();
+  s.New = on;
+  session_.SetMenuStates(s);
+}
+
+void clsNetworkGame::SetReadyEnabled(bool on) {
+  clsMenuStates s = session_.Menus();
+  s.ReadyEnabled = on;
+  session_.SetMenuStates(s);
+}
+
+void clsNetworkGame::ResetPlayersToLocal() {
+  players_.Clear();
+  players_.AddPlayer(session_.Options().NickName());
+  for (int slot = 1; slot < clsGameSession::kMaxPlayers; ++slot) {
+    session_.RemovePlayerSlot(slot);
+    view_.ShowPlayerName(slot, {});
+  }
+  for (int slot = 0; slot < clsGameSession::kMaxPlayers; ++slot) view_.SetPlayerNameReady(slot, false);
+  view_.ShowPlayerName(0, session_.Options().NickName());
+}
+
+// --- commands ---
+
+bool clsNetworkGame::StartAsHost() {
+  if (!ConfirmCancelCurrentGame()) return false;
+  if (session_.Status().gameinprogress) CancelCurrentGame();
+  clsGameStatus& st = session_.Status();
+  st.IsServer = true;
+  st.InternetGame = true;
+  std::string error;
+  const auto result = link_.StartHosting(session_.Options().ServerPort(), session_.Options().NickName(), error);
+  if (result != clsINetListener::ListenResult::Listening) {
+    st.IsServer = false;
+    st.InternetGame = false;
+    view_.ShowMessage(LoadText(kTextPortClosed));
+    return false;
+  }
+  session_.SetConnectionMenus(false);
+  SetNewEnabled(false);
+  view_.SetStatusText(LoadText(kTextWaiting));
+  ResetPlayersToLocal();
+  return true;
+}
+
+bool clsNetworkGame::Join(const std::string& typed) {
+  // The dialog trims; a command line may not have.
+  const std::string address(text::Trim(typed, " \t\r\n"));
+  if (!ConfirmCancelCurrentGame()) return false;
+  if (session_.Status().gameinprogress) CancelCurrentGame();
+  clsGameStatus& st = session_.Status();
+  st.IsServer = false;
+  st.InternetGame = true;
+  if (!address.empty()) session_.Options().AddHostAddress(address);
+  link_.Join(address, session_.Options().ServerPort(), session_.Options().NickName());
+  SetNewEnabled(false);
+  session_.SetConnectionMenus(false);
+  ResetPlayersToLocal();
+  view_.SetStatusText(LoadText(kTextConnecting));
+  return true;
+}
+
+void clsNetworkGame::JoinConnected() {
+  view_.SetStatusText(LoadText(kTextConnected));
+  Sound(enmGameSound::ConnectedToHost);
+  SetNetworkStatus(clsMsgProcessor::kConnected);
+  SetReadyEnabled(true);
+}
+
+void clsNetworkGame::JoinFailed(int, const std::string& description) {
+  // The socket's error first, then the join's own failure.
+  view_.ShowMessage(CommunicationErrorText(description));
+  session_.Status().InternetGame = false;
+  session_.SetGameInProgress(false);
+  session_.SetConnectionMenus(true);
+  view_.SetStatusText(LoadText(kTextConnectFailed));
+  SetNewEnabled(true);
+  players_.Clear();
+  link_.DropProcessor();  // last: the processor is on the call stack
+}
+
+void clsNetworkGame::Disconnect() {
+  for (int slot = 0; slot < players_.NumberOfPlayers() && slot < clsGameSession::kMaxPlayers; ++slot)
+    view_.SetPlayerNameReady(slot, false);
+  CancelCurrentGame();
+  session_.Status().InternetGame = false;
+  session_.Status().IsServer = false;
+  session_.SetGameInProgress(false);  // Clear all Scores was the host's
+  link_.Disconnect();
+  players_.Clear();
+  session_.SetConnectionMenus(true);
+}
+
+bool clsNetworkGame::ConfirmCancelCurrentGame() {
+  const clsGameStatus& st = session_.Status();
+  if (st.InternetGame || !st.gameinprogress) return true;
+  return view_.AskYesNoCancel(LoadText(kTextConfirmEnd)) == enmAnswer::Yes;
+}
+
+void clsNetworkGame::CancelCommand() {
+  if (ConfirmCancelCurrentGame()) CancelCurrentGame();
+}
+
+void clsNetworkGame::CancelCurrentGame() {
+  view_.SetStatusText(LoadText(kTextCancelled));
+  session_.SetGameInProgress(false);
+  resultsShown_ = true;  // a cancelled game scores nothing
+  if (!session_.Status().InternetGame) return;
+  SetReadyEnabled(true);
+  if (Guest()) SetNewEnabled(false);  // only the host deals
+  if (Processor()) SetNetworkStatus(clsMsgProcessor::kConnected);
+  if (session_.Status().IsServer) {
+    if (players_.NumberOfPlayers() > 1) {
+      if (clsMsgProcessor* mp = Processor()) mp->CancelGame();
+    } else {
+      // Alone, the host starts over with only itself (still hosting).
+      ResetPlayersToLocal();
+    }
+  }
+}
+
+void clsNetworkGame::ClearAllScores() {
+  players_.ClearScore();
+  if (clsMsgProcessor* mp = Processor()) mp->ResetScore();
+}
+
+void clsNetworkGame::ReadyPressed() {
+  if (players_.NumberOfPlayers() > 1)
+    if (clsMsgProcessor* mp = Processor()) mp->SendReadyMessage();
+  SetReadyEnabled(false);
+  PlayerReady(1);
+}
+
+void clsNetworkGame::OptionsClosed() {
+  const std::string& nick = session_.Options().NickName();
+  if (!session_.Status().InternetGame || players_.NumberOfPlayers() < 1 || nick == players_.GetPlayer(1)) return;
+  if (clsMsgProcessor* mp = Processor()) mp->ChangePlayerName(nick);
+  players_.ChangeName(1, nick);
+  view_.ShowPlayerName(0, nick);
+}
+
+// --- life cycle ---
+
+bool clsNetworkGame::NetworkDeal() {
+  const int n = players_.NumberOfPlayers();
+  for (int slot = 0; slot < n && slot < clsGameSession::kMaxPlayers; ++slot) view_.SetPlayerNameReady(slot, false);
+  players_.ResetPlayerStatus();
+  SetNetworkStatus(clsMsgProcessor::kGameRunning);
+  if (!session_.Status().IsServer) return true;  // the board came with the host's message
+  if (n < 2) {
+    // Nobody to play with: a local game.
+    session_.Status().InternetGame = false;
+    players_.Clear();
+    return false;
+  }
+  if (deal_)
+    deal_(session_.Board());
+  else  // shaken again until it holds the MinimumWords setting's words
+    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options(), session_.Options().MinimumWords());
+  const clsGameOptions& o = session_.Options();
+  if (clsMsgProcessor* mp = Processor())
+    mp->SendNewGame(o.MaskedWords(), o.ScoreUniqueWords(), o.Duration(), o.TournamentMode() == 1, o.ScoreLimit(),
+                    session_.Board().SerializeBoard());
+  return true;
+}
+
+void clsNetworkGame::TimeUp() {
+  if (Guest()) SetNewEnabled(false);  // only the host deals
+  SetNetworkStatus(clsMsgProcessor::kConnected);
+  if (clsMsgProcessor* mp = Processor()) mp->SendGameOver(session_.LastShownScore());
+  GameOverRule(1);
+}
+
+void clsNetworkGame::GameOverRule(int PlayerNum) {
+  if (clsWordlist* list = session_.Wordlist(PlayerNum - 1)) list->completed(true);
+  if (resultsShown_) return;
+  const int n = players_.NumberOfPlayers();
+  // A guest that lost the host hears from nobody else any more.
+  const bool hostLost = Guest() && players_.IsPlayerDisconnected(2);
+  for (int p = 1; p <= n && p <= clsGameSession::kMaxPlayers; ++p) {
+    const clsWordlist* list = session_.Wordlist(p - 1);
+    const bool over = (list && list->completed()) || (p > 1 && (players_.IsPlayerDisconnected(p) || hostLost));
+    if (!over) return;
+  }
+  if (!session_.Wordlist(0) || !session_.Wordlist(0)->completed()) return;
+  ShowAllWords();
+}
+
+void clsNetworkGame::ShowAllWords() {
+  resultsShown_ = true;
+  const clsGameOptions& o = session_.Options();
+  const int n = std::min(players_.NumberOfPlayers(), clsGameSession::kMaxPlayers);
+  SetReadyEnabled(true);
+  for (int j = 1; j < n; ++j)
+    if (clsWordlist* l = session_.Wordlist(j)) l->ShowWords(o);
+  for (int j = 0; j < n; ++j) {
+    const clsWordlist* l = session_.Wordlist(j);
+    if (!l) continue;
+    if (o.ScoreUniqueWords())
+      players_.AddScore(j + 1, l->ScoreUnique(), l->UniqueWords(), l->GetWordCountArray());
+    else
+      players_.AddScore(j + 1, l->score(), l->GetWordCount(), l->GetWordCountArray());
+  }
+  if (o.ScoreUniqueWords()) session_.RefreshScore();
+  if (!o.MaskedWords()) {
+    for (int j = 0; j < n; ++j)
+      for (int k = 1; k < n; ++k) {
+        const int q = (j + k) % n;
+        clsWordlist* lj = session_.Wordlist(j);
+        const clsWordlist* lq = session_.Wordlist(q);
+        if (lj && lq) lj->MarkDuplicates(*lq, q + 1);
+      }
+  }
+  if (o.ShowSolver()) session_.RunSolver();
+  clsMenuStates s = session_.Menus();
+  s.Solver = true;
+  session_.SetMenuStates(s);
+  if (o.TournamentMode() == 1 && session_.Status().InternetGame && players_.GetTopScore() > o.ScoreLimit())
+    ShowTournamentEnd(players_.GetTopPlayer());
+}
+
+void clsNetworkGame::ShowTournamentEnd(const std::vector<std::string>& top) {
+  if (top.size() != 1) {
+    view_.ShowWinnerPanel(0, LoadText(kTextExtraTime));
+    return;
+  }
+  view_.ShowWinnerPanel(0, LoadText(kTextWon, {{"|1", top.front()}}));
+  view_.ShowWinnerPanel(1, LoadText(kTextTournamentEnd));
+  Sound(enmGameSound::TournamentEnd);
+}
+
+// --- messages ---
+
+void clsNetworkGame::CancelGame() {
+  if (!Guest()) return;  // only the host cancels
+  session_.SetGameInProgress(false);
+  CancelCommand();
+}
+
+void clsNetworkGame::NewGame(const std::string& strBoard, bool MaskedWords, bool UniqueWords, int Duration,
+                             int TournamentM, int32_t TournamentScore) {
+  if (!Guest()) return;  // only the host deals
+  session_.Board().CreateBoard(strBoard);
+  clsGameOptions& o = session_.Options();
+  o.SetDuration(static_cast<int16_t>(Duration));
+  o.SetMaskedWords(MaskedWords);
+  o.SetScoreUniqueWords(UniqueWords);
+  o.SetTournamentMode(TournamentM);
+  o.SetScoreLimit(TournamentScore);
+  SetNetworkStatus(clsMsgProcessor::kGameRunning);
+  session_.DoNewGame();
+}
+
+void clsNetworkGame::WordReceived(const std::string& Word, int PlayerNum) {
+  if (!Remote(PlayerNum)) return;
+  clsWordlist* list = session_.Wordlist(PlayerNum - 1);
+  if (!list) return;
+  const clsGameOptions& o = session_.Options();
+  list->AddWord(Word, false, o);
+  if (o.MaskedWords()) {
+    session_.Submitter().MarkReceivedDuplicates(Word, PlayerNum);
+    if (o.ScoreUniqueWords()) session_.RefreshScore();
+  }
+}
+
+void clsNetworkGame::NewPlayer(const std::string& PlayerName, int PlayerNum) {
+  const int n = players_.NumberOfPlayers();
+  if (PlayerNum < 2 || n < 1) return;
+  Sound(enmGameSound::NewPlayer);
+  if (PlayerNum > n) {
+    if (n >= clsGameSession::kMaxPlayers) return;
+    session_.AddPlayerSlot(n, view_.WordListView(n));
+    if (players_.PlayerReady(1))
+      if (clsMsgProcessor* mp = Processor()) mp->SendReadyMessage();
+    players_.AddPlayer(PlayerName);
+    view_.ShowPlayerName(n, PlayerName);
+    if (players_.NumberOfPlayers() == 3) view_.ArrangeScreen();
+    return;
+  }
+  players_.ReconnectPlayer(PlayerNum);
+  if (players_.GetPlayer(PlayerNum) != PlayerName) PlayerNameChanged(PlayerName, PlayerNum);
+  if (Guest()) view_.ArrangeScreen();
+}
+
+void clsNetworkGame::GameOver(int32_t, int PlayerNum) {
+  if (Remote(PlayerNum)) GameOverRule(PlayerNum);
+}
+
+void clsNetworkGame::PlayerReady(int PlayerNum) {
+  if (PlayerNum != 1 && !Remote(PlayerNum)) return;
+  Sound(enmGameSound::PlayerReady);
+  players_.SetPlayerReady(PlayerNum);
+  const clsGameStatus& st = session_.Status();
+  if (st.IsServer && players_.AreAllReady() && players_.ConnectedPlayers() > 1 && !st.gameinprogress) {
+    session_.DoNewGame();
+    return;
+  }
+  if (PlayerNum != 1) view_.SetStatusText(LoadText(kTextIsReady, {{"|1", players_.GetPlayer(PlayerNum)}}));
+  view_.SetPlayerNameReady(PlayerNum - 1, true);
+}
+
+void clsNetworkGame::ShowRemoteName(int PlayerNum, const std::string& name) {
+  view_.ShowPlayerName(PlayerNum - 1, name);
+  players_.ChangeName(PlayerNum, name);
+}
+
+void clsNetworkGame::PlayerNameChanged(const std::string& newName, int PlayerNum) {
+  if (Remote(PlayerNum)) ShowRemoteName(PlayerNum, newName);
+}
+
+void clsNetworkGame::CommunicationError(int PlayerNum) {
+  if (!Remote(PlayerNum) || players_.IsPlayerDisconnected(PlayerNum)) return;
+  players_.DisconnectPlayer(PlayerNum);
+  if (view_.ChatVisible())
+    view_.ChatAddText(9, LoadText(kTextDisconnected, {{"|1", players_.GetPlayer(PlayerNum)}}));
+  // A game waiting for this player's end waits no longer.
+  if (!session_.Status().gameinprogress) GameOverRule(PlayerNum);
+}
+
+void clsNetworkGame::ChatReceived(const std::string& msg, int PlayerNum) {
+  if (!Remote(PlayerNum)) return;
+  Sound(enmGameSound::ChatMessage);
+  view_.ShowChat();
+  view_.ChatAddText(PlayerNum, msg);
+}
+
+void clsNetworkGame::ResetScore() {
+  if (Guest()) players_.ClearScore();
+}

@@ -1,0 +1,51 @@
+#include "ShellCommands.h"
+
+#include <QLabel>
+
+#include "QtText.h"
+#include "clsGameSession.h"
+#include "clsNetworkGame.h"
+#include "clsThemeSoundPlayer.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmOptions.h"
+
+std::shared_ptr<clsISoundPlayer> GameSoundPlayer() {
+  static const std::shared_ptr<clsISoundPlayer> player = std::make_shared<clsThemeSoundPlayer>();
+  return player;
+}
+
+void RunOptionsCommand(frmMain& main, clsISettingsStore* store) {
+  clsGameSession& session = main.Session();
+  const int16_t duration = session.Options().Duration();
+  frmOptions::Context context;
+  context.GameOptions = &session.Options();
+  context.Dict = &session.Lexicon();
+  context.Board = &session.Board();
+  context.Store = store;
+  context.Player = GameSoundPlayer();
+  context.GameInProgress = session.Status().gameinprogress;
+  bool relabel = false;
+  bool showChat = false;
+  {
+    frmOptions dialog(context, &main);
+    main.SetOpenOptions(&dialog);
+    dialog.exec();
+    main.SetOpenOptions(nullptr);
+    relabel = dialog.LanguageChanged();
+    showChat = dialog.ShowChatOnUnload;
+  }
+  if (relabel) main.ApplyInterfaceTexts();
+  // A chat line that came while the dialog was open.
+  if (showChat) main.ShowChat();
+  // A new name during a network game goes to the other players.
+  main.Network().OptionsClosed();
+  main.lblPlayerName(0).setText(ToQString(session.Options().NickName()));
+  main.Network().PlayerList().ShowExtendedStatistics(session.Options().ExtStatistics());
+  if (session.Options().Duration() != duration) session.UpdateDurationLabel();
+}
+
+void RunAboutCommand(QWidget* main) {
+  frmAbout about(main);
+  about.exec();
+}

@@ -1,0 +1,87 @@
+// Two main windows in one program playing over loopback through the menus.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "WindowTestUtil.h"
+#include "clsNetworkGame.h"
+#include "clsQtListView.h"
+#include "clsReadyButton.h"
+#include "frmChat.h"
+#include "frmEnterIPAddress.h"
+
+namespace {
+
+using windowtest::WindowFixture;
+
+bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  }
+  return true;
+}
+
+TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
+  WindowFixture host(WindowFixture::Settings{{"NickName", "Hana"}});
+  WindowFixture guest(WindowFixture::Settings{{"NickName", "<b>Bo</b>"}});
+  host.window->Session().Options().SetServerPort(0);  // any free port
+  host.window->mnuStartAsHost->trigger();
+  ASSERT_TRUE(host.window->Network().Link().IsListening());
+  EXPECT_EQ(host.window->lblStatus().text(), "Waiting for players...");
+  EXPECT_FALSE(host.window->mnuStartAsHost->isEnabled());
+  EXPECT_TRUE(host.window->mnuDisconnect->isEnabled());
+  EXPECT_TRUE(host.window->ReadyButton().Visible());
+
+  guest.window->Session().Options().SetServerPort(host.window->Network().Link().ListenPort());
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<frmEnterIPAddress*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->cboHostAddress().setEditText("127.0.0.1");
+    d->cmdOK().click();
+  });
+  guest.window->mnuJoin->trigger();
+  ASSERT_TRUE(RunUntil([&] {
+    return host.window->lvPlayers().topLevelItemCount() == 2 && guest.window->lvPlayers().topLevelItemCount() == 2;
+  }));
+  EXPECT_EQ(guest.window->lblStatus().text(), "Connection Established");
+  EXPECT_EQ(guest.window->lblPlayerName(1).text(), "Hana");
+  // A peer's name is shown as it is, never as markup.
+  EXPECT_EQ(host.window->lblPlayerName(1).text(), "<b>Bo</b>");
+  EXPECT_EQ(host.window->lblPlayerName(1).textFormat(), Qt::PlainText);
+  EXPECT_EQ(host.window->lvPlayers().topLevelItem(1)->text(1), "<b>Bo</b>");
+
+  // Both press Ready; the host deals the same board to both.
+  guest.window->OnReadyMouseDown();
+  guest.window->OnReadyMouseUp();
+  EXPECT_FALSE(guest.window->ReadyButton().Enabled());
+  ASSERT_TRUE(RunUntil([&] { return host.window->Network().PlayerList().PlayerReady(2); }));
+  host.window->OnReadyMouseDown();
+  ASSERT_TRUE(RunUntil([&] { return guest.window->Session().Status().gameinprogress; }));
+  EXPECT_TRUE(host.window->Session().Status().gameinprogress);
+  EXPECT_EQ(guest.window->Session().Board().SerializeBoard(), host.window->Session().Board().SerializeBoard());
+  EXPECT_FALSE(guest.window->mnuCancel->isEnabled());  // only the host cancels
+  EXPECT_TRUE(host.window->mnuCancel->isEnabled());
+
+  // A chat line opens the other side's chat window.
+  guest.window->Network().Processor()->SendChatMessage("hi <i>all</i>");
+  ASSERT_TRUE(RunUntil([&] { return host.window->ChatVisible(); }));
+  EXPECT_EQ(host.window->Chat().txtChatHistory().toPlainText(), "<<b>Bo</b>> hi <i>all</i>\n");
+
+  // The guest leaves: the host marks it gone and notes it in the chat.
+  guest.window->mnuDisconnect->trigger();
+  EXPECT_TRUE(guest.window->mnuJoin->isEnabled());
+  EXPECT_FALSE(guest.window->ReadyButton().Visible());
+  ASSERT_TRUE(RunUntil([&] { return host.window->Network().PlayerList().IsPlayerDisconnected(2); }));
+  EXPECT_TRUE(host.window->Chat().txtChatHistory().toPlainText().endsWith("--- Player <b>Bo</b> disconnected ---\n"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The main window's menus open the shell's windows, and a double click on
+// a word starts the lookup program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "Language.h"
+#include "clsGameSession.h"
+#include "clsQtListView.h"
+#include "WindowTestUtil.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+
+namespace {
+
+// Runs `act` on the modal window of type T as soon as it is shown; returns
+// whether it was.
+template <class T>
+std::shared_ptr<bool> WhenModal(std::function<void(T*)> act) {
+  auto seen = std::make_shared<bool>(false);
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, seen] {
+    if (T* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      *seen = true;
+      act(w);
+    }
+  });
+  timer->start();
+  return seen;
+}
+
+class ShellCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Started programs get private folders, never the user's own.
+    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+      qputenv(var, w.dir.path().toLocal8Bit());
+    main = w.window.get();
+  }
+  void TearDown() override { SetLanguageOffset(kOffsetEnglish); }
+
+  windowtest::WindowFixture w;
+  frmMain* main = nullptr;
+  std::vector<std::string>& messages = w.messages;
+};
+
+TEST_F(ShellCommandsTest, OptionsFromTheMenuRelabelsTheWindowAndShowsTheNickname) {
+  ASSERT_EQ(main->mnuGame->text(), QStringLiteral("&Game"));
+  auto seen = WhenModal<frmOptions>([](frmOptions* options) {
+    EXPECT_TRUE(options->MaskedWordsCheck()->isEnabled()) << "no game is running";
+    options->LanguageList()->setCurrentIndex(0);
+    options->NickNameBox()->setText(QStringLiteral("Tom"));
+    options->accept();
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(LanguageOffset(), kOffsetSpanish);
+  EXPECT_EQ(main->mnuGame->text(), QStringLiteral("&Juego"));
+  EXPECT_EQ(main->lblPlayerName(0).text(), QStringLiteral("Tom"));
+  EXPECT_EQ(main->Session().Options().NickName(), "Tom");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ShellCommandsTest, DuringAGameTheGameOptionsAreDisabledAndKept) {
+  w.NewGame();
+  ASSERT_TRUE(main->Session().Status().gameinprogress);
+  auto seen = WhenModal<frmOptions>([](frmOptions* options) {
+    EXPECT_FALSE(options->MaskedWordsCheck()->isEnabled());
+    EXPECT_FALSE(options->DurationList()->isEnabled());
+    EXPECT_FALSE(options->TournamentCheck()->isEnabled());
+    options->DurationList()->setCurrentIndex(4);
+    options->accept();
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(main->Session().Options().Duration(), 1) << "the fixture's one minute stays";
+}
+
+TEST_F(ShellCommandsTest, AboutFromTheMenu) {
+  auto seen = WhenModal<frmAbout>([](frmAbout* about) {
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Kubrino for Windows"));
+    about->accept();
+  });
+  main->mnuAbout->trigger();
+  EXPECT_TRUE(*seen);
+}
+
+TEST_F(ShellCommandsTest, DoubleClickOnAWordStartsTheLookupProgramWithIt) {
+  const QString program = w.dir.filePath("lookup");
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  main->Session().Options().SetDefinitionsApp(program.toStdString() + " /c1 /d4");
+
+  clsQtListView& list = main->lvWords(0);
+  list.AddRow("CASA; true", "", "1");
+  list.setCurrentItem(list.topLevelItem(0));
+  main->OnWordsDoubleClick(0);
+  QFile args(program + ".args");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return args.exists(); }, 10000));
+  ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+  EXPECT_EQ(args.readAll(), QByteArray("/c1|/d4|CASA; true|"));
+}
+
+TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCloses) {
+  bool chatWhileOpen = true;
+  auto seen = WhenModal<frmOptions>([this, &chatWhileOpen](frmOptions* options) {
+    main->ShowChat();  // what an arriving chat line asks for
+    chatWhileOpen = main->ChatVisible();
+    EXPECT_TRUE(options->ShowChatOnUnload);
+    options->reject();
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_FALSE(chatWhileOpen) << "the chat window must not open over the modal dialog";
+  EXPECT_TRUE(main->ChatVisible());
+}
+
+}  // namespace

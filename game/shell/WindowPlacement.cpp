@@ -1,0 +1,11 @@
+#include "WindowPlacement.h"
+
+clsScreenPoint CenteredPosition(const clsScreenRect& mainWindow, int width, int height, int screenWidth,
+                                int screenHeight) {
+  clsScreenPoint p;
+  p.X = mainWindow.Left + (mainWindow.Width - width) / 2;
+  p.Y = mainWindow.Top + (mainWindow.Height - height) / 2;
+  if (p.X + width > screenWidth) p.X = screenWidth - width;
+  if (p.Y + height > screenHeight) p.Y = screenHeight - height;
+  return p;
+}

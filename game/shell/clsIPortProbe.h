@@ -1,0 +1,8 @@
+#pragma once
+// Tries to listen on a local TCP port and gives it back at once.
+class clsIPortProbe {
+ public:
+  enum class Result { Listened, InUse, OtherError };
+  virtual ~clsIPortProbe() = default;
+  virtual Result TryListen(int port) = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The message box with an OK button that the shell's windows show for
+// refusals and errors. Tests install a hook that records the text instead
+// of waiting for a click.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+using MessageBoxHook = std::function<void(const QString& text)>;
+
+void ShowMessageBox(QWidget* parent, const QString& text);
+// Replaces the box (an empty hook brings it back); returns the old hook.
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);

@@ -1,0 +1,12 @@
+#include "clsQtPortProbe.h"
+
+#include <QTcpServer>
+
+clsIPortProbe::Result clsQtPortProbe::TryListen(int port) {
+  QTcpServer server;
+  if (server.listen(address_, static_cast<quint16>(port))) {
+    server.close();
+    return Result::Listened;
+  }
+  return server.serverError() == QAbstractSocket::AddressInUseError ? Result::InUse : Result::OtherError;
+}

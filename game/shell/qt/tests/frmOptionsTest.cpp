@@ -1,0 +1,189 @@
+#include "frmOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+
+#include "Language.h"
+#include "QtMessageBox.h"
+#include "QtTestApp.h"
+#include "QtText.h"
+#include "SoundEvents.h"
+#include "clsDictionary.h"
+#include "clsISettingsStore.h"
+#include "clsISoundPlayer.h"
+#include "frmScanPorts.h"
+
+namespace {
+
+class MemoryStore : public clsISettingsStore {
+ public:
+  std::optional<std::string> Read(const std::string& s, const std::string& k) const override {
+    auto it = values.find(s + "/" + k);
+    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  void Write(const std::string& s, const std::string& k, const std::string& v) override { values[s + "/" + k] = v; }
+  std::map<std::string, std::string> values;
+};
+
+class RecordingPlayer : public clsISoundPlayer {
+ public:
+  void PlayEvent(const std::string& label) override { played.push_back(label); }
+  std::vector<std::string> played;
+};
+
+void WriteLexicon(const QString& path, const std::vector<std::string>& words) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  // Over 100 bytes, as a lexicon must be.
+  out << "* test lexicon\r\n*\r\n* written by the options dialog tests\r\n*\r\n";
+  for (const auto& w : words) out << w << "\r\n";
+}
+
+class OptionsDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    SetLanguageOffset(kOffsetEnglish);
+    WriteLexicon(dir.filePath("alpha.lex"), {"ABACUS", "ALPHABET", "ANCHOR", "APPLE", "ARCHES", "AZURE"});
+    WriteLexicon(dir.filePath("beta.lex"), {"BANANA", "BETTER", "BOUNCE", "BRIDGE", "BRINGS", "BUTTER"});
+    store->Write("Options", "Dictionary", "alpha");
+    store->Write("Options", "Sound4", "NoSuchEventLabel");
+    options = std::make_unique<clsGameOptions>(store, dir.path().toStdString(), kOffsetEnglish);
+    ASSERT_FALSE(dict.LoadDictionary(options->LexiconPath()));
+    previousHook = SetMessageBoxHook([this](const QString& t) { messages << t; });
+  }
+  void TearDown() override {
+    SetMessageBoxHook(previousHook);
+    SetLanguageOffset(kOffsetEnglish);
+  }
+  std::unique_ptr<frmOptions> Open(bool gameInProgress = false) {
+    frmOptions::Context c;
+    c.GameOptions = options.get();
+    c.Dict = &dict;
+    c.Store = store.get();
+    c.Player = player;
+    c.GameInProgress = gameInProgress;
+    auto dialog = std::make_unique<frmOptions>(c, &mainWindow);
+    dialog->show();
+    return dialog;
+  }
+
+  QApplication& app = TestApp();  // before any widget
+  QTemporaryDir dir;
+  QWidget mainWindow;
+  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  std::shared_ptr<RecordingPlayer> player = std::make_shared<RecordingPlayer>();
+  std::unique_ptr<clsGameOptions> options;
+  clsDictionary dict;
+  QStringList messages;
+  MessageBoxHook previousHook;
+};
+
+TEST_F(OptionsDialogTest, PortLimitsAndTheDigitsOnlyBox) {
+  auto dialog = Open();
+  QLineEdit* port = dialog->PortBox();
+  struct Case {
+    const char* typed;
+    bool accepted;
+  } cases[] = {{"1023", false}, {"49152", false}, {"", false}, {"1024", true}, {"49151", true}};
+  for (const Case& c : cases) {
+    port->clear();
+    QTest::keyClicks(port, QString::fromLatin1(c.typed));
+    messages.clear();
+    dialog->accept();
+    EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted) << c.typed;
+    EXPECT_EQ(messages, c.accepted ? QStringList() : QStringList{QStringLiteral("Invalid Port")}) << c.typed;
+    if (!c.accepted) {
+      EXPECT_EQ(options->ServerPort(), 2375) << "nothing stored for " << c.typed;
+    }
+    dialog->setResult(0);
+    dialog->show();
+  }
+  EXPECT_EQ(options->ServerPort(), 49151);
+
+  port->clear();
+  QTest::keyClicks(port, QStringLiteral("2a-3 7x5"));
+  EXPECT_EQ(port->text(), QStringLiteral("2375"));
+  QTest::keyClicks(dialog->ScoreLimitBox(), QStringLiteral("9z"));
+  EXPECT_FALSE(dialog->ScoreLimitBox()->text().contains(QLatin1Char('z')));
+}
+
+TEST_F(OptionsDialogTest, TournamentAndDisableSoundSwitchTheirControls) {
+  auto dialog = Open();
+  EXPECT_FALSE(dialog->ScoreLimitBox()->isEnabled()) << "tournament mode is off by default";
+  dialog->TournamentCheck()->click();
+  EXPECT_TRUE(dialog->ScoreLimitBox()->isEnabled());
+  EXPECT_TRUE(dialog->ScoreLimitLabel()->isEnabled());
+  dialog->TournamentCheck()->click();
+  EXPECT_FALSE(dialog->ScoreLimitLabel()->isEnabled());
+
+  dialog->DisableSoundCheck()->click();
+  for (int i = 0; i < clsGameOptions::kSoundSlots; ++i) {
+    EXPECT_FALSE(dialog->SoundList(i)->isEnabled()) << i;
+    EXPECT_FALSE(dialog->PlayButton(i)->isEnabled()) << i;
+  }
+  dialog->DisableSoundCheck()->click();
+  EXPECT_TRUE(dialog->SoundList(9)->isEnabled());
+
+  dialog->SoundList(3)->setCurrentIndex(FindSoundEvent(ListSoundEvents(), "Complete"));
+  options->SetSoundActive(false);
+  dialog->PlayButton(3)->click();
+  EXPECT_EQ(player->played, (std::vector<std::string>{"Complete"})) << "play buttons play with sound off too";
+}
+
+TEST_F(OptionsDialogTest, RunningGameDisablesTheGameOptions) {
+  auto dialog = Open(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{dialog->MaskedWordsCheck(), dialog->DurationList(),
+                                                    dialog->ScoreUniqueCheck(), dialog->TournamentCheck(),
+                                                    dialog->ScoreLimitBox()})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(dialog->ShowSolverCheck()->isEnabled());
+  EXPECT_TRUE(dialog->NickNameBox()->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, OkAppliesLanguageLoadsTheLexiconAndStoresUnknownSoundsEmpty) {
+  auto dialog = Open();
+  EXPECT_EQ(dialog->LanguageList()->currentIndex(), 1);
+  EXPECT_EQ(dialog->SoundList(4)->currentText(), QString()) << "unknown label shows the empty entry";
+  EXPECT_EQ(dialog->LexiconList()->count(), 2);
+  EXPECT_EQ(dialog->LexiconList()->currentText(), QStringLiteral("alpha"));
+  EXPECT_EQ(dialog->LocalHostBox()->text(), frmScanPorts::LocalHostName() + "/" + frmScanPorts::LocalAddress());
+  ASSERT_TRUE(dict.WordExists("APPLE"));
+
+  dialog->LanguageList()->setCurrentIndex(0);
+  dialog->LexiconList()->setCurrentText(QStringLiteral("beta"));
+  dialog->accept();
+  ASSERT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog->LanguageChanged());
+  EXPECT_EQ(LanguageOffset(), kOffsetSpanish);
+  EXPECT_EQ(store->values["Options/Language"], "es") << "written at once";
+  EXPECT_EQ(options->Dictionary(), "beta");
+  EXPECT_TRUE(dict.WordExists("BRIDGE"));
+  EXPECT_FALSE(dict.WordExists("APPLE"));
+  EXPECT_EQ(options->Sound(4), "");
+  EXPECT_EQ(options->Sound(0), "DeviceConnect");
+}
+
+TEST_F(OptionsDialogTest, MissingLexiconKeepsTheOldOneAndStoresTheRest) {
+  std::vector<std::string> shown;
+  dict.SetMessageBox([&](const std::string& t) { shown.push_back(t); });
+  auto dialog = Open();
+  dialog->LexiconList()->setCurrentText(QStringLiteral("nowhere"));
+  dialog->NickNameBox()->setText(QStringLiteral("Giulia"));
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "You have to select a valid dictionary");
+  EXPECT_EQ(options->Dictionary(), "alpha");
+  EXPECT_TRUE(dict.WordExists("APPLE")) << "the old lexicon is in use again";
+  EXPECT_EQ(options->NickName(), "Giulia");
+}
+
+}  // namespace
