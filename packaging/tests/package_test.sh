@@ -97,6 +97,14 @@ case $mode in
       warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
+    # Every option the help texts name is in the manual page.
+    for page in man6/kubrino.6.gz man1/vocablar.1.gz; do
+      prog=$(basename "$page" | cut -d. -f1)
+      source=$(zcat "$prefix/share/man/$page" | sed 's/\\-/-/g')
+      for option in $("$prefix/bin/$prog" --help 2>&1 | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        grep -q -- "$option" <<<"$source" || fail "$prog --help names $option; its manual page does not"
+      done
+    done
     if command -v appstreamcli >/dev/null; then
       # The tree check also finds the desktop entries the metadata names.
       appstreamcli validate-tree --no-net "$prefix" >"$tmp/appstream.log" 2>&1 \
