@@ -3,16 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "Trim.h"
 #include "ValNumber.h"
 #include "clsCatalogue.h"
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -35,11 +30,11 @@ int clsCommandLine::OptionNumber(std::string_view text) {
 
 clsCommandLine clsCommandLine::Parse(std::string_view arguments) {
   clsCommandLine line;
-  std::string_view rest = Trim(arguments);
+  std::string_view rest = text::Trim(arguments);
   if (rest.empty()) return line;
   for (size_t n = 0; n < kMaxPieces; ++n) {
     size_t blank = rest.find(' ');
-    std::string_view piece = Trim(rest.substr(0, blank));
+    std::string_view piece = text::Trim(rest.substr(0, blank));
     std::string_view option = piece.substr(0, 2);
     char kind = option.size() == 2 && option[0] == '/' ? Upper(option[1]) : '\0';
     switch (kind) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Cp1252.h"
+#include "Trim.h"
 
 namespace {
 
@@ -11,12 +12,8 @@ constexpr const char* kKeys[clsEndpointConfig::kServiceCount] = {
     "vox",       "rae",   "wordreference", "sapere", "cambridge",            "merrianwebster",
     "artfl",     "hachette", "duden",      "wahrig", "enciclopediacatalana", "garzanti"};
 
-std::string_view Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
-  return s.substr(b, e - b);
-}
+// Blanks around keys and values; a CR of a file with CR LF ends.
+std::string_view Trim(std::string_view s) { return text::Trim(s, " \t\r"); }
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
