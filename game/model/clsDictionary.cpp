@@ -360,7 +360,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
     probe = kHalf;
   }
   ProbeMemo* memo = nullptr;
-  if (fd_ >= 0 && !pathCheckMode_) {
+  if (fd_ >= 0 && blockedLookup_) {  // inside WordExists
     if (!memo_) memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
     if (memo_) memo = memo_.get() + MemoSlot(p);
     if (memo && memo->generation == memoGeneration_ && memo->pos == p) {

@@ -34,8 +34,8 @@ struct BoardView {
 };
 
 // Remembers which (tiles used, end tile) pairs one call has added. Keys are
-// never 0. A few are kept in a list; past that, in an open-addressed table
-// of 8-byte slots that is kept from call to call.
+// never 0 and fit in 30 bits. A few are kept in a list; past that, in an
+// open-addressed table of 4-byte slots that is kept from call to call.
 class SeenPaths {
  public:
   void Clear() {
@@ -53,8 +53,9 @@ class SeenPaths {
   }
 
  private:
-  bool Insert(uint64_t key) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow();
+  bool Insert(uint64_t wide) {
+    const auto key = static_cast<uint32_t>(wide);
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
     const size_t mask = slots_.size() - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
       if (slots_[i] == key) return false;
@@ -66,16 +67,16 @@ class SeenPaths {
     }
   }
   void Grow() {
-    std::vector<uint64_t> old(std::max<size_t>(256, slots_.size() * 2), 0);
+    std::vector<uint32_t> old(std::max<size_t>(256, slots_.size() * 2), 0);
     old.swap(slots_);
     used_ = 0;
-    for (uint64_t k : old)
+    for (uint32_t k : old)
       if (k != 0) Insert(k);
   }
-  static size_t Hash(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
+  static size_t Hash(uint32_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
 
   std::vector<uint64_t> few_;
-  std::vector<uint64_t> slots_;
+  std::vector<uint32_t> slots_;
   size_t used_ = 0;
 };
 
