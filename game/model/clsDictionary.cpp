@@ -391,7 +391,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   followingwordpos_ = p + (j - probe);
   following = {};
   if (j < kWindow) following = getWordInbytes(window, j);
-  if (memo && word.size() <= kMemoWord && following.size() <= kMemoWord) {
+  if (memo && memoWide_ && word.size() <= kMemoWord && following.size() <= kMemoWord) {
     memo->generation = memoGeneration_;
     memo->pos = p;
     memo->next = static_cast<int16_t>(followingwordpos_ - p);
@@ -576,7 +576,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
       break;
     }
     int64_t mid = MidPoint(lowlimit_, highlimit_);
+    // Probes of a narrow interval fall on a page or two that the page cache
+    // serves: the memo keeps the wide ones, which every look-up meets.
+    memoWide_ = highlimit_ - lowlimit_ > kPageSize;
     ReadProbe(mid);
+    memoWide_ = false;
     if (tracing)
       trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
     if (Equal(Key(highword_), Key(lowword_))) stop = true;

@@ -257,6 +257,7 @@ private:
   };
   std::unique_ptr<ProbeMemo, FreeMemo> memo_;
   uint32_t memoGeneration_ = 1;
+  bool memoWide_ = false;  // the probe being read is worth keeping
   static size_t MemoSlot(int64_t p) {
     return static_cast<size_t>((static_cast<uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits));
   }
