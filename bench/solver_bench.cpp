@@ -186,6 +186,7 @@ void SolveLoaded(benchmark::State& state, const std::string& lexicon, int layout
     benchmark::DoNotOptimize(solved.data());
   }
   state.counters["words_per_board"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
+  state.counters["page_reads_per_board"] = static_cast<double>(d.PageReads()) / state.iterations();
 }
 
 void BM_SolveLoadedEnglish(benchmark::State& state) { SolveLoaded(state, kEnglish, clsBoard::kEnglishLayout); }

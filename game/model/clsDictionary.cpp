@@ -212,6 +212,10 @@ void clsDictionary::CloseFile() {
 
 void clsDictionary::ForgetPages() {
   std::fill(pageTags_.begin(), pageTags_.end(), -1);
+  if (++memoGeneration_ == 0) {  // wrapped: clear it for real
+    if (memo_) std::memset(memo_.get(), 0, sizeof(ProbeMemo) << kMemoBits);
+    memoGeneration_ = 1;
+  }
   lastCheck_ = std::chrono::steady_clock::now();
   fileSize_ = -1;
   fileTime_ = {};
@@ -293,7 +297,7 @@ void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
   }
 }
 
-inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+inline void clsDictionary::CountWindow(int64_t start) {
   // In path-check mode the read-ahead block decides what counts as a read
   // of the file; the bytes themselves come from the page cache either way.
   if (!pathCheckMode_ && !blockedLookup_) {
@@ -302,6 +306,10 @@ inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* 
     blockPos_ = start;
     ++fileReads_;
   }
+}
+
+inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
+  CountWindow(start);
   if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_) {
     const uint64_t offset = static_cast<uint64_t>(start - 1);
     if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
@@ -351,6 +359,18 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
     start = p - kHalf;
     probe = kHalf;
   }
+  ProbeMemo* memo = nullptr;
+  if (fd_ >= 0 && blockedLookup_) {  // inside WordExists
+    if (!memo_) memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
+    if (memo_) memo = memo_.get() + MemoSlot(p);
+    if (memo && memo->generation == memoGeneration_ && memo->pos == p) {
+      CountWindow(start);
+      word = {memo->word, memo->wordSize};
+      following = {memo->following, memo->followingSize};
+      followingwordpos_ = p + memo->next;
+      return;
+    }
+  }
   const unsigned char* window = Window(start, scratch_);
 
   // Back to the line start: the nearest CR or LF before the probe byte.
@@ -371,6 +391,15 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   followingwordpos_ = p + (j - probe);
   following = {};
   if (j < kWindow) following = getWordInbytes(window, j);
+  if (memo && memoWide_ && word.size() <= kMemoWord && following.size() <= kMemoWord) {
+    memo->generation = memoGeneration_;
+    memo->pos = p;
+    memo->next = static_cast<int16_t>(followingwordpos_ - p);
+    memo->wordSize = static_cast<uint8_t>(word.size());
+    memo->followingSize = static_cast<uint8_t>(following.size());
+    std::memcpy(memo->word, word.data(), word.size());
+    std::memcpy(memo->following, following.data(), following.size());
+  }
 }
 
 std::string_view clsDictionary::Key(std::string_view word) const {
@@ -547,7 +576,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
       break;
     }
     int64_t mid = MidPoint(lowlimit_, highlimit_);
+    // Probes of a narrow interval fall on a page or two that the page cache
+    // serves: the memo keeps the wide ones, which every look-up meets.
+    memoWide_ = highlimit_ - lowlimit_ > kPageSize;
     ReadProbe(mid);
+    memoWide_ = false;
     if (tracing)
       trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
     if (Equal(Key(highword_), Key(lowword_))) stop = true;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -127,6 +128,8 @@ private:
   // cache when they lie within one page of the file, else copied into
   // `scratch`.
   [[gnu::always_inline]] inline const unsigned char* Window(int64_t start, unsigned char* scratch);
+  // What a plain reader would count as a file read for the window at `start`.
+  [[gnu::always_inline]] inline void CountWindow(int64_t start);
 
   // The word of the line holding byte `p` (or of the next line when `p`
   // falls on a line end) and the word after it; sets followingwordpos_.
@@ -231,6 +234,33 @@ private:
   int64_t fileSize_ = -1;
   struct timespec fileTime_ = {};
   uint64_t pageReads_ = 0;
+  // The words found at recent probe positions of single look-ups. A probe's
+  // answer depends only on its position, and every look-up starts from the
+  // whole file, so their first probes meet the same positions and need
+  // neither a page nor a scan. The solver's probes seldom repeat: it does
+  // not use it. A fixed size, emptied with the page cache.
+  static constexpr int kMemoBits = 13;
+  static constexpr size_t kMemoWord = 32;  // longer words are not kept
+  struct ProbeMemo {
+    uint32_t generation;  // valid when memoGeneration_'s
+    int64_t pos;
+    int16_t next;  // followingwordpos - pos
+    uint8_t wordSize, followingSize;
+    char word[kMemoWord];
+    char following[kMemoWord];
+  };
+  static_assert(kMemoWord >= kPadding);
+  // Zero-filled by the system and never cleared whole: memory the memo
+  // does not use stays untouched.
+  struct FreeMemo {
+    void operator()(ProbeMemo* m) const { std::free(m); }
+  };
+  std::unique_ptr<ProbeMemo, FreeMemo> memo_;
+  uint32_t memoGeneration_ = 1;
+  bool memoWide_ = false;  // the probe being read is worth keeping
+  static size_t MemoSlot(int64_t p) {
+    return static_cast<size_t>((static_cast<uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits));
+  }
   static constexpr std::chrono::milliseconds kCheckInterval{250};
   std::chrono::steady_clock::time_point lastCheck_{};
   unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <unordered_set>
 #include <vector>
 
 #include "clsBoard.h"
@@ -13,7 +12,6 @@
 #include "clsISolverObserver.h"
 #include "clsLetterLink.h"
 #include "clsLevelLetterLinks.h"
-#include "clsMemoryListView.h"
 #include "clsTraceLog.h"
 #include "clsWordlist.h"
 
@@ -35,24 +33,51 @@ struct BoardView {
   std::array<clsColTileIndex, clsBoard::kTiles> neighbours;
 };
 
-// Remembers which (tiles used, end tile) pairs one call has added.
+// Remembers which (tiles used, end tile) pairs one call has added. Keys are
+// never 0 and fit in 30 bits. A few are kept in a list; past that, in an
+// open-addressed table of 4-byte slots that is kept from call to call.
 class SeenPaths {
  public:
   void Clear() {
     few_.clear();
-    many_.clear();
+    if (used_ > 0) std::fill(slots_.begin(), slots_.end(), 0);
+    used_ = 0;
   }
   bool FirstTime(uint64_t key) {
-    if (!many_.empty()) return many_.insert(key).second;
+    if (used_ > 0) return Insert(key);
     if (std::find(few_.begin(), few_.end(), key) != few_.end()) return false;
     few_.push_back(key);
-    if (few_.size() > 64) many_.insert(few_.begin(), few_.end());
+    if (few_.size() > 64)
+      for (uint64_t k : few_) Insert(k);
     return true;
   }
 
  private:
+  bool Insert(uint64_t wide) {
+    const auto key = static_cast<uint32_t>(wide);
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == key) return false;
+      if (slots_[i] == 0) {
+        slots_[i] = key;
+        ++used_;
+        return true;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<uint32_t> old(std::max<size_t>(256, slots_.size() * 2), 0);
+    old.swap(slots_);
+    used_ = 0;
+    for (uint32_t k : old)
+      if (k != 0) Insert(k);
+  }
+  static size_t Hash(uint32_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
+
   std::vector<uint64_t> few_;
-  std::unordered_set<uint64_t> many_;
+  std::vector<uint32_t> slots_;
+  size_t used_ = 0;
 };
 
 int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,
@@ -295,17 +320,16 @@ void clsSolver::Search(clsWordlist& wordList) {
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
                                    const clsGameOptions& options, bool* truncated) {
-  clsMemoryListView view;
+  // No list view: only the words are wanted, and rows for them would cost
+  // memory and time.
   std::vector<SolvedWord> out;
   {
     clsWordlist list;
-    list.lstView(&view);
     clsSolver solver(board, dictionary, options);
     solver.RunSolver(list);
     if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
     for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
-    list.lstView(nullptr);
   }
   return out;
 }

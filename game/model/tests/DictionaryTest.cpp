@@ -182,6 +182,25 @@ TEST(DictionaryLookup, AgreesWithReferenceOnRandomLexicons) {
   }
 }
 
+TEST(DictionaryLookup, RepeatedLookupsOfLongWordsAcrossLoads) {
+  // Look-ups remember what recent probes found: words of any length, asked
+  // again and again, must be answered from the lexicon loaded now.
+  std::mt19937 rng(404);
+  TempDir dir;
+  clsDictionary d;
+  for (int version = 0; version < 2; ++version) {
+    const std::string path = dir.File("w" + std::to_string(version) + ".lex");
+    std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 3000, "ACEINORST", 60));
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    ASSERT_FALSE(d.LoadDictionary(path));
+    lextest::Reference ref(words);
+    std::vector<std::string> queries = lextest::RandomWords(rng, 400, "ACEINORST", 60);
+    for (size_t i = 0; i < words.size(); i += 5) queries.push_back(words[i]);
+    for (int round = 0; round < 2; ++round)
+      for (const std::string& q : queries) ASSERT_EQ(d.WordExists(q), ref.IsWord(q)) << version << " " << q;
+  }
+}
+
 TEST(DictionaryLookup, TabbedRandomLexiconsAgreeWithReference) {
   // Random records, some with a plural mark; the words they stand for are
   // the reference, for single lookups and for the solver's prefix checks.
