@@ -38,7 +38,11 @@ DumpRun DumpVia(const std::string& proxy, const QStringList& args, int timeoutSe
     if (file.open(QIODevice::WriteOnly)) file.write(endpoints.data(), static_cast<qint64>(endpoints.size()));
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  // Private folders only: never the user's own settings or instance socket.
   env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("XDG_STATE_HOME", config.path() + "/state");
+  env.insert("XDG_RUNTIME_DIR", config.path());
+  env.insert("HOME", config.path());
   env.insert("VOCABLAR_DUMP_TIMEOUT", QString::number(timeoutSeconds));
   if (!proxy.empty()) env.insert("http_proxy", QString::fromStdString(proxy));
   else env.remove("http_proxy");
