@@ -32,6 +32,7 @@
 #include "clsQtNetListener.h"
 #include "clsQtNetSocket.h"
 #include "clsQtPlayerTable.h"
+#include "CenterOnMainWindow.h"
 #include "frmChat.h"
 #include "frmEnterIPAddress.h"
 #include "frmOptions.h"
@@ -595,8 +596,11 @@ void frmMain::SetPlayerNameReady(int slot, bool ready) {
 }
 
 frmChat& frmMain::Chat() {
-  if (!chat_)
+  if (!chat_) {
     chat_ = new frmChat(net_->PlayerList(), [this] { return net_ ? net_->Processor() : nullptr; }, this);
+    // Opens over the game, not wherever the window system puts a new window.
+    CenterOnMainWindow(chat_, this);
+  }
   return *chat_;
 }
 

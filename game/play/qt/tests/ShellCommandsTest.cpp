@@ -17,6 +17,7 @@
 #include "clsQtListView.h"
 #include "WindowTestUtil.h"
 #include "frmAbout.h"
+#include "frmChat.h"
 #include "frmOptions.h"
 
 namespace {
@@ -127,6 +128,9 @@ TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCl
   ASSERT_TRUE(*seen);
   EXPECT_FALSE(chatWhileOpen) << "the chat window must not open over the modal dialog";
   EXPECT_TRUE(main->ChatVisible());
+  // Centred over the game window, not left wherever a new window lands.
+  const QPoint offset = main->Chat().frameGeometry().center() - main->frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
 }
 
 }  // namespace
