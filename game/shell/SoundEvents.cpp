@@ -16,7 +16,7 @@ struct EventRow {
   const char* italian;
 };
 
-// Theme names come from the sound naming specification; a theme that
+// Theme names are the freedesktop sound names; a theme that
 // lacks a specific name (message-new-email) plays its more general one
 // (message) by the theme's fallback rule.
 const EventRow kEvents[] = {
