@@ -28,7 +28,7 @@ clsStartRequest ReadStartRequest(const std::vector<std::string>& args) {
     r.network = clsStartRequest::Host;
   } else if (args[0] == "--join") {
     if (args.size() != 2 || args[1].empty()) {
-      r.kind = clsStartRequest::BadBoard;
+      r.kind = clsStartRequest::BadArguments;
       r.error = "--join needs the host's name or address";
     } else {
       r.network = clsStartRequest::Join;
@@ -36,10 +36,10 @@ clsStartRequest ReadStartRequest(const std::vector<std::string>& args) {
     }
   } else if (args[0] == "--board") {
     if (args.size() != 2) {
-      r.kind = clsStartRequest::BadBoard;
+      r.kind = clsStartRequest::BadArguments;
       r.error = "--board needs a board of 25 letters";
     } else if (!ParseBoard(args[1], r.board, r.error)) {
-      r.kind = clsStartRequest::BadBoard;
+      r.kind = clsStartRequest::BadArguments;
     }
   } else {
     r.kind = clsStartRequest::CommandLine;
@@ -89,7 +89,7 @@ int RunKubrino(int argc, char** argv) {
     case clsStartRequest::Help:
       std::cout << Usage();
       return 0;
-    case clsStartRequest::BadBoard:
+    case clsStartRequest::BadArguments:
       std::cerr << "kubrino: " << request.error << "\n";
       return kExitUsage;
     case clsStartRequest::CommandLine: {

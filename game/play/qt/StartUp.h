@@ -6,9 +6,9 @@
 
 // What the arguments ask for.
 struct clsStartRequest {
-  enum Kind { Window, Help, CommandLine, BadBoard } kind = Window;
+  enum Kind { Window, Help, CommandLine, BadArguments } kind = Window;
   std::string board;  // --board, Windows-1252
-  std::string error;  // BadBoard
+  std::string error;  // BadArguments
   // --host, or --join ADDRESS: the network command once the window is up.
   enum Network { Offline, Host, Join } network = Offline;
   std::string address;  // --join, Windows-1252

@@ -38,9 +38,9 @@ TEST(StartUp, ArgumentsChooseTheWindowHelpOrTheDisplayFreeModes) {
       {{"--board", "kubrqafrdiyiacnrsdnoorusm"}, clsStartRequest::Window},
       {{"--help"}, clsStartRequest::Help},
       {{"--solve", "X"}, clsStartRequest::CommandLine},
-      {{"--board", "KUBR"}, clsStartRequest::BadBoard},
-      {{"--board", "KUBRQAFRDIYIACNRSDNOORUS1"}, clsStartRequest::BadBoard},
-      {{"--board"}, clsStartRequest::BadBoard},
+      {{"--board", "KUBR"}, clsStartRequest::BadArguments},
+      {{"--board", "KUBRQAFRDIYIACNRSDNOORUS1"}, clsStartRequest::BadArguments},
+      {{"--board"}, clsStartRequest::BadArguments},
   };
   for (const Case& c : cases) {
     const clsStartRequest r = ReadStartRequest(c.args);
@@ -49,7 +49,7 @@ TEST(StartUp, ArgumentsChooseTheWindowHelpOrTheDisplayFreeModes) {
   EXPECT_EQ(ReadStartRequest({"--board", "kubrqafrdiyiacnrsdnoorusm"}).board, "KUBRQAFRDIYIACNRSDNOORUSM");
 }
 
-TEST(StartUp, BadBoardsHelpAndAMissingDisplayEndBeforeAnyWindow) {
+TEST(StartUp, BadArgumentssHelpAndAMissingDisplayEndBeforeAnyWindow) {
   const ProgramRun help = Kubrino("", "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--board BOARD"), std::string::npos);
