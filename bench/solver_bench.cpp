@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "DictionaryTestUtil.h"
 #include "clsBoard.h"
 #include "clsDealer.h"
 #include "clsDictionary.h"
@@ -70,20 +71,6 @@ clsBoard MakeBoard(const std::string& serialized) {
   clsBoard board;
   board.CreateBoard(serialized);
   return board;
-}
-
-std::vector<std::string> ReadWords(const std::string& path) {
-  std::vector<std::string> words;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (header && (line.empty() || line[0] == '*' || line[0] == ';')) continue;
-    header = false;
-    words.push_back(line);
-  }
-  return words;
 }
 
 // The baseline: a trie over A..Z and Ñ, every node in one pool.
@@ -217,7 +204,7 @@ void WordExists(benchmark::State& state, const std::string& lexicon) {
   }
   clsDictionary d;
   d.LoadDictionary(lexicon);
-  std::vector<std::string> words = ReadWords(lexicon);
+  std::vector<std::string> words = lextest::LexiconWords(lexicon);
   std::mt19937 rng(11);
   std::vector<std::string> queries;
   for (int k = 0; k < 4096; ++k) {

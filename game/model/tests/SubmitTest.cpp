@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DictionaryTestUtil.h"
 #include "Language.h"
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
@@ -54,13 +55,6 @@ class SubmitTest : public ::testing::Test {
  private:
   int savedOffset_ = kNoLanguage;
 };
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 
@@ -178,7 +172,7 @@ TEST_F(SubmitTest, TraceLogRecordsEachWordWhenEnabled) {
   Submit("ZZZZ");
   TraceLog().SetEnabled(false);
   Submit("PERRO");
-  const std::string log = ReadFile(path);
+  const std::string log = lextest::ReadBytes(path);
   EXPECT_NE(log.find("ValidWord=CASA\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("InvalidWord=ZZZZ\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("PERRO"), std::string::npos);

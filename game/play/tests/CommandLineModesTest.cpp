@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "CommandLineModes.h"
+#include "SessionFakes.h"
 #include "TempFolder.h"
-#include "clsISettingsStore.h"
 
 namespace {
 
@@ -21,20 +21,7 @@ const std::string kLexicon = std::string(KB_TEST_DATA_DIR) + "/mini.lex";
 // The opening board: KUBRINO, CARD, QUID and RAID can be traced on it.
 const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
 
-class MapStore : public clsISettingsStore {
- public:
-  std::optional<std::string> Read(const std::string& s, const std::string& k) const override {
-    auto it = values.find(s + "/" + k);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  }
-  void Write(const std::string& s, const std::string& k, const std::string& v) override {
-    values[s + "/" + k] = v;
-    ++writes;
-  }
-  std::map<std::string, std::string> values;
-  int writes = 0;
-};
+using sessiontest::MapStore;
 
 struct Result {
   int status;

@@ -2,9 +2,6 @@
 // Whole machines of a network game without a display: a session with a
 // recording window and a hand-moved clock, its network game on real
 // loopback sockets.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "SessionFakes.h"
+#include "TestEventLoop.h"
 #include "clsGameSession.h"
 #include "clsINetGameView.h"
 #include "clsMemoryListView.h"
@@ -23,25 +21,8 @@
 
 namespace netgame {
 
-inline void App() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-  }
-}
-
-inline bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
-  App();
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+using kbtest::App;
+using kbtest::RunUntil;
 
 // The session's recording window, with what a network game adds.
 class View : public sessiontest::FakeView, public clsINetGameView {

@@ -22,8 +22,12 @@ class MapStore : public clsISettingsStore {
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
-  void Write(const std::string& s, const std::string& k, const std::string& v) override { values[s + "/" + k] = v; }
+  void Write(const std::string& s, const std::string& k, const std::string& v) override {
+    values[s + "/" + k] = v;
+    ++writes;
+  }
   std::map<std::string, std::string> values;
+  int writes = 0;
 };
 
 class ManualClock : public clsIGameClock {

@@ -12,6 +12,7 @@
 
 #include "CenterOnMainWindow.h"
 #include "Language.h"
+#include "OkCancelButtons.h"
 #include "QtMessageBox.h"
 #include "QtTagCaptions.h"
 #include "QtText.h"
@@ -55,14 +56,7 @@ frmCubeConfiguration::frmCubeConfiguration(clsGameOptions& options, clsBoard& bo
     grid->addWidget(box, i % 5, i / 5);  // five columns of five, column by column
   }
 
-  auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-  SetTag(ok_, 79);
-  ok_->setDefault(true);
-  auto* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-  SetTag(cancel, 80);
-  connect(buttons, &QDialogButtonBox::accepted, this, &frmCubeConfiguration::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &frmCubeConfiguration::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, ok_);
 
   auto* head = new QHBoxLayout;
   head->addWidget(label);

@@ -18,6 +18,7 @@
 
 #include "CenterOnMainWindow.h"
 #include "Language.h"
+#include "OkCancelButtons.h"
 #include "QtMessageBox.h"
 #include "QtTagCaptions.h"
 #include "QtText.h"
@@ -191,12 +192,7 @@ void frmOptions::Build() {
   defsRow->addWidget(definitions_, 1);
   defsRow->addWidget(browse);
 
-  auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-  SetTag(ok_, 79);
-  ok_->setDefault(true);
-  auto* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-  SetTag(cancel, 80);
+  QDialogButtonBox* buttons = OkCancelButtons(this, ok_);
   for (QPushButton* b : {scan_, cubes_}) b->setAutoDefault(false);
 
   auto* left = new QVBoxLayout;
@@ -215,8 +211,6 @@ void frmOptions::Build() {
   scanWindow_ = new frmScanPorts(this);
   localHost_->setText(frmScanPorts::LocalHostName() + QLatin1Char('/') + frmScanPorts::LocalAddress());
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &frmOptions::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &frmOptions::reject);
   connect(scan_, &QPushButton::clicked, this, &frmOptions::OpenPortScan);
   connect(cubes_, &QPushButton::clicked, this, &frmOptions::OpenCubeConfiguration);
   connect(browse, &QPushButton::clicked, this, &frmOptions::BrowseDefinitions);

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Every key with the value a first start writes for it.
 std::map<std::string, std::string> FirstStartValues() {
   TempFolder folder;

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::time_t LocalTime(int y, int mo, int d, int h, int mi, int s) {
   std::tm tm{};
   tm.tm_year = y - 1900;
@@ -44,7 +37,7 @@ TEST(TraceLog, AppendsRecordsWithStarredDateLineAndCrLf) {
   log.SetLocale(std::locale::classic());
   ASSERT_TRUE(log.Add("ValidWord=CASA"));
   ASSERT_TRUE(log.Add("Solver Results: \r\nTREN"));
-  EXPECT_EQ(ReadAll(log.FilePath()),
+  EXPECT_EQ(ReadFile(log.FilePath()),
             "******12/21/26 09:05:07******\r\nValidWord=CASA\r\n"
             "******12/21/26 09:05:07******\r\nSolver Results: \r\nTREN\r\n");
 }

@@ -3,8 +3,6 @@
 // connection handling and processor, and a form that records every event
 // and keeps the player list as the game would (new players appended).
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -12,36 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "TestEventLoop.h"
 #include "clsNetworkLink.h"
 #include "clsQtNetListener.h"
 #include "clsQtNetSocket.h"
 
 namespace nettest {
 
-inline QCoreApplication& App() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // widgets too (offscreen in tests)
-  }
-  return *QCoreApplication::instance();
-}
-
-// Lets the event loop run until done() holds or ms pass.
-inline bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
-  App();
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
-
-// Runs the loop for a while without a condition (to show nothing more comes).
-inline void Settle(int ms = 150) { RunUntil([] { return false; }, ms); }
+// Widgets too (offscreen in tests): the chat and host-address windows.
+inline QCoreApplication& App() { return kbtest::App<QApplication>(); }
+using kbtest::RunUntil;
+using kbtest::Settle;
 
 class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinEvents {
  public:

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "TestEventLoop.h"
 #include "WindowTestUtil.h"
 #include "clsNetworkGame.h"
 #include "clsQtListView.h"
@@ -20,15 +20,7 @@ namespace {
 
 using windowtest::WindowFixture;
 
-bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+using kbtest::RunUntil;
 
 TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
   WindowFixture host(WindowFixture::Settings{{"NickName", "Hana"}});

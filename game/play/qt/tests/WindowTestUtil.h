@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Language.h"
+#include "SessionFakes.h"
 #include "clsGameSession.h"
-#include "clsIGameClock.h"
 #include "clsPictureBox.h"
 #include "clsQtSettingsStore.h"
 #include "frmMain.h"
@@ -23,20 +23,13 @@ inline const std::string kDataDir = std::filesystem::path(__FILE__).parent_path(
 // CARD, KUBRINO, QUID and RAID can be traced on it (mini.lex).
 inline const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
 
-class ManualClock : public clsIGameClock {
- public:
-  int32_t TickCount() const override { return now; }
-  void StartTimer() override { running = true; }
-  void StopTimer() override { running = false; }
-  bool TimerRunning() const override { return running; }
-  int32_t now = 5000;
-  bool running = false;
-};
+using sessiontest::ManualClock;
 
 struct WindowFixture {
   using Settings = std::vector<std::pair<const char*, const char*>>;
   explicit WindowFixture(const Settings& settings = Settings()) {
     SetLanguageOffset(kOffsetEnglish);
+    clock.now = 5000;
     store = clsQtSettingsStore::ForFile(dir.filePath(QStringLiteral("Kubrino.conf")));
     store->Write("Options", "Dictionary", "mini");
     store->Write("Options", "Duration", "1");

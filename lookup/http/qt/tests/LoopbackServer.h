@@ -4,9 +4,6 @@
 // the handler gives (one every few milliseconds) and closes the connection or
 // keeps it open for the next request. Every request is recorded with the
 // number of the connection it came on.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "TestEventLoop.h"
 
 namespace loopback {
 
@@ -68,16 +67,7 @@ inline std::string Chunked(const std::string& status, const std::string& body, s
   return r + "0\r\n\r\n";
 }
 
-// A QCoreApplication for the whole test program.
-inline QCoreApplication& App() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-  }
-  return *QCoreApplication::instance();
-}
+using kbtest::App;
 
 class Server : public QObject {
  public:
@@ -160,16 +150,6 @@ class Server : public QObject {
   int connections_ = 0;
 };
 
-// Runs the event loop until `done` or `ms` milliseconds have passed.
-inline bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
-  App();
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+using kbtest::RunUntil;
 
 }  // namespace loopback
