@@ -98,12 +98,7 @@ TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
 
 TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
   loopback::App();
-  int port;
-  {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    port = s.serverPort();
-  }
+  int port = dicttest::ClosedPort();
   std::string setting = "dict://127.0.0.1:" + std::to_string(port);
   DumpResult run = DumpWith(setting, {"/c6", "/d0", "house"});
   EXPECT_EQ(run.ExitCode, 1);

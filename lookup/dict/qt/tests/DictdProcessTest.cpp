@@ -11,6 +11,7 @@
 
 #include "../../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
+#include "DictScriptServer.h"
 #include "DictdConfig.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
@@ -45,11 +46,7 @@ struct Recorder : clsIDictEvents {
   DictMatchList matches;
 };
 
-int ClosedPort() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
+using dicttest::ClosedPort;
 
 const char kGcide[] = "/usr/share/dictd/gcide.index";
 
