@@ -29,10 +29,6 @@ constexpr int kWordWidth = 157, kDictionaryWidth = 221, kSearchWidth = 89;
 constexpr int kTop = 4, kGap = 3;
 constexpr int kDefinitionWidth = 353, kSeparatorWidth = 5, kAlternativesWidth = 129;
 
-// Selections of the views hold U+2029 between paragraphs; trimmed() drops
-// those as white space too.
-QString Trimmed(const QString& s) { return s.trimmed(); }
-
 }  // namespace
 
 frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
@@ -249,8 +245,8 @@ void frmMain::HotKeyPressed() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   QString text;
   if (clipboard->supportsSelection()) text = clipboard->text(QClipboard::Selection);
-  if (Trimmed(text).isEmpty()) text = clipboard->text(QClipboard::Clipboard);
-  text = Trimmed(text.left(kMaxSelection * 4)).left(kMaxSelection);
+  if (text.trimmed().isEmpty()) text = clipboard->text(QClipboard::Clipboard);
+  text = text.left(kMaxSelection * 4).trimmed().left(kMaxSelection);
   SetWordBox(text);
   Restore();
   if (!text.isEmpty()) SearchWord();
@@ -367,7 +363,8 @@ void frmMain::DefinitionSelectionChanged() {
   bool armed = definitionArmed_;
   definitionArmed_ = false;
   if (!armed) return;
-  QString selection = Trimmed(txtDefinition->textCursor().selectedText());
+  // Selections hold U+2029 between paragraphs; trimmed() drops those too.
+  QString selection = txtDefinition->textCursor().selectedText().trimmed();
   if (selection.isEmpty()) return;
   SetWordBox(selection);
   SearchWord();
@@ -378,7 +375,7 @@ void frmMain::AlternativesSelectionChanged() {
   alternativesArmed_ = false;
   if (!armed) return;
   QTextCursor cursor = txtAlternatives->textCursor();
-  QString selection = Trimmed(cursor.selectedText());
+  QString selection = cursor.selectedText().trimmed();
   if (selection.isEmpty()) return;
   if (!flow_.CurrentDictionary.HRef.empty() && flow_.Links) {
     // Lines are the view's own: the paragraph the selection starts in.

@@ -96,16 +96,7 @@ bool clsSearchFlow::SearchWord() {
                             "Vocablar", clsIMessageBox::Icon::Exclamation);
     return false;
   }
-  // A new search starts afresh: nothing of an earlier, unfinished one (a frame
-  // page still due, an automatic follow-up) may act on its documents.
-  timer_.Disable();
-  timerPending_ = false;
-  PendingFrameUrl.clear();
-  FrameRequested = false;
-  AutoFollowed = false;
-
-  ResetDefinition();
-  ResetAlternatives();
+  StartAfresh();
   if (d.LowerCase) SetWordText(cp1252::ToLower(word_));
   std::string url = d.WebPage + UrlEncode(word_);
   if (!d.WebPageCookie.empty()) Open(d.WebPageCookie, url, false);
@@ -255,6 +246,18 @@ void clsSearchFlow::ProcessDocument() {
   AutoFollowed = false;
   SetBusy(false);
   PageRtf = definition_.Content;
+}
+
+// A new search starts afresh: nothing of an earlier, unfinished one (a frame
+// page still due, an automatic follow-up) may act on its documents.
+void clsSearchFlow::StartAfresh() {
+  timer_.Disable();
+  timerPending_ = false;
+  PendingFrameUrl.clear();
+  FrameRequested = false;
+  AutoFollowed = false;
+  ResetDefinition();
+  ResetAlternatives();
 }
 
 void clsSearchFlow::ResetDefinition() {

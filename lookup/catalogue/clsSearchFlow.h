@@ -124,6 +124,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
 
   // --- Steps, public for the window's inspection menus and for tests -------
   void ProcessDocument();
+  void StartAfresh();
   void ResetDefinition();
   void ResetAlternatives();
   void AddToHistory();

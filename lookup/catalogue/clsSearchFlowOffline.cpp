@@ -44,14 +44,8 @@ bool clsSearchFlow::SearchOffline() {
         kTitle);
     return false;
   }
-  timer_.Disable();
-  timerPending_ = false;
-  PendingFrameUrl.clear();
-  FrameRequested = false;
-  AutoFollowed = false;
   loadingDatabases_ = false;  // a search in progress replaces the question
-  ResetDefinition();
-  ResetAlternatives();
+  StartAfresh();
   DefineOffline(std::string(text::Trim(WordUtf8())));
   SetBusy(true);
   return true;

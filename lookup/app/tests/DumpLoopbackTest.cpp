@@ -12,6 +12,7 @@
 
 #include "../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
+#include "DumpProcess.h"
 
 using loopback::Reply;
 using loopback::Request;
@@ -20,11 +21,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-struct DumpRun {
-  bool Finished = false;
-  int ExitCode = -1;
-  std::string Out, Err;
-};
+using dumptest::DumpRun;
 
 // Runs "vocablar --dump <args>" with http_proxy set to `proxy` (unset when
 // empty) and `endpoints` as the user's endpoint file.
@@ -46,20 +43,7 @@ DumpRun DumpVia(const std::string& proxy, const QStringList& args, int timeoutSe
   env.insert("VOCABLAR_DUMP_TIMEOUT", QString::number(timeoutSeconds));
   if (!proxy.empty()) env.insert("http_proxy", QString::fromStdString(proxy));
   else env.remove("http_proxy");
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(KB_BIN_DIR "/vocablar", QStringList{"--dump"} + args);
-  DumpRun run;
-  run.Finished = loopback::RunUntil([&] { return process.state() == QProcess::NotRunning; }, 40000);
-  if (!run.Finished) {
-    process.kill();
-    process.waitForFinished(2000);
-    return run;
-  }
-  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = process.readAllStandardOutput().toStdString();
-  run.Err = process.readAllStandardError().toStdString();
-  return run;
+  return dumptest::Run(env, args);
 }
 
 DumpRun Dump(const loopback::Server* server, const QStringList& args, int timeoutSeconds = 10) {

@@ -15,15 +15,13 @@
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "clsQtTcpSocket.h"
+#include "DumpProcess.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct DumpResult {
-  int ExitCode = -1;
-  std::string Out, Err;
-};
+using DumpResult = dumptest::DumpRun;
 
 // Runs the program with a user configuration that names the DICT server.
 DumpResult DumpWith(const std::string& dictSetting, const QStringList& args) {
@@ -40,19 +38,7 @@ DumpResult DumpWith(const std::string& dictSetting, const QStringList& args) {
   env.insert("VOCABLAR_DUMP_TIMEOUT", "20");
   env.remove("http_proxy");
   env.remove("https_proxy");
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(KB_BIN_DIR "/vocablar", QStringList{"--dump"} + args);
-  DumpResult run;
-  if (!loopback::RunUntil([&] { return process.state() == QProcess::NotRunning; }, 40000)) {
-    process.kill();
-    process.waitForFinished(2000);
-    return run;
-  }
-  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = process.readAllStandardOutput().toStdString();
-  run.Err = process.readAllStandardError().toStdString();
-  return run;
+  return dumptest::Run(env, args);
 }
 
 // A private dictd for the test, with the installed databases.
@@ -112,12 +98,7 @@ TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
 
 TEST(DumpOffline, AServerThatIsNotThereIsNamed) {
   loopback::App();
-  int port;
-  {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    port = s.serverPort();
-  }
+  int port = dicttest::ClosedPort();
   std::string setting = "dict://127.0.0.1:" + std::to_string(port);
   DumpResult run = DumpWith(setting, {"/c6", "/d0", "house"});
   EXPECT_EQ(run.ExitCode, 1);

@@ -253,26 +253,23 @@ void clsDictdProcess::Probe() {
   socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
 }
 
-void clsDictdProcess::Ready() {
+clsIDictServerStarter::Listener* clsDictdProcess::EndStart(bool ready) {
   probeTimer_.stop();
   if (probe_) probe_.release()->deleteLater();
   starting_ = false;
-  ready_ = true;
-  if (Listener* l = listener_) {
-    listener_ = nullptr;
-    l->ServerStarted("127.0.0.1", port_);
-  }
+  ready_ = ready;
+  // The listener hears of this start once; a later start brings its own.
+  Listener* l = listener_;
+  listener_ = nullptr;
+  return l;
+}
+
+void clsDictdProcess::Ready() {
+  if (Listener* l = EndStart(true)) l->ServerStarted("127.0.0.1", port_);
 }
 
 void clsDictdProcess::NotStarted(const std::string& reason) {
-  probeTimer_.stop();
-  if (probe_) probe_.release()->deleteLater();
-  starting_ = false;
-  ready_ = false;
-  if (Listener* l = listener_) {
-    listener_ = nullptr;
-    l->ServerNotStarted(reason);
-  }
+  if (Listener* l = EndStart(false)) l->ServerNotStarted(reason);
 }
 
 std::string clsDictdProcess::OutputTail() {

@@ -42,6 +42,8 @@ class clsDictdProcess : public QObject, public clsIDictServerStarter {
  private:
   void Launch();
   void Probe();
+  // Stops probing and hands back the waiting listener, if any.
+  Listener* EndStart(bool ready);
   void Ready();
   void NotStarted(const std::string& reason);
   std::string OutputTail();

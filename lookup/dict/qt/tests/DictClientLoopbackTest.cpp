@@ -197,12 +197,7 @@ TEST(DictClient, AWordIsQuotedAndCannotAddACommand) {
 TEST(DictClient, ServersThatRefuseOrVanish) {
   // Nothing listens.
   loopback::App();
-  int closedPort;
-  {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    closedPort = s.serverPort();
-  }
+  int closedPort = dicttest::ClosedPort();
   {
     Client t(closedPort);
     t.client.ShowDatabases();
@@ -242,12 +237,7 @@ struct FakeStarter : clsIDictServerStarter {
 
 TEST(DictClient, ASilentDefaultServerIsReplacedByAPrivateOne) {
   loopback::App();
-  int closedPort;
-  {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    closedPort = s.serverPort();
-  }
+  int closedPort = dicttest::ClosedPort();
   dicttest::ScriptServer server([](const std::string& command) -> dicttest::Reply {
     if (command.starts_with("DEFINE"))
       return {"150 1 definitions retrieved\r\n" + Definition("house", "gcide", "text\r\n") + kOk};

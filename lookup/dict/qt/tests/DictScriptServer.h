@@ -13,6 +13,13 @@
 
 namespace dicttest {
 
+// A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
+inline int ClosedPort() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  return s.serverPort();
+}
+
 struct Reply {
   std::string Bytes;
   bool Close = false;

@@ -11,6 +11,7 @@
 
 #include "../../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
+#include "DictScriptServer.h"
 #include "DictdConfig.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
@@ -45,11 +46,27 @@ struct Recorder : clsIDictEvents {
   DictMatchList matches;
 };
 
-int ClosedPort() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
+using dicttest::ClosedPort;
+
+// A client whose configured server is silent, so that it starts a private
+// dictd with the given options.
+struct PrivateServerClient {
+  explicit PrivateServerClient(clsDictdProcess::Options options) : dictd(std::move(options)) {
+    client.SetEvents(&events);
+    client.SetStarter(&dictd);
+  }
+  // SetServer decides whether a private server may start; this one may.
+  bool PointAtClosedPort() {
+    std::string error;
+    if (!client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error)) return false;
+    client.SetStartsPrivateServer(true);
+    return true;
+  }
+  clsDictdProcess dictd;
+  clsQtTcpSocket socket;
+  clsDictClient client{socket};
+  Recorder events;
+};
 
 const char kGcide[] = "/usr/share/dictd/gcide.index";
 
@@ -65,15 +82,11 @@ TEST(DictdProcess, StartsForASilentServerAndDefinesFromGcide) {
 
   qint64 pid = 0;
   {
-    clsDictdProcess dictd({"", databases.path().toStdString(), runtime.path().toStdString()});
-    clsQtTcpSocket socket;
-    clsDictClient client(socket);
-    Recorder events;
-    client.SetEvents(&events);
-    client.SetStarter(&dictd);
-    std::string error;
-    ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
-    client.SetStartsPrivateServer(true);
+    PrivateServerClient t({"", databases.path().toStdString(), runtime.path().toStdString()});
+    ASSERT_TRUE(t.PointAtClosedPort());
+    clsDictdProcess& dictd = t.dictd;
+    clsDictClient& client = t.client;
+    Recorder& events = t.events;
 
     client.Define("gcide", "house");
     ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 30000));
@@ -122,15 +135,10 @@ TEST(DictdProcess, NoDatabasesOrNoProgramMeansNoServer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
-    clsDictdProcess dictd({c.program, c.databases, runtime.path().toStdString()});
-    clsQtTcpSocket socket;
-    clsDictClient client(socket);
-    Recorder events;
-    client.SetEvents(&events);
-    client.SetStarter(&dictd);
-    std::string error;
-    ASSERT_TRUE(client.SetServer("127.0.0.1:" + std::to_string(ClosedPort()), error));
-    client.SetStartsPrivateServer(true);
+    PrivateServerClient t({c.program, c.databases, runtime.path().toStdString()});
+    ASSERT_TRUE(t.PointAtClosedPort());
+    clsDictClient& client = t.client;
+    Recorder& events = t.events;
     client.ShowDatabases();
     ASSERT_TRUE(loopback::RunUntil([&] { return events.done; }, 10000));
     EXPECT_THAT(events.failure, HasSubstr("does not answer, and no private one could be started: " + c.reason));
