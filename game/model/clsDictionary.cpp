@@ -241,7 +241,7 @@ void clsDictionary::CheckPagesCurrent() {
 
 inline const unsigned char* clsDictionary::Page(int64_t page) {
   // Direct-mapped: a page has one slot, so a look-up is one comparison.
-  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  const size_t slot = PageSlot(page);
   if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
   return LoadPage(page);
 }
@@ -254,10 +254,11 @@ const unsigned char* clsDictionary::LoadPage(int64_t page) {
     std::memset(pages_.get() + static_cast<size_t>(kCachePages) * kPageSize, 0, kPadding);
     pageTags_.assign(kCachePages, -1);
   }
-  const size_t slot = static_cast<size_t>(page) % kCachePages;
+  const size_t slot = PageSlot(page);
   unsigned char* data = pages_.get() + slot * kPageSize;
   {
     ++pageReads_;
+    if (curWide_) ++wideMiss_; else ++narrowMiss_;
     size_t got = 0;
     const off_t at = static_cast<off_t>(page) * kPageSize;
     while (got < kPageSize) {
@@ -332,18 +333,38 @@ std::string_view clsDictionary::CutWordField(std::string_view line) const {
   return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
 }
 
-inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
-  const int begin = pos;
-  bool found = false;
+namespace {
+
+// The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
+// there is none before the window's last byte.
+template <int kWindow>
+int WordEndIn(const unsigned char* window, int pos) {
   while (kWordScan && pos + 8 <= kWindow - 1) {
-    if (uint64_t m = WordEnds(Load8(byteseq + pos))) {
-      pos += std::countr_zero(m) / 8;
-      found = true;
-      break;
-    }
+    if (uint64_t m = WordEnds(Load8(window + pos))) return pos + std::countr_zero(m) / 8;
     pos += 8;
   }
-  while (!found && pos < kWindow - 1 && !(kByteClass[byteseq[pos]] & kWordEnd)) ++pos;
+  while (pos < kWindow - 1 && !(kByteClass[window[pos]] & kWordEnd)) ++pos;
+  return pos;
+}
+
+// The last LF of a window at or before `pos`, or -1.
+int LastLineFeedIn(const unsigned char* window, int pos) {
+  while (kWordScan && pos >= 7) {
+    if (uint64_t m = ZeroBytes(Load8(window + pos - 7) ^ (kOnes * LF))) return pos - 7 + (63 - std::countl_zero(m)) / 8;
+    pos -= 8;
+  }
+  while (pos >= 0 && window[pos] != LF) --pos;
+  return pos;
+}
+
+}  // namespace
+
+inline int clsDictionary::WordEnd(const unsigned char* window, int pos) { return WordEndIn<kWindow>(window, pos); }
+inline int clsDictionary::LastLineFeed(const unsigned char* window, int pos) { return LastLineFeedIn(window, pos); }
+
+inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
+  const int begin = pos;
+  pos = WordEnd(byteseq, pos);
   std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
   return tabbed_ ? CutWordField(w) : w;
@@ -360,7 +381,7 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
     probe = kHalf;
   }
   ProbeMemo* memo = nullptr;
-  if (fd_ >= 0 && blockedLookup_) {  // inside WordExists
+  if (fd_ >= 0 && memoWide_) {  // a probe of a wide interval
     if (!memo_) memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
     if (memo_) memo = memo_.get() + MemoSlot(p);
     if (memo && memo->generation == memoGeneration_ && memo->pos == p) {
@@ -409,6 +430,7 @@ std::string_view clsDictionary::Key(std::string_view word) const {
 }
 
 void clsDictionary::ReadProbe(int64_t p) {
+  ++probes_;
   std::string_view word, following;
   getWordAt(p, word, following);
   // The latest probe's word, without its "$" when stripping.
@@ -421,6 +443,97 @@ void clsDictionary::ReadProbe(int64_t p) {
 
 // ----------------------------------------------------------------- search
 
+bool clsDictionary::ScanAhead(const std::string& T, std::string_view& R, std::string_view& F) {
+  // The record at followingwordpos_ sorts below T. Its successors are read
+  // in place, a window at a time: a window whose last whole record still
+  // sorts below T is passed over, the one that holds the answer is walked
+  // record by record. Only well-formed CR LF lines are walked; anything else
+  // leaves the question to the search.
+  int64_t at = followingwordpos_;  // a record start: the window's first byte
+  if (at < 1 || followingword_.empty()) return false;
+  const int64_t limit = at + kScanBytes;
+  Word below;  // the latest record seen below T
+  int64_t belowPos = -1;
+  // The records passed sort below T: the search's low bound.
+  auto passed = [&] {
+    if (belowPos < 0) return false;
+    lowword_ = below;
+    lowlimit_ = belowPos;
+    return true;
+  };
+  while (at <= lastWordPos_ && at < limit) {
+    const unsigned char* window = Window(at, scratch_);
+    const auto text = [window](int from, int to) {
+      return std::string_view(reinterpret_cast<const char*>(window + from), static_cast<size_t>(to - from));
+    };
+    // The last two line feeds of the window frame its last whole record.
+    const int lastFeed = LastLineFeed(window, kWindow - 1);
+    const int feedBefore = lastFeed > 0 ? LastLineFeed(window, lastFeed - 1) : -1;
+    if (feedBefore < 0 || lastFeed - feedBefore < 3 || window[lastFeed - 1] != CR) break;
+    const std::string_view last = text(feedBefore + 1, lastFeed - 1);
+    if (collation::Compare(T, last) > 0) {
+      below.assign(last);
+      belowPos = at + feedBefore + 1;
+      at += lastFeed + 1;
+      continue;
+    }
+    // The answer is in this window, at or before `last`.
+    std::string_view previous;
+    int pos = 0;
+    for (;;) {
+      const int end = WordEnd(window, pos);
+      if (end == pos || end >= kWindow - 1 || window[end] != CR || window[end + 1] != LF) break;
+      const std::string_view record = text(pos, end);
+      const int c = collation::Compare(T, record);
+      if (c < 0) {  // between the record below and this one
+        if (!previous.empty()) {
+          below.assign(previous);
+          belowPos = at + (previous.data() - reinterpret_cast<const char*>(window));
+        }
+        if (!passed()) return false;
+        currworddict_ = below;
+        precedingword_ = below;
+        followingword_.AssignFromWindow(record);
+        followingwordpos_ = at + pos;
+        R = currworddict_;
+        F = followingword_;
+        return true;
+      }
+      if (c == 0) {  // the record after it is the following word
+        if (!previous.empty()) {
+          below.assign(previous);
+          belowPos = at + (previous.data() - reinterpret_cast<const char*>(window));
+        }
+        if (!passed()) return false;
+        currworddict_.AssignFromWindow(record);
+        precedingword_ = currworddict_;
+        R = currworddict_;
+        // The following word may reach past this window.
+        const int64_t nextPos = at + end + 2;
+        int next = end + 2;
+        const unsigned char* rest = window;
+        if (WordEnd(window, next) >= kWindow - 1) {
+          rest = Window(nextPos, scratch_);
+          next = 0;
+        }
+        const int nextEnd = WordEnd(rest, next);
+        followingword_.AssignFromWindow(
+            std::string_view(reinterpret_cast<const char*>(rest + next), static_cast<size_t>(nextEnd - next)));
+        followingwordpos_ = nextPos;
+        F = followingword_;
+        return true;
+      }
+      previous = record;
+      pos = end + 2;
+    }
+    break;  // a line the walk does not read
+  }
+  // Too far for a walk, or lines it does not read: the search goes on from
+  // the last record passed.
+  passed();
+  return false;
+}
+
 int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
   // (low + high) / 2 - 0.5, rounded half to even.
   // Positions are at least 1, so the sum is at least 2.
@@ -428,6 +541,21 @@ int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
   if (s % 2 != 0) return (s - 1) / 2;
   int64_t k = s / 2 - 1;  // the value is k + 0.5
   return (k % 2 == 0) ? k : k + 1;
+}
+
+int64_t clsDictionary::ProbePoint(int64_t low, int64_t high) {
+  // A wide interval is cut at the page in it whose number has the most
+  // trailing zero bits, with the window at the page's start: the points of
+  // an implicit tree over the file's pages. Every search descends the same
+  // few points of it, whose pages the cache keeps and whose words the memo
+  // keeps, where midpoints of ever-new bounds would each cost a read.
+  if (high - low <= 2 * kPageSize) return MidPoint(low, high);
+  if (low - kHalf - 1 < 0) return kHalf + 1;  // the file's first page
+  const uint64_t a = static_cast<uint64_t>(low - kHalf - 1);   // page start > a
+  const uint64_t b = static_cast<uint64_t>(high - kWindow - 1);  // window ends before high
+  const uint64_t top = uint64_t{1} << (63 - std::countl_zero(a ^ b));
+  const uint64_t start = b & ~(top - 1);
+  return static_cast<int64_t>(start) + kHalf + 1;
 }
 
 void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
@@ -525,8 +653,10 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
     if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && !precedingword_.empty() &&
         collation::Compare(T, precedingword_) > 0 && collation::Compare(T, followingword_) <= 0) {
       R = F = std::string_view(followingword_);
+      ++noread_;
       return;
     }
+    if (pathCheckMode_ && !tabbed_ && collation::Compare(T, followingword_) > 0 && ScanAhead(T, R, F)) return;
   } else {
     lowlimit_ = firstWordPos_;
     lowword_ = firstWord_;
@@ -566,7 +696,10 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
     lasstack_ = 0;
   }
 
+  const int64_t oldF = followingwordpos_;
+  struct H { clsDictionary* d; int64_t o; ~H(){ if(!d->pathCheckMode_) return; int64_t x = d->followingwordpos_ - o; int b = x<0?0: x<256?1: x<1024?2: x<4096?3: x<65536?4:5; d->hist_[b]++; } } h{this, oldF};
   followingword_.clear();
+  ++searches_;
   bool found = false, stop = false, stemSearched = false;
   const bool tracing = TraceLog().Enabled() && !pathCheckMode_;
   std::string trace;
@@ -575,10 +708,11 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
       stop = true;
       break;
     }
-    int64_t mid = MidPoint(lowlimit_, highlimit_);
+    int64_t mid = ProbePoint(lowlimit_, highlimit_);
     // Probes of a narrow interval fall on a page or two that the page cache
     // serves: the memo keeps the wide ones, which every look-up meets.
     memoWide_ = highlimit_ - lowlimit_ > kPageSize;
+    curWide_ = highlimit_ - lowlimit_ > 2*kPageSize;
     ReadProbe(mid);
     memoWide_ = false;
     if (tracing)
@@ -692,6 +826,7 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   if (!loaded_ || word.empty()) return;
   if (!OpenFile()) return;
   std::string_view R, F;  // views of the search state, read at once
+  ++lookups_;
   FindInLexicon(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;

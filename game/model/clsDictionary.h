@@ -92,12 +92,14 @@ public:
   uint64_t FileReads() const { return fileReads_; }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return pageReads_; }
+  uint64_t hist_[6]={}; uint64_t wideMiss_=0, narrowMiss_=0, curWide_=0; uint64_t probes_=0, searches_=0, noread_=0, lookups_=0;
 
 private:
   static constexpr int kWindow = 201;      // bytes around a probe
   static constexpr int kHalf = 100;        // bytes seen before / after a probe
   static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
+  static constexpr int kScanBytes = 512;   // how far ScanAhead walks
   static constexpr int kPageSize = 4096;
   static constexpr int kCachePages = 256;  // 1 MiB
   // Readable bytes past the end of every window, for Word::AssignFromWindow.
@@ -135,6 +137,11 @@ private:
   // falls on a line end) and the word after it; sets followingwordpos_.
   // The views point into the window and live until the next read.
   void getWordAt(int64_t p, std::string_view& word, std::string_view& following);
+  // The first CR, LF or 0 of a window at or after `pos` (kWindow - 1 when
+  // none comes before its last byte), and its last LF at or before `pos`
+  // (-1 for none).
+  static int WordEnd(const unsigned char* window, int pos);
+  static int LastLineFeed(const unsigned char* window, int pos);
   [[gnu::always_inline]] inline std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
   std::string_view CutWordField(std::string_view line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
@@ -150,8 +157,15 @@ private:
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
+  // Path-check mode, plain layout: answers T from the records that follow
+  // the latest following word when one of the next kScanBytes bytes'
+  // records is T or sorts above it. Otherwise moves the low bound to the
+  // last record it passed (when it got that far) and returns false.
+  bool ScanAhead(const std::string& T, std::string_view& R, std::string_view& F);
   void PushHigh(std::string_view word, int64_t limit);
   static int64_t MidPoint(int64_t low, int64_t high);
+  // Where a search between `low` and `high` probes next.
+  static int64_t ProbePoint(int64_t low, int64_t high);
 
   MessageBoxFn messageBox_;
   std::string lastError_;
@@ -258,6 +272,11 @@ private:
   std::unique_ptr<ProbeMemo, FreeMemo> memo_;
   uint32_t memoGeneration_ = 1;
   bool memoWide_ = false;  // the probe being read is worth keeping
+  // Pages of the probe tree have numbers with many trailing zero bits: a
+  // hash keeps them from sharing a few slots.
+  static size_t PageSlot(int64_t page) {
+    return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> 56) % kCachePages;
+  }
   static size_t MemoSlot(int64_t p) {
     return static_cast<size_t>((static_cast<uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits));
   }
