@@ -13,7 +13,9 @@
 // Two words compare equal exactly when their upper-case forms are identical,
 // so the order is total over upper-case words.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "Cp1252.h"
@@ -69,18 +71,40 @@ inline constexpr Tables kTables = Build();
 
 }  // namespace detail
 
+namespace detail {
+
+// The first index below n where a and b hold different bytes (n when none):
+// equal bytes always sort equal, so a comparison starts there. Eight bytes
+// at a time where the machine loads them in order.
+inline size_t FirstDifference(const unsigned char* a, const unsigned char* b, size_t n) {
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a + i, sizeof x);
+      std::memcpy(&y, b + i, sizeof y);
+      if (x != y) return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace detail
+
 // -1, 0 or +1.
 inline int Compare(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
   const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
-  for (size_t i = 0; i < n; ++i) {
+  const size_t first = detail::FirstDifference(pa, pb, n);
+  for (size_t i = first; i < n; ++i) {
     if (pa[i] == pb[i]) continue;
     const int wa = detail::kTables.primary[pa[i]], wb = detail::kTables.primary[pb[i]];
     if (wa != wb) return wa < wb ? -1 : 1;
   }
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = first; i < n; ++i) {
     if (pa[i] == pb[i]) continue;
     const int ra = detail::kTables.accent[pa[i]], rb = detail::kTables.accent[pb[i]];
     if (ra != rb) return ra < rb ? -1 : 1;
@@ -93,7 +117,10 @@ inline int Compare(std::string_view a, std::string_view b) {
 inline bool Equal(std::string_view a, std::string_view b) { return a.size() == b.size() && Compare(a, b) == 0; }
 
 // True when the first size(prefix) characters of `text` compare equal to it.
-bool StartsWith(std::string_view text, std::string_view prefix);
+inline bool StartsWith(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  return Compare(text.substr(0, prefix.size()), prefix) == 0;
+}
 
 // Strict weak order for std::sort and friends.
 inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }

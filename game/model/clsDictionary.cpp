@@ -338,7 +338,7 @@ namespace {
 // The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
 // there is none before the window's last byte.
 template <int kWindow>
-int WordEndIn(const unsigned char* window, int pos) {
+[[gnu::always_inline]] inline int WordEndIn(const unsigned char* window, int pos) {
   while (kWordScan && pos + 8 <= kWindow - 1) {
     if (uint64_t m = WordEnds(Load8(window + pos))) return pos + std::countr_zero(m) / 8;
     pos += 8;
@@ -348,7 +348,7 @@ int WordEndIn(const unsigned char* window, int pos) {
 }
 
 // The last LF of a window at or before `pos`, or -1.
-int LastLineFeedIn(const unsigned char* window, int pos) {
+[[gnu::always_inline]] inline int LastLineFeedIn(const unsigned char* window, int pos) {
   while (kWordScan && pos >= 7) {
     if (uint64_t m = ZeroBytes(Load8(window + pos - 7) ^ (kOnes * LF))) return pos - 7 + (63 - std::countl_zero(m)) / 8;
     pos -= 8;
@@ -644,19 +644,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
       lowword_ = followingword_;
       return;
     }
-    // The following word and the record before it are adjacent records, so
-    // a target between them needs no file read. The solver asks in
-    // character code order, which puts "Ñ" after "Z" while the lexicon puts
-    // it after "N": the target must also lie above that record, not just
-    // above the low bound. Not in the tabbed layout, where a record X$ also
-    // stands for XS, which sorts after it.
-    if (pathCheckMode_ && !tabbed_ && !followingword_.empty() && !precedingword_.empty() &&
-        collation::Compare(T, precedingword_) > 0 && collation::Compare(T, followingword_) <= 0) {
-      R = F = std::string_view(followingword_);
-      ++noread_;
-      return;
-    }
-    if (pathCheckMode_ && !tabbed_ && collation::Compare(T, followingword_) > 0 && ScanAhead(T, R, F)) return;
   } else {
     lowlimit_ = firstWordPos_;
     lowword_ = firstWord_;
@@ -821,13 +808,30 @@ void clsDictionary::CheckPathStart() {
   ResetSearch();
 }
 
+bool clsDictionary::CheckPathNearby(const std::string& T, std::string_view& R, std::string_view& F) {
+  // Not in the tabbed layout, where a record X$ also stands for XS, which
+  // sorts after it.
+  if (!pathCheckMode_ || tabbed_ || followingword_.empty() || precedingword_.empty()) return false;
+  const int c = collation::Compare(T, followingword_);
+  if (c > 0) return ScanAhead(T, R, F);
+  // The following word and the record before it are adjacent records, so a
+  // target between them needs no file read. The solver asks in character
+  // code order, which puts "Ñ" after "Z" while the lexicon puts it after
+  // "N": the target must also lie above that record.
+  if (collation::Compare(T, precedingword_) <= 0) return false;
+  currworddict_.clear();
+  R = F = std::string_view(followingword_);
+  ++noread_;
+  return true;
+}
+
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
   if (!OpenFile()) return;
   std::string_view R, F;  // views of the search state, read at once
   ++lookups_;
-  FindInLexicon(word, R, F);
+  if (!CheckPathNearby(word, R, F)) FindInLexicon(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;
     PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);

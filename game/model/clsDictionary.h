@@ -92,7 +92,7 @@ public:
   uint64_t FileReads() const { return fileReads_; }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return pageReads_; }
-  uint64_t hist_[6]={}; uint64_t wideMiss_=0, narrowMiss_=0, curWide_=0; uint64_t probes_=0, searches_=0, noread_=0, lookups_=0;
+  std::vector<int64_t> touched_; uint64_t distinct_=0; uint64_t hist_[6]={}; uint64_t wideMiss_=0, narrowMiss_=0, curWide_=0; uint64_t probes_=0, searches_=0, noread_=0, lookups_=0;
 
 private:
   static constexpr int kWindow = 201;      // bytes around a probe
@@ -157,6 +157,9 @@ private:
   // Looks for the plural stem between the low bound and the probe at `mid`;
   // on success `mid` and currworddict_ hold the stem's record.
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
+  // Path-check mode, plain layout: answers T without a search when it sorts
+  // close after the previous answer. False leaves it to FindInLexicon.
+  bool CheckPathNearby(const std::string& T, std::string_view& R, std::string_view& F);
   // Path-check mode, plain layout: answers T from the records that follow
   // the latest following word when one of the next kScanBytes bytes'
   // records is T or sorts above it. Otherwise moves the low bound to the

@@ -34,50 +34,52 @@ struct BoardView {
 };
 
 // Remembers which (tiles used, end tile) pairs one call has added. Keys are
-// never 0 and fit in 30 bits. A few are kept in a list; past that, in an
-// open-addressed table of 4-byte slots that is kept from call to call.
+// never 0 and fit in 30 bits. An open-addressed table of slots stamped with
+// the call they belong to, kept from call to call: clearing it is one
+// increment, however many calls there are.
 class SeenPaths {
  public:
   void Clear() {
-    few_.clear();
-    if (used_ > 0) std::fill(slots_.begin(), slots_.end(), 0);
     used_ = 0;
+    if (++call_ == 0) {  // the stamp wrapped: forget every slot for real
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+      call_ = 1;
+    }
   }
-  bool FirstTime(uint64_t key) {
-    if (used_ > 0) return Insert(key);
-    if (std::find(few_.begin(), few_.end(), key) != few_.end()) return false;
-    few_.push_back(key);
-    if (few_.size() > 64)
-      for (uint64_t k : few_) Insert(k);
-    return true;
-  }
-
- private:
-  bool Insert(uint64_t wide) {
+  bool FirstTime(uint64_t wide) {
     const auto key = static_cast<uint32_t>(wide);
-    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
     const size_t mask = slots_.size() - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-      if (slots_[i] == key) return false;
-      if (slots_[i] == 0) {
-        slots_[i] = key;
+      Slot& slot = slots_[i];
+      if (slot.call != call_) {
+        slot = {key, call_};
         ++used_;
         return true;
       }
+      if (slot.key == key) return false;
     }
   }
+
+ private:
+  struct Slot {
+    uint32_t key = 0;
+    uint32_t call = 0;  // the call that filled it
+  };
   void Grow() {
-    std::vector<uint32_t> old(std::max<size_t>(256, slots_.size() * 2), 0);
+    std::vector<Slot> old(std::max<size_t>(256, slots_.size() * 2));
     old.swap(slots_);
     used_ = 0;
-    for (uint32_t k : old)
-      if (k != 0) Insert(k);
+    const uint32_t call = call_;
+    call_ = 1;
+    for (const Slot& s : old)
+      if (s.call == call) FirstTime(s.key);
   }
   static size_t Hash(uint32_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
 
-  std::vector<uint64_t> few_;
-  std::vector<uint32_t> slots_;
+  std::vector<Slot> slots_;
   size_t used_ = 0;
+  uint32_t call_ = 1;
 };
 
 int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,

@@ -33,9 +33,8 @@ if(TARGET kubrino_model_tests)
   target_link_libraries(kubrino_model_tests PRIVATE kb_lexmaker_core)
 endif()
 
-# The tool itself needs only the shared collation, not the whole model.
-add_executable(lexmaker ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp
-                        ${CMAKE_SOURCE_DIR}/game/model/Collation.cpp)
+# The tool itself needs only the shared collation (a header), not the whole model.
+add_executable(lexmaker ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp)
 target_include_directories(lexmaker PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/game/model)
 target_link_libraries(lexmaker PRIVATE kb_common)
 set_target_properties(lexmaker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/lexmaker)
