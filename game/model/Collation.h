@@ -69,10 +69,6 @@ constexpr Tables Build() {
 // a call.
 inline constexpr Tables kTables = Build();
 
-}  // namespace detail
-
-namespace detail {
-
 // The first index below n where a and b hold different bytes (n when none):
 // equal bytes always sort equal, so a comparison starts there. Eight bytes
 // at a time where the machine loads them in order.
@@ -90,6 +86,44 @@ inline size_t FirstDifference(const unsigned char* a, const unsigned char* b, si
   return i;
 }
 
+// FirstDifference for buffers that can each be read eight bytes past
+// their n-th byte: a short word is one load.
+inline size_t FirstDifferencePadded(const unsigned char* a, const unsigned char* b, size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (size_t i = 0; i < n; i += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a + i, sizeof x);
+      std::memcpy(&y, b + i, sizeof y);
+      if (x != y) {
+        const size_t at = i + static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+        return at < n ? at : n;
+      }
+    }
+    return n;
+  } else {
+    return FirstDifference(a, b, n);
+  }
+}
+
+// Compare from the first byte where the two words differ.
+inline int CompareFrom(std::string_view a, std::string_view b, size_t first) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+  for (size_t i = first; i < n; ++i) {
+    if (pa[i] == pb[i]) continue;
+    const int wa = kTables.primary[pa[i]], wb = kTables.primary[pb[i]];
+    if (wa != wb) return wa < wb ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (size_t i = first; i < n; ++i) {
+    if (pa[i] == pb[i]) continue;
+    const int ra = kTables.accent[pa[i]], rb = kTables.accent[pb[i]];
+    if (ra != rb) return ra < rb ? -1 : 1;
+  }
+  return 0;
+}
+
 }  // namespace detail
 
 // -1, 0 or +1.
@@ -97,19 +131,17 @@ inline int Compare(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
   const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
-  const size_t first = detail::FirstDifference(pa, pb, n);
-  for (size_t i = first; i < n; ++i) {
-    if (pa[i] == pb[i]) continue;
-    const int wa = detail::kTables.primary[pa[i]], wb = detail::kTables.primary[pb[i]];
-    if (wa != wb) return wa < wb ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  for (size_t i = first; i < n; ++i) {
-    if (pa[i] == pb[i]) continue;
-    const int ra = detail::kTables.accent[pa[i]], rb = detail::kTables.accent[pb[i]];
-    if (ra != rb) return ra < rb ? -1 : 1;
-  }
-  return 0;
+  return detail::CompareFrom(a, b, detail::FirstDifference(pa, pb, n));
+}
+
+// Compare for words whose bytes can each be read eight bytes past their
+// end (the lexicon's windows and search state): the same answers, fewer
+// steps.
+inline int ComparePadded(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+  return detail::CompareFrom(a, b, detail::FirstDifferencePadded(pa, pb, n));
 }
 
 // Compare(a, b) == 0: words of different lengths are never equal, which
@@ -120,6 +152,11 @@ inline bool Equal(std::string_view a, std::string_view b) { return a.size() == b
 inline bool StartsWith(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   return Compare(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+inline bool StartsWithPadded(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  return ComparePadded(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 // Strict weak order for std::sort and friends.

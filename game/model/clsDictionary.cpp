@@ -443,7 +443,7 @@ void clsDictionary::ReadProbe(int64_t p) {
 
 // ----------------------------------------------------------------- search
 
-bool clsDictionary::ScanAhead(const std::string& T, std::string_view& R, std::string_view& F) {
+bool clsDictionary::ScanAhead(std::string_view T, std::string_view& R, std::string_view& F) {
   // The record at followingwordpos_ sorts below T. Its successors are read
   // in place, a window at a time: a window whose last whole record still
   // sorts below T is passed over, the one that holds the answer is walked
@@ -471,7 +471,7 @@ bool clsDictionary::ScanAhead(const std::string& T, std::string_view& R, std::st
     const int feedBefore = lastFeed > 0 ? LastLineFeed(window, lastFeed - 1) : -1;
     if (feedBefore < 0 || lastFeed - feedBefore < 3 || window[lastFeed - 1] != CR) break;
     const std::string_view last = text(feedBefore + 1, lastFeed - 1);
-    if (collation::Compare(T, last) > 0) {
+    if (collation::ComparePadded(T, last) > 0) {
       below.assign(last);
       belowPos = at + feedBefore + 1;
       at += lastFeed + 1;
@@ -484,7 +484,7 @@ bool clsDictionary::ScanAhead(const std::string& T, std::string_view& R, std::st
       const int end = WordEnd(window, pos);
       if (end == pos || end >= kWindow - 1 || window[end] != CR || window[end + 1] != LF) break;
       const std::string_view record = text(pos, end);
-      const int c = collation::Compare(T, record);
+      const int c = collation::ComparePadded(T, record);
       if (c < 0) {  // between the record below and this one
         if (!previous.empty()) {
           below.assign(previous);
@@ -808,17 +808,17 @@ void clsDictionary::CheckPathStart() {
   ResetSearch();
 }
 
-bool clsDictionary::CheckPathNearby(const std::string& T, std::string_view& R, std::string_view& F) {
+bool clsDictionary::CheckPathNearby(std::string_view T, std::string_view& R, std::string_view& F) {
   // Not in the tabbed layout, where a record X$ also stands for XS, which
   // sorts after it.
   if (!pathCheckMode_ || tabbed_ || followingword_.empty() || precedingword_.empty()) return false;
-  const int c = collation::Compare(T, followingword_);
+  const int c = collation::ComparePadded(T, followingword_);
   if (c > 0) return ScanAhead(T, R, F);
   // The following word and the record before it are adjacent records, so a
   // target between them needs no file read. The solver asks in character
   // code order, which puts "Ñ" after "Z" while the lexicon puts it after
   // "N": the target must also lie above that record.
-  if (collation::Compare(T, precedingword_) <= 0) return false;
+  if (collation::ComparePadded(T, precedingword_) <= 0) return false;
   currworddict_.clear();
   R = F = std::string_view(followingword_);
   ++noread_;
@@ -831,7 +831,17 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   if (!OpenFile()) return;
   std::string_view R, F;  // views of the search state, read at once
   ++lookups_;
-  if (!CheckPathNearby(word, R, F)) FindInLexicon(word, R, F);
+  if (!tabbed_ && word.size() <= kWindow) {
+    // The plain layout's answers are views of padded words: compare them
+    // with a padded copy of the target.
+    target_ = word;
+    const std::string_view T = target_;
+    if (!CheckPathNearby(T, R, F)) FindInLexicon(word, R, F);
+    IsWord = R.size() == T.size() && collation::ComparePadded(R, T) == 0;
+    PathExists = collation::StartsWithPadded(F, T) || (!IsWord && collation::StartsWithPadded(R, T));
+    return;
+  }
+  FindInLexicon(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;
     PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);

@@ -159,12 +159,12 @@ private:
   bool SubSearchDollarFound(const std::string& stem, int64_t& mid);
   // Path-check mode, plain layout: answers T without a search when it sorts
   // close after the previous answer. False leaves it to FindInLexicon.
-  bool CheckPathNearby(const std::string& T, std::string_view& R, std::string_view& F);
+  bool CheckPathNearby(std::string_view T, std::string_view& R, std::string_view& F);
   // Path-check mode, plain layout: answers T from the records that follow
   // the latest following word when one of the next kScanBytes bytes'
   // records is T or sorts above it. Otherwise moves the low bound to the
   // last record it passed (when it got that far) and returns false.
-  bool ScanAhead(const std::string& T, std::string_view& R, std::string_view& F);
+  bool ScanAhead(std::string_view T, std::string_view& R, std::string_view& F);
   void PushHigh(std::string_view word, int64_t limit);
   static int64_t MidPoint(int64_t low, int64_t high);
   // Where a search between `low` and `high` probes next.
@@ -195,13 +195,13 @@ private:
       return *this;
     }
     void assign(std::string_view w) {
-      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      size_ = static_cast<uint16_t>(std::min<size_t>(w.size(), kWindow));
       std::memmove(data_, w.data(), size_);  // w may be a view of this word
     }
     // The same for a view into a window, where kPadding bytes from the
     // word's start can always be read: short words move in one go.
     void AssignFromWindow(std::string_view w) {
-      size_ = static_cast<uint16_t>(std::min(w.size(), sizeof data_));
+      size_ = static_cast<uint16_t>(std::min<size_t>(w.size(), kWindow));
       if (size_ == 0) return;  // an empty view may point nowhere
       if (size_ <= kPadding) std::memcpy(data_, w.data(), kPadding);
       else std::memcpy(data_, w.data(), size_);
@@ -222,7 +222,8 @@ private:
       else std::memcpy(data_, other.data_, size_);
     }
 
-    char data_[kWindow] = {};
+    // Room to read eight bytes past any word (collation::ComparePadded).
+    char data_[kWindow + 8] = {};
     uint16_t size_ = 0;
   };
 
@@ -290,5 +291,6 @@ private:
   // search is answered without reading.
   Word precedingword_;
   std::string pluralScratch_;            // a plural answered by its stem
+  Word target_;                          // CheckPath's word, readable past its end
   uint64_t fileReads_ = 0;
 };
