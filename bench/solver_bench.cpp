@@ -174,13 +174,6 @@ void SolveLoaded(benchmark::State& state, const std::string& lexicon, int layout
   }
   state.counters["words_per_board"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
   state.counters["page_reads_per_board"] = static_cast<double>(d.PageReads()) / state.iterations();
-  state.counters["probes"] = static_cast<double>(d.probes_) / state.iterations();
-  state.counters["searches"] = static_cast<double>(d.searches_) / state.iterations();
-  state.counters["noread"] = static_cast<double>(d.noread_) / state.iterations();
-  state.counters["wideMiss"] = static_cast<double>(d.wideMiss_) / state.iterations();
-  state.counters["narrowMiss"] = static_cast<double>(d.narrowMiss_) / state.iterations();
-  for (int k=0;k<6;++k) state.counters["h"+std::to_string(k)] = static_cast<double>(d.hist_[k]) / state.iterations();
-  state.counters["lookups"] = static_cast<double>(d.lookups_) / state.iterations();
 }
 
 void BM_SolveLoadedEnglish(benchmark::State& state) { SolveLoaded(state, kEnglish, clsBoard::kEnglishLayout); }

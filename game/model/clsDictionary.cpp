@@ -258,7 +258,6 @@ const unsigned char* clsDictionary::LoadPage(int64_t page) {
   unsigned char* data = pages_.get() + slot * kPageSize;
   {
     ++pageReads_;
-    if (curWide_) ++wideMiss_; else ++narrowMiss_;
     size_t got = 0;
     const off_t at = static_cast<off_t>(page) * kPageSize;
     while (got < kPageSize) {
@@ -430,7 +429,6 @@ std::string_view clsDictionary::Key(std::string_view word) const {
 }
 
 void clsDictionary::ReadProbe(int64_t p) {
-  ++probes_;
   std::string_view word, following;
   getWordAt(p, word, following);
   // The latest probe's word, without its "$" when stripping.
@@ -683,10 +681,7 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
     lasstack_ = 0;
   }
 
-  const int64_t oldF = followingwordpos_;
-  struct H { clsDictionary* d; int64_t o; ~H(){ if(!d->pathCheckMode_) return; int64_t x = d->followingwordpos_ - o; int b = x<0?0: x<256?1: x<1024?2: x<4096?3: x<65536?4:5; d->hist_[b]++; } } h{this, oldF};
   followingword_.clear();
-  ++searches_;
   bool found = false, stop = false, stemSearched = false;
   const bool tracing = TraceLog().Enabled() && !pathCheckMode_;
   std::string trace;
@@ -699,7 +694,6 @@ void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::s
     // Probes of a narrow interval fall on a page or two that the page cache
     // serves: the memo keeps the wide ones, which every look-up meets.
     memoWide_ = highlimit_ - lowlimit_ > kPageSize;
-    curWide_ = highlimit_ - lowlimit_ > 2*kPageSize;
     ReadProbe(mid);
     memoWide_ = false;
     if (tracing)
@@ -821,7 +815,6 @@ bool clsDictionary::CheckPathNearby(std::string_view T, std::string_view& R, std
   if (collation::ComparePadded(T, precedingword_) <= 0) return false;
   currworddict_.clear();
   R = F = std::string_view(followingword_);
-  ++noread_;
   return true;
 }
 
@@ -830,7 +823,6 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
   if (!loaded_ || word.empty()) return;
   if (!OpenFile()) return;
   std::string_view R, F;  // views of the search state, read at once
-  ++lookups_;
   if (!tabbed_ && word.size() <= kWindow) {
     // The plain layout's answers are views of padded words: compare them
     // with a padded copy of the target.

@@ -3,7 +3,8 @@
 // searched in place by byte position. The words are never loaded into memory:
 // every probe reads one small window of the file, and the bounds of earlier
 // searches are kept so that a run of ascending lookups (the solver's prefixes)
-// starts from a narrow interval.
+// starts from a narrow interval, and a prefix that sorts just after the
+// previous answer is found by reading on from there.
 //
 // File layout: leading header lines that, trimmed, are empty or begin with "*"
 // or ";"; a header line starting with ";FORMAT" (any case) selects the tabbed
@@ -92,14 +93,13 @@ public:
   uint64_t FileReads() const { return fileReads_; }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return pageReads_; }
-  std::vector<int64_t> touched_; uint64_t distinct_=0; uint64_t hist_[6]={}; uint64_t wideMiss_=0, narrowMiss_=0, curWide_=0; uint64_t probes_=0, searches_=0, noread_=0, lookups_=0;
 
 private:
   static constexpr int kWindow = 201;      // bytes around a probe
   static constexpr int kHalf = 100;        // bytes seen before / after a probe
   static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
-  static constexpr int kScanBytes = 512;   // how far ScanAhead walks
+  static constexpr int kScanBytes = 1024;   // how far ScanAhead walks
   static constexpr int kPageSize = 4096;
   static constexpr int kCachePages = 256;  // 1 MiB
   // Readable bytes past the end of every window, for Word::AssignFromWindow.
@@ -279,7 +279,7 @@ private:
   // Pages of the probe tree have numbers with many trailing zero bits: a
   // hash keeps them from sharing a few slots.
   static size_t PageSlot(int64_t page) {
-    return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> 56) % kCachePages;
+    return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> 32) % kCachePages;
   }
   static size_t MemoSlot(int64_t p) {
     return static_cast<size_t>((static_cast<uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits));

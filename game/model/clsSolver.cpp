@@ -250,25 +250,25 @@ void clsSolver::Search(clsWordlist& wordList) {
   std::vector<PathLink>* G = &levels.Item(2);
   size_t n = G->size();
 
-  // stem[k]: the word that every link of level k continues. A level is
-  // grown from one group of the level above, and a group spells one word,
-  // so a link's word is its level's stem and its own value.
-  std::vector<std::string> stem(3);
-  stem[2] = board.values[levels.Item(1).back().tile];
+  // The stem of level k is the word that every link of level k continues.
+  // A level is grown from one group of the level above, and a group spells
+  // one word, so a link's word is its level's stem and its own value; and
+  // each stem continues the one before it. So one string holds them all:
+  // the stem of level k is its first stemSize[k] bytes.
+  std::string W = board.values[levels.Item(1).back().tile];
+  std::vector<size_t> stemSize(clsBoard::kTiles + 3, 0);
+  stemSize[2] = W.size();
 
-  // This pass's word and the last one's, in two buffers that take turns.
-  std::string words[2];
-  int current = 0;
+  std::string previous;  // the word last looked up
   bool first_pass = true, pathExists = false, isWord = false, done = false;
   while (!done) {
     G = &levels.Item(L + 1);
     if (n > 0) {
-      std::string& W = words[current];
-      const std::string& previous = words[1 - current];
-      W.assign(stem[L + 1]);
+      W.resize(stemSize[static_cast<size_t>(L) + 1]);
       W += board.values[(*G)[n - 1].tile];
       if (first_pass || W != previous) {
         dictionary_.CheckPath(W, pathExists, isWord);
+        previous = W;
         ++lookups_;
       }
       first_pass = false;
@@ -281,8 +281,8 @@ void clsSolver::Search(clsWordlist& wordList) {
       }
       if (pathExists) {
         ++L;
-        if (stem.size() < static_cast<size_t>(L) + 2) stem.resize(static_cast<size_t>(L) + 2);
-        stem[L + 1] = W;
+        if (stemSize.size() < static_cast<size_t>(L) + 2) stemSize.resize(static_cast<size_t>(L) + 2);
+        stemSize[static_cast<size_t>(L) + 1] = W.size();
         std::vector<PathLink>& grown = levels.Append();
         links_ += levels.Extend(grown, levels.Item(L), seen, kMaxLinks - links_);
         if (links_ >= kMaxLinks) {
@@ -300,7 +300,6 @@ void clsSolver::Search(clsWordlist& wordList) {
         G->pop_back();
       }
       n = G->size();
-      current = 1 - current;
     }
     if (n == 0) {
       // Backtrack: drop emptied levels and the group whose subtree is done.

@@ -309,6 +309,44 @@ TEST(DictionaryCheckPath, AscendingQueriesAgreeWithReference) {
   }
 }
 
+TEST(DictionaryCheckPath, AscendingQueriesOverLongRecordsAgreeWithReference) {
+  // Records of up to 95 letters among short ones: windows that hold one or
+  // two whole records, and answers whose following word lies in the next
+  // window. The solver's ascending order, every answer exact.
+  std::mt19937 rng(2718);
+  for (int trial = 0; trial < 4; ++trial) {
+    const std::string letters = trial % 2 ? "ACEINORST" : "ADELNOS\xD1";
+    std::vector<std::string> words = lextest::RandomWords(rng, 2500, letters, 7);
+    std::vector<std::string> queries = lextest::RandomWords(rng, 800, letters, 5);
+    for (const std::string& stem : lextest::RandomWords(rng, 120, letters, 4)) {
+      std::string longWord = stem;
+      while (longWord.size() < 40 + rng() % 56) longWord.push_back(letters[rng() % letters.size()]);
+      words.push_back(longWord);
+      for (size_t k = 1; k <= longWord.size(); k += 1 + k / 4) queries.push_back(longWord.substr(0, k));
+      queries.push_back(longWord);
+    }
+    words = lextest::Sorted(words);
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (size_t i = 0; i < words.size(); i += 3) queries.push_back(words[i]);
+    std::sort(queries.begin(), queries.end());
+    TempDir dir;
+    const std::string path = dir.File("w.lex");
+    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    lextest::Reference ref(words);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path));
+    d.CheckPathStart();
+    for (const std::string& q : queries) {
+      bool pathExists = false, isWord = false;
+      d.CheckPath(q, pathExists, isWord);
+      ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
+      if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q); }
+      if (pathExists && !ref.HasLonger(q)) { ASSERT_TRUE(isWord) << cp1252::ToUtf8(q); }
+    }
+    d.CheckPathStop();
+  }
+}
+
 TEST(DictionaryCheckPath, ReadAheadBlockServesMostProbes) {
   std::mt19937 rng(5);
   std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 20000, "ABCDEFGHIJKLMNOP", 8));
