@@ -450,7 +450,7 @@ bool clsDictionary::ScanAhead(std::string_view T, std::string_view& R, std::stri
   int64_t at = followingwordpos_;  // a record start: the window's first byte
   if (at < 1 || followingword_.empty()) return false;
   const int64_t limit = at + kScanBytes;
-  Word below;  // the latest record seen below T
+  Word& below = scanBelow_;  // the latest record seen below T
   int64_t belowPos = -1;
   // The records passed sort below T: the search's low bound.
   auto passed = [&] {

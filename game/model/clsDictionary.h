@@ -292,5 +292,6 @@ private:
   Word precedingword_;
   std::string pluralScratch_;            // a plural answered by its stem
   Word target_;                          // CheckPath's word, readable past its end
+  Word scanBelow_;                       // ScanAhead's latest record below its target
   uint64_t fileReads_ = 0;
 };

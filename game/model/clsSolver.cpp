@@ -187,9 +187,10 @@ class PathLevels {
   // Adds a link keeping the level's order.
   void Add(std::vector<PathLink>& level, int parent, int tile, uint32_t tiles) {
     const PathLink link{tiles, static_cast<int16_t>(parent), static_cast<int8_t>(tile), rank_[tile]};
-    size_t at = level.size();
-    while (at > 0 && level[at - 1].rank < link.rank) --at;
-    level.insert(level.begin() + static_cast<std::ptrdiff_t>(at), link);
+    level.push_back(link);
+    size_t at = level.size() - 1;
+    for (; at > 0 && level[at - 1].rank < link.rank; --at) level[at] = level[at - 1];
+    level[at] = link;
   }
 
   static size_t GroupSize(const std::vector<PathLink>& level) {
