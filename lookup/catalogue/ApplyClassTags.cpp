@@ -21,7 +21,7 @@ void ApplyClassTags(std::string& Text, const std::vector<clsClassTag>& Rules) {
   for (const clsClassTag& rule : Rules) {
     std::set<std::string> seen;  // tag names met for this rule, lower case
     // The matches are taken before this rule changes anything.
-    const auto matches = regexcache::Get(rule.RegExpFind)->Execute(Text);
+    const auto matches = regexcache::Execute(Text, rule.RegExpFind);
     for (const auto& m : matches) {
       if (m.SubMatched.empty() || !m.SubMatched[0]) continue;
       const std::string& name = m.SubMatches[0];
@@ -31,7 +31,7 @@ void ApplyClassTags(std::string& Text, const std::vector<clsClassTag>& Rules) {
     }
     // With every closing tag of the rule's elements ended by a line feed,
     // one pass wraps each element once, from its opening to its closing tag.
-    if (!seen.empty()) Text = regexcache::Get("(" + rule.RegExpFind + ".*)")->Replace(Text, rule.RegExpRep);
+    if (!seen.empty()) Text = regexcache::Replace(Text, "(" + rule.RegExpFind + ".*)", rule.RegExpRep);
   }
   Text = regexcache::Replace(Text, "\n", "");
 }

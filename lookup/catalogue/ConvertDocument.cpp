@@ -49,7 +49,7 @@ constexpr Formatting kFormatting[] = {
 
 // The page from its first "<body" on; all of it when there is none.
 std::string Body(const std::string& html) {
-  const auto found = regexcache::Get("<body")->Execute(html);
+  const auto found = regexcache::Execute(html, "<body");
   return found.empty() ? html : html.substr(found[0].FirstIndex);
 }
 
@@ -57,7 +57,7 @@ std::string Body(const std::string& html) {
 // line feeds again, so that the breaks survive. Each block ends at the line
 // feed put after its closing tag.
 void KeepPreformattedBreaks(std::string& r) {
-  for (const auto& m : regexcache::Get("<PRE>.+</PRE>")->Execute(r)) {
+  for (const auto& m : regexcache::Execute(r, "<PRE>.+</PRE>")) {
     for (size_t i = m.FirstIndex, end = m.FirstIndex + m.Value.size(); i < end; ++i) {
       if (r[i] == kMarker) r[i] = '\n';
     }
@@ -66,9 +66,10 @@ void KeepPreformattedBreaks(std::string& r) {
 
 }  // namespace
 
-void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
-                     const clsWebPageOptions& Dictionary, OptionalLinks& Links,
-                     std::string& ColorTable, std::string_view ContentType) {
+std::string ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
+                            const clsWebPageOptions& Dictionary, OptionalLinks& Links,
+                            std::string& ColorTable, std::string_view ContentType) {
+  regexcache::TakeMatchError();  // what an earlier caller left
   if (ContentTypeIsUtf8(ContentType) || MetaDeclaresUtf8(Html)) {
     DecodeUtf8(Html);
     Html = Replace(Html, "[\\x08]", "");
@@ -125,4 +126,5 @@ void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
   RestoreDecodedMarkup(t);
   Rtf = std::move(r);
   Text = std::move(t);
+  return regexcache::TakeMatchError();
 }

@@ -31,7 +31,7 @@ constexpr size_t kMaxColors = 256;
 void ConvertFontColors(std::string& Text, std::string& ColorTable) {
   std::vector<uint32_t> colors{0};
   Text = regexcache::Replace(Text, "</font[^>]*>", "\n");
-  const auto matches = regexcache::Get("<font[^>]*color=\"#([0-9A-F]*)\"[^>]*>")->Execute(Text);
+  const auto matches = regexcache::Execute(Text, "<font[^>]*color=\"#([0-9A-F]*)\"[^>]*>");
   for (const auto& m : matches) {
     const std::string& hex = m.SubMatches[0];
     uint32_t v = ColorValue(hex);

@@ -92,7 +92,7 @@ void AppendReference(std::string_view name, Output mode, std::string& out) {
 
 // Decodes the references of `text` onto `out`.
 void DecodeOnto(std::string_view text, Output mode, std::string& out) {
-  const auto matches = regexcache::Get("&[^=;]{1,10}[; ]")->Execute(text);
+  const auto matches = regexcache::Execute(text, "&[^=;]{1,10}[; ]");
   size_t copied = 0;
   for (const auto& m : matches) {
     out.append(text, copied, m.FirstIndex - copied);
@@ -125,7 +125,7 @@ void DecodeEntitiesBetweenTags(std::string& Text) {
   std::string out;
   out.reserve(Text.size());
   size_t copied = 0;
-  for (const auto& tag : regexcache::Get("<[^><]+>")->Execute(Text)) {
+  for (const auto& tag : regexcache::Execute(Text, "<[^><]+>")) {
     DecodeOnto(std::string_view(Text).substr(copied, tag.FirstIndex - copied), Output::Placeholders, out);
     out += tag.Value;
     copied = tag.FirstIndex + tag.Value.size();

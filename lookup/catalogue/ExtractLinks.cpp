@@ -37,11 +37,11 @@ std::string TrimBlanks(std::string_view s) {
 
 void ExtractOptionList(const std::string& Text, const clsWebPageOptions& Dictionary, LinkList& links) {
   // The list value may stand in quotes or not; the quote is not part of it.
-  const auto found = regexcache::Get(Dictionary.OptionList + "\"?([^\"]+)")->Execute(Text);
+  const auto found = regexcache::Execute(Text, Dictionary.OptionList + "\"?([^\"]+)");
   if (found.empty() || found[0].SubMatches.empty()) return;
   const std::string& list = found[0].SubMatches[0];
   if (list.size() > kMaxOptionListLength) return;
-  const auto words = regexcache::Get("[^=;]+")->Execute(list);
+  const auto words = regexcache::Execute(list, "[^=;]+");
   const std::string encodedList = UrlEncode(list);
   std::string base;
   for (size_t i = 0; i < words.size() && links.size() < kMaxOptionLinks; i += 2) {
@@ -60,7 +60,7 @@ void ExtractOptionList(const std::string& Text, const clsWebPageOptions& Diction
 // link targets are resolved against.
 std::string LinkBase(const clsWebPageOptions& Dictionary) {
   const std::string& page = Dictionary.WebPage;
-  const std::string host = clsRegex("/?([^/]+)/.+", clsRegex::kIgnoreCase).Replace(page, "$1");
+  const std::string host = regexcache::Replace(page, "/?([^/]+)/.+", "$1");
   const size_t hl = host.size();
   if (hl + 1 >= page.size()) return host;
   const size_t p = page.find('/', hl + 1);
@@ -74,7 +74,7 @@ void ExtractAnchors(std::string& Text, const clsWebPageOptions& Dictionary, Link
   Text = regexcache::Replace(Text, "</a>", "</a>\r\n");
   const std::string base = LinkBase(Dictionary);
   const auto anchors =
-      regexcache::Get("href=[\"']?(" + Dictionary.HRef + "[^\"' ]+)[\"' ].*>([^<]+)</a>")->Execute(Text);
+      regexcache::Execute(Text, "href=[\"']?(" + Dictionary.HRef + "[^\"' ]+)[\"' ].*>([^<]+)</a>");
   for (const auto& m : anchors) {
     if (m.SubMatches.size() < 2) break;  // a prefix with groups of its own
     const std::string& target = m.SubMatches[0];

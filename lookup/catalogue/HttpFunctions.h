@@ -25,9 +25,12 @@ inline constexpr char kMarker = '\x08';
 // put in front of any slice of Rtf that is shown.
 // ContentType is the Content-Type header the page came with: a page that
 // names UTF-8 there or in a meta tag is decoded from UTF-8.
-void ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
-                     const clsWebPageOptions& Dictionary, OptionalLinks& Links,
-                     std::string& ColorTable, std::string_view ContentType = {});
+// Returns why the regular-expression engine gave up on one of the passes
+// (clsRegex::MatchError), empty when the page was converted whole. Then Rtf
+// and Text are not fit to be searched or shown as the page.
+std::string ConvertDocument(std::string& Html, std::string& Rtf, std::string& Text,
+                            const clsWebPageOptions& Dictionary, OptionalLinks& Links,
+                            std::string& ColorTable, std::string_view ContentType = {});
 
 // A tag of the page ("<" to the next ">") names a "meta " with "charset=" and
 // then "utf-8" after it, in any case. One pass over the page.

@@ -2,20 +2,26 @@
 // Compiled patterns of the HTML conversion, kept per thread so that a page
 // does not pay for compiling the same thirty patterns again. Every pattern
 // here ignores case and processes every match; "." stops at a line feed.
-#include <memory>
+//
+// The engine can give up on a pattern (a match limit) instead of answering.
+// Each pass here keeps the first such failure of its thread until
+// TakeMatchError(), so that a conversion of thirty passes can tell at its
+// end whether all of them ran to their end.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Regex.h"
 
 namespace regexcache {
 
-// The compiled form of `pattern` with kIgnoreCase | kGlobal. Shared, so that
-// it stays valid when the cache is trimmed while a caller still holds it.
-std::shared_ptr<const clsRegex> Get(std::string_view pattern);
-
-// Shorthands over Get().
+// One pass of `pattern` over `subject`, as clsRegex does it.
 std::string Replace(std::string_view subject, std::string_view pattern, std::string_view replacement);
+std::vector<clsRegex::Match> Execute(std::string_view subject, std::string_view pattern);
+
+// The first engine failure of a pass on this thread since the last call
+// (clsRegex::MatchError), empty when every pass ran to its end.
+std::string TakeMatchError();
 
 // Regex-escapes a literal so that it can be spliced into a pattern.
 std::string Escape(std::string_view literal);

@@ -83,7 +83,7 @@ bool clsSearchFlow::SearchWord() {
   const clsWebPageOptions& d = CurrentDictionary;
   if (IsOffline(d)) return SearchOffline();
   if (d.WebPage.empty()) {
-    messageBox_.ShowMessage("No dictionary is selected.", "Vocablar", clsIMessageBox::Icon::Exclamation);
+    messageBox_.ShowMessage("No dictionary is selected.", kTitle);
     return false;
   }
   // A record whose service has no host carries bare paths.
@@ -93,7 +93,7 @@ bool clsSearchFlow::SearchWord() {
                                 "\" of \"" + d.Title + "\". Add the line \"" + key +
                                 " = <host name>\" to " + clsEndpointConfig::kFileName +
                                 " in the program folder or in ~/.config/Vocablar/.",
-                            "Vocablar", clsIMessageBox::Icon::Exclamation);
+                            kTitle);
     return false;
   }
   StartAfresh();
@@ -162,28 +162,37 @@ void clsSearchFlow::DocumentReceived(const std::string& result) {
   SetDefinitionText("Parsing...");
   PageHtml = result;
   std::string html = result;
-  ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable, winet_.ContentType());
-  ProcessDocument();
-  if (observer_) observer_->DocumentProcessed();
+  std::string failure =
+      ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable, winet_.ContentType());
+  if (!failure.empty()) {
+    FailSearch(failure, false);
+    return;
+  }
+  if (ProcessDocument() && observer_) observer_->DocumentProcessed();
 }
 
 // --- Page extraction --------------------------------------------------------
 
-void clsSearchFlow::ProcessDocument() {
+bool clsSearchFlow::ProcessDocument() {
   const clsWebPageOptions& d = CurrentDictionary;
   bool notFound = false;
 
-  if (!d.RegExpWordNotFound.empty() && clsRegex(d.RegExpWordNotFound, kExtractFlags).Test(PageText)) {
+  if (!d.RegExpWordNotFound.empty()) {
+    clsRegex unknown(d.RegExpWordNotFound, kExtractFlags);
+    notFound = unknown.Test(PageText);
+    if (SearchFailed(unknown, false)) return false;
+  }
+  if (notFound) {
     SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
-    notFound = true;
   } else {
     clsRegex find(WithWord(d.RegExpFind), kExtractFlags);
     if (!find.Ok()) {
       SetDefinitionText(PatternError(find));
       SetBusy(false);
-      return;
+      return true;
     }
     std::vector<clsRegex::Match> m = find.Execute(PageText);
+    if (SearchFailed(find, false)) return false;
     if (!m.empty() && !m[0].SubMatches.empty() && !m[0].SubMatches[0].empty()) {
       const std::string& s = m[0].SubMatches[0];
       // The first occurrence of the text, which may lie before the match.
@@ -206,9 +215,10 @@ void clsSearchFlow::ProcessDocument() {
     if (!alt.Ok()) {
       SetAlternatives({false, (k == 0 ? std::string() : a) + PatternError(alt)});
       SetBusy(false);
-      return;
+      return true;
     }
     std::vector<clsRegex::Match> m = alt.Execute(PageText);
+    if (SearchFailed(alt, true)) return false;
     if (m.empty() || m[0].SubMatches.empty() || m[0].SubMatches[0].empty()) continue;
     const std::string& s = m[0].SubMatches[0];
     a += CutRtf(PageRtf, PageText.find(s) + 1, s.size());
@@ -228,24 +238,47 @@ void clsSearchFlow::ProcessDocument() {
     SetWordText(Links->front().Word);
     ArmTimer();
     AutoFollowed = true;
-    return;
+    return true;
   }
 
   // Search the only alternative of an unknown word.
   if (!a.empty() && !AutoFollowed && notFound) {
     clsRegex words(kAlternativeWord, kExtractFlags | clsRegex::kGlobal);
     std::vector<clsRegex::Match> m = words.Execute(AlternativesText());
+    if (SearchFailed(words, true)) return false;
     if (m.size() == 1) {
       SetWordText(m[0].Value);
       ArmTimer();
       AutoFollowed = true;
-      return;
+      return true;
     }
   }
 
   AutoFollowed = false;
   SetBusy(false);
   PageRtf = definition_.Content;
+  return true;
+}
+
+bool clsSearchFlow::SearchFailed(const clsRegex& re, bool inAlternatives) {
+  if (re.MatchError().empty()) return false;
+  FailSearch(re.MatchError(), inAlternatives);
+  return true;
+}
+
+void clsSearchFlow::FailSearch(const std::string& engineError, bool inAlternatives) {
+  // The links of this page are not shown; the ones still shown in the
+  // alternatives view stay clickable.
+  Links = inAlternatives ? OptionalLinks() : SavedLinks;
+  AutoFollowed = false;
+  ShowFailure("The dictionary page could not be searched (" + engineError + ").", inAlternatives);
+}
+
+void clsSearchFlow::ShowFailure(const std::string& message, bool inAlternatives) {
+  if (inAlternatives) SetAlternatives({false, message});
+  else SetDefinitionText(message);
+  SetBusy(false);
+  messageBox_.ShowMessage(message, kTitle);
 }
 
 // A new search starts afresh: nothing of an earlier, unfinished one (a frame

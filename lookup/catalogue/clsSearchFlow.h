@@ -41,11 +41,14 @@ class clsISearchFlowObserver {
   // the catalogue's installed category is to be set from them
   // (SetOfflineDatabases or SetOfflineUnreachable).
   virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
-  // A document went through the extraction (shown, or an error shown).
+  // A document went through the extraction (shown, or a pattern error
+  // shown). Not for a page that could not be searched: that lookup failed,
+  // as one whose request failed does.
   virtual void DocumentProcessed() {}
 };
 
 class clsDictClient;
+class clsRegex;
 
 class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  public:
@@ -123,7 +126,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   bool AtRest() const { return !awaiting_ && !timerPending_; }
 
   // --- Steps, public for the window's inspection menus and for tests -------
-  void ProcessDocument();
+  // False when the page could not be searched (the engine gave up on a
+  // pattern): the lookup ended as a failed one.
+  bool ProcessDocument();
   void StartAfresh();
   void ResetDefinition();
   void ResetAlternatives();
@@ -159,6 +164,17 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   std::string TrimmedWord() const;
   // The pattern with its first "\f" replaced by the (escaped) trimmed word.
   std::string WithWord(const std::string& pattern) const;
+  // The engine gave up on `re` over the page, which is no "no match": true,
+  // and the lookup ends as a failed one (FailSearch).
+  bool SearchFailed(const clsRegex& re, bool inAlternatives);
+  // Ends the lookup of a page that could not be searched, the reason in the
+  // definition view, or in the alternatives view once a definition is shown.
+  void FailSearch(const std::string& engineError, bool inAlternatives);
+  // A lookup that ends as a failed one: the message in the definition (or
+  // alternatives) view and in a message box, the pointer normal.
+  void ShowFailure(const std::string& message, bool inAlternatives = false);
+
+  static constexpr const char* kTitle = "Vocablar";  // of the message boxes
 
   clsIWinet& winet_;
   clsIOneShotTimer& timer_;

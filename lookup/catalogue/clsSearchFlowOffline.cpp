@@ -10,10 +10,6 @@
 #include "clsRtfReader.h"
 #include "clsSearchFlow.h"
 
-namespace {
-const char kTitle[] = "Vocablar";
-}
-
 void clsSearchFlow::SetDictClient(clsDictClient* client) {
   dict_ = client;
   if (dict_) dict_->SetEvents(this);
@@ -111,9 +107,7 @@ void clsSearchFlow::DictFailed(const std::string& message) {
   awaiting_ = false;
   bool loading = loadingDatabases_;
   loadingDatabases_ = false;
-  SetDefinitionText(message);
-  SetBusy(false);
-  messageBox_.ShowMessage(message, kTitle);
+  ShowFailure(message);
   if (loading && observer_) observer_->OfflineDatabasesChanged({}, false);
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -138,6 +139,87 @@ TEST_F(ExtractFlow, InvalidPatternsShowTheEngineErrorAndStop) {
   Page("x", "x", LinkList{{"h.test/a", "uno"}});
   EXPECT_EQ(flow.Alternatives().Content.find("uno"), std::string::npos);
   EXPECT_FALSE(flow.Busy());
+}
+
+// The engine gives up on this pattern over RunawayText(): the alternation
+// can split the run of a's in too many ways before "!" refuses each.
+constexpr const char* kRunaway = "^(a|aa)+$";
+std::string RunawayText() { return std::string(60, 'a') + "!"; }
+
+TEST_F(ExtractFlow, APageTheEngineGivesUpOnFailsTheLookupInsteadOfReadingAsAbsent) {
+  struct Case {
+    const char* what;
+    std::string notFound, find, alt;
+    bool inAlternatives;  // the definition was found before the failure
+  };
+  const Case cases[] = {
+      // Read as "no match", each of these showed a definition or the whole page.
+      {"not-found test", kRunaway, "(a+)", "", false},
+      {"definition", "", kRunaway, "", false},
+      {"alternatives", "", "(a+)", kRunaway, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clsWebPageOptions d = WithFind(c.find);
+    d.RegExpWordNotFound = c.notFound;
+    d.RegExpFindAlt = c.alt;
+    d.HRef = "x";
+    Use(d, c.what);
+    flow.SearchWord();
+    flow.SavedLinks = LinkList{{"h.test/shown", "uno"}};  // a link of this list led here
+    box.texts.clear();
+    flow.DocumentReceived(RunawayText());
+
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_THAT(box.texts[0], ::testing::HasSubstr("match limit"));
+    const clsSearchFlow::View& failed = c.inAlternatives ? flow.Alternatives() : flow.Definition();
+    EXPECT_FALSE(failed.IsRtf);
+    EXPECT_EQ(failed.Content, box.texts[0]);
+    EXPECT_EQ(flow.Definition().Content.find("has not been found"), std::string::npos);
+    EXPECT_EQ(flow.History().empty(), !c.inAlternatives);
+    // The page's links (none) were never shown; the list still shown stays
+    // clickable.
+    if (c.inAlternatives) {
+      EXPECT_FALSE(flow.Links.has_value());
+    } else {
+      ASSERT_TRUE(flow.Links.has_value());
+      ASSERT_EQ(flow.Links->size(), 1u);
+      EXPECT_EQ(flow.Links->front().Link, "h.test/shown");
+    }
+    EXPECT_FALSE(flow.Busy());
+    EXPECT_TRUE(flow.AtRest());
+  }
+}
+
+TEST_F(ExtractFlow, APageTheConversionCannotFinishFailsTheLookup) {
+  struct Counter : clsISearchFlowObserver {
+    int processed = 0;
+    void DocumentProcessed() override { ++processed; }
+  } counter;
+  flow.SetObserver(&counter);
+  clsWebPageOptions d = WithFind("(a+)");
+  clsClassTag rule;
+  rule.RegExpFind = kRunaway;
+  rule.RegExpRep = "<b>$1</b>";
+  d.ClassTag.push_back(rule);
+  Use(d);
+  flow.SearchWord();
+  flow.DocumentReceived(RunawayText());
+
+  ASSERT_EQ(box.texts.size(), 1u);
+  EXPECT_THAT(box.texts[0], ::testing::HasSubstr("match limit"));
+  EXPECT_EQ(flow.Definition().Content, box.texts[0]);
+  EXPECT_TRUE(flow.History().empty());
+  EXPECT_EQ(counter.processed, 0);  // a failed lookup, as when the request fails
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_TRUE(flow.AtRest());
+
+  // The next page converts whole again: nothing of the failure stays behind.
+  flow.SearchWord();
+  flow.DocumentReceived("bbb");
+  EXPECT_EQ(counter.processed, 1);
+  EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + "bbb"));
+  EXPECT_EQ(box.texts.size(), 1u);
 }
 
 TEST_F(ExtractFlow, NotFoundMessageOnlyWithNotFoundPattern) {
