@@ -271,10 +271,10 @@ void BM_TrieBuildEnglish(benchmark::State& state) {
 }
 BENCHMARK(BM_TrieBuildEnglish)->Unit(benchmark::kMillisecond);
 
-void BM_TrieSolveEnglish(benchmark::State& state) {
+void TrieSolve(benchmark::State& state, const std::string& lexicon, int layout) {
   if (!HaveLexicons(state)) return;
-  Trie trie(kEnglish);
-  const auto& boards = Boards(clsBoard::kEnglishLayout);
+  Trie trie(lexicon);
+  const auto& boards = Boards(layout);
   size_t i = 0;
   for (auto _ : state) {
     clsBoard board = MakeBoard(boards[i++ % boards.size()]);
@@ -282,7 +282,12 @@ void BM_TrieSolveEnglish(benchmark::State& state) {
     benchmark::DoNotOptimize(found.data());
   }
 }
+void BM_TrieSolveEnglish(benchmark::State& state) { TrieSolve(state, kEnglish, clsBoard::kEnglishLayout); }
 BENCHMARK(BM_TrieSolveEnglish)->Unit(benchmark::kMillisecond);
+
+// The in-memory baseline for the Spanish boards (a trie of about 230 MB).
+void BM_TrieSolveSpanish(benchmark::State& state) { TrieSolve(state, kSpanish, clsBoard::kSpanishLayout); }
+BENCHMARK(BM_TrieSolveSpanish)->Unit(benchmark::kMillisecond);
 
 // The comparison in one place: the same boards, each solved both ways
 // (load + solve against trie build + solve), and the results compared.
