@@ -47,6 +47,6 @@ bool ContentTypeIsUtf8(std::string_view ContentType) {
   while (!value.empty() && (value.front() == ' ' || value.front() == '"' || value.front() == '\'')) value.remove_prefix(1);
   size_t end = value.find_first_of("\"'; \t");
   value = value.substr(0, end);
-  return FindIgnoringCase(value, "utf-8", 0) == 0 && value.size() == 5 ||
-         FindIgnoringCase(value, "utf8", 0) == 0 && value.size() == 4;
+  return (FindIgnoringCase(value, "utf-8", 0) == 0 && value.size() == 5) ||
+         (FindIgnoringCase(value, "utf8", 0) == 0 && value.size() == 4);
 }

@@ -137,7 +137,9 @@ TEST(DictClient, DefinitionsMatchesAndErrorsAsTheServerAnswers) {
     t.client.Define("gcide", "house");
     ASSERT_TRUE(t.Wait());
     EXPECT_EQ(t.events.answers, 1);
-    if (!t.events.failure.empty()) EXPECT_THAT(t.events.failure, HasSubstr("127.0.0.1:" + std::to_string(server.Port())));
+    if (!t.events.failure.empty()) {
+      EXPECT_THAT(t.events.failure, HasSubstr("127.0.0.1:" + std::to_string(server.Port())));
+    }
     c.check(t.events);
     EXPECT_FALSE(t.client.Busy());
     ASSERT_GE(server.Commands().size(), 2u);
