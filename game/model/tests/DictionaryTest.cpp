@@ -19,6 +19,34 @@ const std::string kData = KB_TEST_DATA_DIR;
 
 std::vector<std::string> PlainFixtureWords() { return lextest::LexiconWords(kData + "/plain.lex"); }
 
+// The path of a plain lexicon of `words` (sorted) written in `dir`.
+std::string WritePlainLexicon(TempDir& dir, const std::vector<std::string>& words) {
+  const std::string path = dir.File("w.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  return path;
+}
+
+// Writes `words` (sorted) as a plain lexicon and asks CheckPath for each of
+// `queries` in the order given. IsWord is exact; PathExists holds whenever a
+// longer word exists, and may only over-answer for a word that was the
+// record after the previous answer (no search was made for it).
+void ExpectPathAnswers(const std::vector<std::string>& words, const std::vector<std::string>& queries) {
+  TempDir dir;
+  const std::string path = WritePlainLexicon(dir, words);
+  lextest::Reference ref(words);
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  d.CheckPathStart();
+  for (const std::string& q : queries) {
+    bool pathExists = false, isWord = false;
+    d.CheckPath(q, pathExists, isWord);
+    ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
+    if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q); }
+    if (pathExists && !ref.HasLonger(q)) { ASSERT_TRUE(isWord) << cp1252::ToUtf8(q); }
+  }
+  d.CheckPathStop();
+}
+
 }  // namespace
 
 TEST(DictionaryLoad, PlainFixtureFirstAndLastWords) {
@@ -170,8 +198,7 @@ TEST(DictionaryLookup, AgreesWithReferenceOnRandomLexicons) {
   for (int trial = 0; trial < 12; ++trial) {
     std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 400 + 300 * trial, "ABCDEFGHILMNOPRSTU\xD1", 10));
     TempDir dir;
-    const std::string path = dir.File("w.lex");
-    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    const std::string path = WritePlainLexicon(dir, words);
     lextest::Reference ref(words);
     clsDictionary d;
     ASSERT_FALSE(d.LoadDictionary(path));
@@ -283,29 +310,14 @@ TEST(DictionaryCheckPath, AscendingQueriesAgreeWithReference) {
   for (int trial = 0; trial < 8; ++trial) {
     const std::string letters = trial % 2 ? "ABCDEILMNORST" : "ADELNORSZ\xD1";
     std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 3000, letters, 9));
-    TempDir dir;
-    const std::string path = dir.File("w.lex");
-    lextest::WriteBytes(path, lextest::PlainLexicon(words));
-    lextest::Reference ref(words);
     std::vector<std::string> queries = lextest::RandomWords(rng, 1500, letters, 5);
     for (size_t i = 0; i < words.size(); i += 5) {
       queries.push_back(words[i]);
       queries.push_back(words[i].substr(0, (words[i].size() + 1) / 2));
     }
     std::sort(queries.begin(), queries.end());  // byte order: the solver's
-    clsDictionary d;
-    ASSERT_FALSE(d.LoadDictionary(path));
-    d.CheckPathStart();
-    for (const std::string& q : queries) {
-      bool pathExists = false, isWord = false;
-      d.CheckPath(q, pathExists, isWord);
-      ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
-      // PathExists may only over-answer for a word that was the record
-      // after the previous answer (no search was made for it).
-      if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q); }
-      if (pathExists && !ref.HasLonger(q)) { ASSERT_TRUE(isWord) << cp1252::ToUtf8(q); }
-    }
-    d.CheckPathStop();
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    ExpectPathAnswers(words, queries);
   }
 }
 
@@ -329,21 +341,8 @@ TEST(DictionaryCheckPath, AscendingQueriesOverLongRecordsAgreeWithReference) {
     words.erase(std::unique(words.begin(), words.end()), words.end());
     for (size_t i = 0; i < words.size(); i += 3) queries.push_back(words[i]);
     std::sort(queries.begin(), queries.end());
-    TempDir dir;
-    const std::string path = dir.File("w.lex");
-    lextest::WriteBytes(path, lextest::PlainLexicon(words));
-    lextest::Reference ref(words);
-    clsDictionary d;
-    ASSERT_FALSE(d.LoadDictionary(path));
-    d.CheckPathStart();
-    for (const std::string& q : queries) {
-      bool pathExists = false, isWord = false;
-      d.CheckPath(q, pathExists, isWord);
-      ASSERT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
-      if (ref.HasLonger(q)) { ASSERT_TRUE(pathExists) << cp1252::ToUtf8(q); }
-      if (pathExists && !ref.HasLonger(q)) { ASSERT_TRUE(isWord) << cp1252::ToUtf8(q); }
-    }
-    d.CheckPathStop();
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    ExpectPathAnswers(words, queries);
   }
 }
 
@@ -405,19 +404,5 @@ TEST(DictionaryCheckPath, EnyeAfterAnAnswerMadeWithoutReading) {
        "ZAZA", "Z\xD1", "Z\xD1ZA", "ZO", "ZO\xD1" "A", "ZO\xD1Z", "ZOZ\xD1", "ZZ"});
   const std::vector<std::string> queries = {"A", "AA", "AAA", "AO", "AO\xD1", "AZ", "AZA",
                                             "O", "OAO", "OO", "OOO", "O\xD1"};
-  TempDir dir;
-  const std::string path = dir.File("enye.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon(words));
-  lextest::Reference ref(words);
-  clsDictionary d;
-  ASSERT_FALSE(d.LoadDictionary(path));
-  d.CheckPathStart();
-  for (const std::string& q : queries) {
-    bool pathExists = false, isWord = false;
-    d.CheckPath(q, pathExists, isWord);
-    EXPECT_EQ(isWord, ref.IsWord(q)) << cp1252::ToUtf8(q);
-    if (ref.HasLonger(q)) { EXPECT_TRUE(pathExists) << cp1252::ToUtf8(q); }
-    if (pathExists && !ref.HasLonger(q)) { EXPECT_TRUE(isWord) << cp1252::ToUtf8(q); }
-  }
-  d.CheckPathStop();
+  ExpectPathAnswers(words, queries);
 }
