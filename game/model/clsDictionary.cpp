@@ -248,10 +248,11 @@ inline const unsigned char* clsDictionary::Page(int64_t page) {
 
 const unsigned char* clsDictionary::LoadPage(int64_t page) {
   if (pageTags_.empty()) {
-    // Not cleared: a slot is written whole before it is read, and memory
-    // the cache never uses is never touched.
+    // Cleared whole, so that all of it is taken at once: a game takes the
+    // same memory whatever the lexicon, not more as a larger file fills
+    // more slots.
     pages_.reset(new unsigned char[static_cast<size_t>(kCachePages) * kPageSize + kPadding]);
-    std::memset(pages_.get() + static_cast<size_t>(kCachePages) * kPageSize, 0, kPadding);
+    std::memset(pages_.get(), 0, static_cast<size_t>(kCachePages) * kPageSize + kPadding);
     pageTags_.assign(kCachePages, -1);
   }
   const size_t slot = PageSlot(page);
@@ -381,7 +382,11 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
   }
   ProbeMemo* memo = nullptr;
   if (fd_ >= 0 && memoWide_) {  // a probe of a wide interval
-    if (!memo_) memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
+    if (!memo_) {
+      // Taken whole at once, as the page cache is.
+      memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
+      if (memo_) std::memset(memo_.get(), 0, sizeof(ProbeMemo) << kMemoBits);
+    }
     if (memo_) memo = memo_.get() + MemoSlot(p);
     if (memo && memo->generation == memoGeneration_ && memo->pos == p) {
       CountWindow(start);

@@ -268,8 +268,7 @@ private:
     char following[kMemoWord];
   };
   static_assert(kMemoWord >= kPadding);
-  // Zero-filled by the system and never cleared whole: memory the memo
-  // does not use stays untouched.
+  // Allocated and cleared whole on first use.
   struct FreeMemo {
     void operator()(ProbeMemo* m) const { std::free(m); }
   };
