@@ -101,7 +101,9 @@ private:
   static constexpr int kStackGrow = 33;    // stack slots added at a time
   static constexpr int kScanBytes = 1024;   // how far ScanAhead walks
   static constexpr int kPageSize = 4096;
-  static constexpr int kCachePages = 256;  // 1 MiB
+  // 1.25 MiB: a lexicon of up to that size (the English and Italian lists)
+  // stays whole in it, a larger one keeps its most used pages.
+  static constexpr int kCachePages = 320;
   // Readable bytes past the end of every window, for Word::AssignFromWindow.
   static constexpr size_t kPadding = 16;
 
@@ -275,11 +277,10 @@ private:
   std::unique_ptr<ProbeMemo, FreeMemo> memo_;
   uint32_t memoGeneration_ = 1;
   bool memoWide_ = false;  // the probe being read is worth keeping
-  // Pages of the probe tree have numbers with many trailing zero bits: a
-  // hash keeps them from sharing a few slots.
-  static size_t PageSlot(int64_t page) {
-    return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> 32) % kCachePages;
-  }
+  // Neighbouring pages never share a slot. The pages of the probe tree,
+  // whose numbers share many trailing zero bits, do share a few slots; the
+  // memo answers their probes, so they are seldom read.
+  static size_t PageSlot(int64_t page) { return static_cast<size_t>(page) % kCachePages; }
   static size_t MemoSlot(int64_t p) {
     return static_cast<size_t>((static_cast<uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits));
   }
