@@ -27,7 +27,7 @@ UrlTarget SplitHttpsUrl(std::string_view url) {
   std::string_view authority = url.substr(0, end);
   UrlTarget t;
   t.RequestPath = end == std::string_view::npos ? "/" : std::string(url.substr(end));
-  if (!t.RequestPath.empty() && t.RequestPath.front() != '/') t.RequestPath.insert(0, "/");
+  if (!t.RequestPath.empty() && t.RequestPath.front() != '/') t.RequestPath = "/" + t.RequestPath;
   size_t at = authority.rfind('@');  // credentials in the URL are not sent
   if (at != std::string_view::npos) authority.remove_prefix(at + 1);
   std::string_view host = authority, port;
