@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "QtMessageBox.h"
-#include "QtTestApp.h"
+#include "TestEventLoop.h"
 #include "clsGameOptions.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class ShowDefinitionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TestApp();
+    kbtest::App<QApplication>();
     ASSERT_TRUE(dir.isValid());
     // The started program gets private folders, never the user's own.
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})

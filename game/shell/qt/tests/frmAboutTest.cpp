@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -10,13 +11,13 @@
 #include "AboutTexts.h"
 #include "CenterOnMainWindow.h"
 #include "Language.h"
-#include "QtTestApp.h"
 #include "QtText.h"
+#include "TestEventLoop.h"
 
 namespace {
 
 TEST(AboutWindow, ShowsVersionTextsAndTheLanguagesLink) {
-  TestApp();
+  kbtest::App<QApplication>();
   SetLanguageOffset(kOffsetItalian);
   frmAbout about;
   EXPECT_EQ(about.windowTitle(), QStringLiteral("Riguardo a Kubrino per Windows"));
@@ -30,7 +31,7 @@ TEST(AboutWindow, ShowsVersionTextsAndTheLanguagesLink) {
 }
 
 TEST(CenterOnMainWindow, DialogGoesOverItsMainWindow) {
-  TestApp();
+  kbtest::App<QApplication>();
   QWidget main;
   main.setGeometry(100, 80, 500, 400);
   QWidget dialog(&main, Qt::Dialog);

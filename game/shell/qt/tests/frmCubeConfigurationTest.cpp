@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include "Language.h"
 #include "QtMessageBox.h"
-#include "QtTestApp.h"
 #include "QtText.h"
+#include "TestEventLoop.h"
 #include "clsBoard.h"
 #include "clsGameOptions.h"
 
@@ -23,7 +24,7 @@ void Type(QWidget* w, const QString& text) {
 class CubeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TestApp();
+    kbtest::App<QApplication>();
     SetLanguageOffset(kOffsetEnglish);
     board.Init(options.CubeCustomLayout(), options.CubeLayoutLanguage());
     previousHook = SetMessageBoxHook([this](const QString& t) { messages << t; });

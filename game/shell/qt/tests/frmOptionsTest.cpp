@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,9 +14,9 @@
 
 #include "Language.h"
 #include "QtMessageBox.h"
-#include "QtTestApp.h"
 #include "QtText.h"
 #include "SoundEvents.h"
+#include "TestEventLoop.h"
 #include "clsDictionary.h"
 #include "clsISettingsStore.h"
 #include "clsISoundPlayer.h"
@@ -49,7 +50,7 @@ void WriteLexicon(const QString& path, const std::vector<std::string>& words) {
 class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TestApp();
+    kbtest::App<QApplication>();
     SetLanguageOffset(kOffsetEnglish);
     WriteLexicon(dir.filePath("alpha.lex"), {"ABACUS", "ALPHABET", "ANCHOR", "APPLE", "ARCHES", "AZURE"});
     WriteLexicon(dir.filePath("beta.lex"), {"BANANA", "BETTER", "BOUNCE", "BRIDGE", "BRINGS", "BUTTER"});
@@ -75,7 +76,7 @@ class OptionsDialogTest : public ::testing::Test {
     return dialog;
   }
 
-  QApplication& app = TestApp();  // before any widget
+  QCoreApplication& app = kbtest::App<QApplication>();  // before any widget
   QTemporaryDir dir;
   QWidget mainWindow;
   std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
 
-#include "QtTestApp.h"
+#include "TestEventLoop.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool HoldPort(QTcpServer& server, int& port) {
 }
 
 TEST(PortScanWindow, PortHeldByAListenerIsClosedTheOthersAvailable) {
-  TestApp();
+  kbtest::App<QApplication>();
   QTcpServer held;
   int port = 0;
   ASSERT_TRUE(HoldPort(held, port));
@@ -41,7 +42,7 @@ TEST(PortScanWindow, PortHeldByAListenerIsClosedTheOthersAvailable) {
 }
 
 TEST(PortScanWindow, StopAndCloseWorkWhileTheFullRangeIsScanned) {
-  TestApp();
+  kbtest::App<QApplication>();
   frmScanPorts scan(nullptr, kFirstServerPort, kLastServerPort, QHostAddress(QHostAddress::LocalHost));
   EXPECT_EQ(scan.windowTitle(), QStringLiteral("PortScanning"));
   scan.SetAutoScan(true);
