@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "FakeSettingsStore.h"
+#include "RecordingPlayer.h"
 #include "TempFolder.h"
 
 namespace {
@@ -229,12 +230,6 @@ TEST_F(GameOptionsTest, ScoreByLengthInBothTables) {
   o->SetScoreMode(0);
   EXPECT_EQ(o->getScore("QUIT"), 1) << "QU counts two characters";
 }
-
-class RecordingPlayer : public clsISoundPlayer {
- public:
-  void PlayEvent(const std::string& label) override { played.push_back(label); }
-  std::vector<std::string> played;
-};
 
 TEST_F(GameOptionsTest, PlaySoundOnlyWhenOnAndTheSlotHasALabel) {
   auto o = Make();

@@ -12,33 +12,17 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "FakeSettingsStore.h"
 #include "Language.h"
 #include "QtMessageBox.h"
 #include "QtText.h"
+#include "RecordingPlayer.h"
 #include "SoundEvents.h"
 #include "TestEventLoop.h"
 #include "clsDictionary.h"
-#include "clsISettingsStore.h"
-#include "clsISoundPlayer.h"
 #include "frmScanPorts.h"
 
 namespace {
-
-class MemoryStore : public clsISettingsStore {
- public:
-  std::optional<std::string> Read(const std::string& s, const std::string& k) const override {
-    auto it = values.find(s + "/" + k);
-    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  void Write(const std::string& s, const std::string& k, const std::string& v) override { values[s + "/" + k] = v; }
-  std::map<std::string, std::string> values;
-};
-
-class RecordingPlayer : public clsISoundPlayer {
- public:
-  void PlayEvent(const std::string& label) override { played.push_back(label); }
-  std::vector<std::string> played;
-};
 
 void WriteLexicon(const QString& path, const std::vector<std::string>& words) {
   std::ofstream out(path.toStdString(), std::ios::binary);
@@ -79,7 +63,7 @@ class OptionsDialogTest : public ::testing::Test {
   QCoreApplication& app = kbtest::App<QApplication>();  // before any widget
   QTemporaryDir dir;
   QWidget mainWindow;
-  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  std::shared_ptr<FakeSettingsStore> store = std::make_shared<FakeSettingsStore>();
   std::shared_ptr<RecordingPlayer> player = std::make_shared<RecordingPlayer>();
   std::unique_ptr<clsGameOptions> options;
   clsDictionary dict;
@@ -164,7 +148,7 @@ TEST_F(OptionsDialogTest, OkAppliesLanguageLoadsTheLexiconAndStoresUnknownSounds
   ASSERT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_TRUE(dialog->LanguageChanged());
   EXPECT_EQ(LanguageOffset(), kOffsetSpanish);
-  EXPECT_EQ(store->values["Options/Language"], "es") << "written at once";
+  EXPECT_EQ(store->Get("Language"), "es") << "written at once";
   EXPECT_EQ(options->Dictionary(), "beta");
   EXPECT_TRUE(dict.WordExists("BRIDGE"));
   EXPECT_FALSE(dict.WordExists("APPLE"));

@@ -1,0 +1,12 @@
+#pragma once
+// A sound player that only records the labels it was asked to play.
+#include <string>
+#include <vector>
+
+#include "clsISoundPlayer.h"
+
+class RecordingPlayer : public clsISoundPlayer {
+ public:
+  void PlayEvent(const std::string& label) override { played.push_back(label); }
+  std::vector<std::string> played;
+};
