@@ -28,6 +28,7 @@
 #include "clsDictionary.h"
 #include "clsISettingsStore.h"
 #include "clsISoundPlayer.h"
+#include "clsQtNetListener.h"
 #include "frmCubeConfiguration.h"
 #include "frmScanPorts.h"
 
@@ -209,7 +210,7 @@ void frmOptions::Build() {
 
   // The port-scan window lives as long as this dialog.
   scanWindow_ = new frmScanPorts(this);
-  localHost_->setText(frmScanPorts::LocalHostName() + QLatin1Char('/') + frmScanPorts::LocalAddress());
+  localHost_->setText(frmScanPorts::LocalHostName() + QLatin1Char('/') + ToQString(LocalIpAddress()));
 
   connect(scan_, &QPushButton::clicked, this, &frmOptions::OpenPortScan);
   connect(cubes_, &QPushButton::clicked, this, &frmOptions::OpenCubeConfiguration);

@@ -6,7 +6,6 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -138,9 +137,3 @@ void frmScanPorts::reject() {
 }
 
 QString frmScanPorts::LocalHostName() { return QHostInfo::localHostName(); }
-
-QString frmScanPorts::LocalAddress() {
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
-  return QHostAddress(QHostAddress::LocalHost).toString();
-}

@@ -32,9 +32,8 @@ class frmScanPorts : public QDialog {
   QPushButton* StopButton() const { return stop_; }
   QPushButton* CloseButton() const { return close_; }
 
-  // This machine's name and its first non-loopback IPv4 address.
+  // This machine's name.
   static QString LocalHostName();
-  static QString LocalAddress();
 
  signals:
   void ScanFinished();

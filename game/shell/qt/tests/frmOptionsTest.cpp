@@ -20,6 +20,7 @@
 #include "SoundEvents.h"
 #include "TestEventLoop.h"
 #include "clsDictionary.h"
+#include "clsQtNetListener.h"
 #include "frmScanPorts.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(OptionsDialogTest, OkAppliesLanguageLoadsTheLexiconAndStoresUnknownSounds
   EXPECT_EQ(dialog->SoundList(4)->currentText(), QString()) << "unknown label shows the empty entry";
   EXPECT_EQ(dialog->LexiconList()->count(), 2);
   EXPECT_EQ(dialog->LexiconList()->currentText(), QStringLiteral("alpha"));
-  EXPECT_EQ(dialog->LocalHostBox()->text(), frmScanPorts::LocalHostName() + "/" + frmScanPorts::LocalAddress());
+  EXPECT_EQ(dialog->LocalHostBox()->text(), frmScanPorts::LocalHostName() + "/" + ToQString(LocalIpAddress()));
   ASSERT_TRUE(dict.WordExists("APPLE"));
 
   dialog->LanguageList()->setCurrentIndex(0);
