@@ -7,6 +7,7 @@
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
+#include "ServerPort.h"
 #include "Trim.h"
 
 namespace {
@@ -100,7 +101,7 @@ void clsGameOptions::Load() {
   namespace fs = std::filesystem;
   const fs::path folder = programFolder_.empty() ? fs::path(".") : fs::path(programFolder_);
 
-  serverPort_ = static_cast<int32_t>(integer("ServerPort", 1024, 49151, 2375));
+  serverPort_ = static_cast<int32_t>(integer("ServerPort", kFirstServerPort, kLastServerPort, 2375));
   nickName_ = text("NickName", "");
   scoreMode_ = int32("ScoreMode", 0);
   motifDirectory_ = text("MotifFolder", NativeToText(folder / "Motifs"));
