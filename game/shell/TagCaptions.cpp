@@ -3,16 +3,15 @@
 #include <charconv>
 
 #include "StringTable.h"
+#include "Trim.h"
 
 namespace {
 // A Tag is a base id when it is a whole decimal number (blanks around allowed).
 bool TagNumber(const std::string& tag, int& id) {
-  size_t b = tag.find_first_not_of(" \t");
-  if (b == std::string::npos) return false;
-  size_t e = tag.find_last_not_of(" \t") + 1;
-  const char* first = tag.data() + b;
-  const char* last = tag.data() + e;
-  auto [ptr, ec] = std::from_chars(first, last, id);
+  const std::string_view number = text::Trim(tag, " \t");
+  if (number.empty()) return false;
+  const char* last = number.data() + number.size();
+  auto [ptr, ec] = std::from_chars(number.data(), last, id);
   return ec == std::errc() && ptr == last;
 }
 }  // namespace
