@@ -22,6 +22,10 @@ KB_PACKAGES=(
   dpkg-dev file lintian appstream groff-base
 )
 
+# Parallel jobs for the build and the tests (test.sh): KB_JOBS, else one per
+# processor.
+KB_JOBS=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
 kb_install_packages() {
   local missing=()
   for p in "${KB_PACKAGES[@]}"; do
@@ -40,10 +44,8 @@ kb_install_packages() {
 kb_build() {
   local top
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  local jobs
-  jobs=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$top/build" -j "$jobs"
+  cmake --build "$top/build" -j "$KB_JOBS"
 }
 
 kb_install_packages
