@@ -27,11 +27,16 @@ KB_PACKAGES=(
 KB_JOBS=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 kb_install_packages() {
+  # One query for the whole list: a query per package costs about a second
+  # on every start.
+  local -A installed=()
+  local name status
+  while read -r name status; do
+    if [ "$status" = "install ok installed" ]; then installed[$name]=1; fi
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${KB_PACKAGES[@]}" 2>/dev/null)
   local missing=()
   for p in "${KB_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
