@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 300
+ctest --test-dir build --output-on-failure -j "$KB_JOBS" --timeout 300

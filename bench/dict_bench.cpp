@@ -4,13 +4,12 @@
 // and a word not found (DEFINE, then MATCH for the suggestions).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
 #include "OfflineCategory.h"
+#include "TestEventLoop.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "clsQtTcpSocket.h"
@@ -42,10 +41,7 @@ struct Session {
   Session() : dictd({"", "", runtime.path().toStdString()}), client(socket), flow(winet, timer, box) {
     Started started;
     dictd.Start(started);
-    QElapsedTimer clock;
-    clock.start();
-    while (started.port == 0 && started.failure.empty() && clock.elapsed() < 30000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    kbtest::RunUntil([&] { return started.port != 0 || !started.failure.empty(); }, 30000);
     failure = started.failure;
     std::string error;
     client.SetServer("127.0.0.1:" + std::to_string(started.port), error);
@@ -56,7 +52,7 @@ struct Session {
     flow.SelectDictionary(OfflineRecord(database, database));
     flow.SetWord(word);
     if (!flow.SearchWord()) return false;
-    while (!flow.AtRest()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    if (!kbtest::RunUntil([&] { return flow.AtRest(); })) return false;
     return box.last.empty() && flow.Definition().IsRtf;
   }
 
@@ -72,10 +68,7 @@ struct Session {
 };
 
 Session& TheSession() {
-  static int argc = 1;
-  static char name[] = "dict_bench";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
+  kbtest::App();
   static Session session;
   return session;
 }

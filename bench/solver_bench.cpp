@@ -21,17 +21,16 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "DictionaryTestUtil.h"
+#include "ModelTestFakes.h"
 #include "clsBoard.h"
 #include "clsDealer.h"
 #include "clsDictionary.h"
 #include "clsGameOptions.h"
-#include "clsISettingsStore.h"
 #include "clsSolver.h"
 
 namespace {
@@ -39,15 +38,9 @@ namespace {
 const std::string kEnglish = std::string(KB_BIN_DIR) + "/english.lex";
 const std::string kSpanish = std::string(KB_BIN_DIR) + "/espanol.lex";
 
-class NullStore : public clsISettingsStore {
- public:
-  std::optional<std::string> Read(const std::string&, const std::string&) const override { return std::nullopt; }
-  void Write(const std::string&, const std::string&, const std::string&) override {}
-};
-
 clsGameOptions& Options() {
-  static clsGameOptions options(std::make_shared<NullStore>(), "/nonexistent-kubrino-folder", 1000);
-  return options;
+  static const std::unique_ptr<clsGameOptions> options = MakeOptions();
+  return *options;
 }
 
 // A fixed set of random boards of a layout.

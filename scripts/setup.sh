@@ -22,12 +22,21 @@ KB_PACKAGES=(
   dpkg-dev file lintian appstream groff-base
 )
 
+# Parallel jobs for the build and the tests (test.sh): KB_JOBS, else one per
+# processor.
+KB_JOBS=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
 kb_install_packages() {
+  # One query for the whole list: a query per package costs about a second
+  # on every start.
+  local -A installed=()
+  local name status
+  while read -r name status; do
+    if [ "$status" = "install ok installed" ]; then installed[$name]=1; fi
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${KB_PACKAGES[@]}" 2>/dev/null)
   local missing=()
   for p in "${KB_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
@@ -40,10 +49,8 @@ kb_install_packages() {
 kb_build() {
   local top
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  local jobs
-  jobs=${KB_JOBS:-$(nproc 2>/dev/null || echo 2)}
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$top/build" -j "$jobs"
+  cmake --build "$top/build" -j "$KB_JOBS"
 }
 
 kb_install_packages

@@ -8,20 +8,15 @@ clsLetterLink::~clsLetterLink() {
 }
 
 std::string clsLetterLink::getCurrentWord() const {
-  std::string word;
-  getCurrentWord(word);
-  return word;
-}
-
-void clsLetterLink::getCurrentWord(std::string& word) const {
   // Filled from the end: the length first, then each value in its place.
   size_t length = 0;
   for (const clsLetterLink* l = this; l; l = l->parent_) length += l->tileValue_.size();
-  word.resize(length);
+  std::string word(length, '\0');
   for (const clsLetterLink* l = this; l; l = l->parent_) {
     length -= l->tileValue_.size();
     l->tileValue_.copy(word.data() + length, l->tileValue_.size());
   }
+  return word;
 }
 
 void clsLetterLink::SetTileIndex(int16_t tile) {

@@ -36,8 +36,6 @@ class clsLetterLink {
 
   // The TileValues from the root down to this link, concatenated.
   std::string getCurrentWord() const;
-  // The same into `word`, reusing its storage.
-  void getCurrentWord(std::string& word) const;
   // The tiles of this link and the links above it, one bit per tile.
   uint32_t TilesOnPath() const { return tilesOnPath_; }
   // True when `tile` is this link's tile or that of any link above it.

@@ -25,18 +25,19 @@ if(_lex_missing)
                       "(scripts/setup.sh does).")
 endif()
 
-# The word-list conversion, also linked into the model's tests.
+# The word-list conversion, in the tool and in the model's tests. It needs
+# only the shared collation (a header), not the whole model: a change to the
+# model neither relinks the tool nor rebuilds the lexicons.
 add_library(kb_lexmaker_core STATIC ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp)
-target_include_directories(kb_lexmaker_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kb_lexmaker_core PUBLIC kubrino_model)
+target_include_directories(kb_lexmaker_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+                           PRIVATE ${CMAKE_SOURCE_DIR}/game/model)
+target_link_libraries(kb_lexmaker_core PUBLIC kb_common)
 if(TARGET kubrino_model_tests)
   target_link_libraries(kubrino_model_tests PRIVATE kb_lexmaker_core)
 endif()
 
-# The tool itself needs only the shared collation (a header), not the whole model.
-add_executable(lexmaker ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/LexBuilder.cpp)
-target_include_directories(lexmaker PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/game/model)
-target_link_libraries(lexmaker PRIVATE kb_common)
+add_executable(lexmaker ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+target_link_libraries(lexmaker PRIVATE kb_lexmaker_core)
 set_target_properties(lexmaker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/lexmaker)
 
 set(_lex_dir ${CMAKE_BINARY_DIR}/lexicons)

@@ -177,8 +177,7 @@ TEST(DictionaryLookup, LastAndFirstWordAlwaysFound) {
   for (int size = 1; size <= 120; ++size) {
     std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, static_cast<size_t>(size) + 30, "ABCDEFGHIJ", 9));
     TempDir dir;
-    const std::string path = dir.File("w.lex");
-    lextest::WriteBytes(path, lextest::PlainLexicon(words));
+    const std::string path = WritePlainLexicon(dir, words);
     SCOPED_TRACE(size);
     clsDictionary d;
     ASSERT_FALSE(d.LoadDictionary(path));
@@ -350,8 +349,7 @@ TEST(DictionaryCheckPath, ReadAheadBlockServesMostProbes) {
   std::mt19937 rng(5);
   std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 20000, "ABCDEFGHIJKLMNOP", 8));
   TempDir dir;
-  const std::string path = dir.File("w.lex");
-  lextest::WriteBytes(path, lextest::PlainLexicon(words));
+  const std::string path = WritePlainLexicon(dir, words);
   std::vector<std::string> queries;
   for (size_t i = 0; i < words.size(); i += 3) queries.push_back(words[i]);
 
