@@ -200,8 +200,6 @@ void frmMain::BuildControls() {
     lvWords_[i] = new clsQtListView(surface_);
     lvWords_[i]->setObjectName(QStringLiteral("lvWords%1").arg(i));
     lvWords_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(lvWords_[i]->header(), &QHeaderView::sectionClicked, this,
-            [this, i](int column) { OnWordsColumnClick(i, column); });
     connect(lvWords_[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { OnWordsDoubleClick(i); });
     lblPlayerName_[i] = new QLabel(surface_);
     lblPlayerName_[i]->setObjectName(QStringLiteral("lblPlayerName%1").arg(i));
@@ -220,7 +218,6 @@ void frmMain::BuildControls() {
   }
   lvPlayers_ = new clsQtListView(surface_);
   lvPlayers_->setObjectName(QStringLiteral("lvPlayers"));
-  connect(lvPlayers_->header(), &QHeaderView::sectionClicked, this, &frmMain::OnPlayersColumnClick);
   lstScoreList_ = new QListWidget(surface_);
   lstScoreList_->setObjectName(QStringLiteral("lstScoreList"));
   lstScoreList_->setSortingEnabled(true);
@@ -614,16 +611,10 @@ bool frmMain::ChatVisible() const { return chat_ && chat_->isVisible(); }
 void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().AddText(PlayerNumber, msg); }
 void frmMain::OnAbout() { RunAboutCommand(this); }
 
-void frmMain::OnWordsColumnClick(int, int) {
-  // The list view sorts itself on the header click (clsQtListView).
-}
-
 void frmMain::OnWordsDoubleClick(int list) {
   const std::string word = lvWords_[list]->SelectedText();
   if (!word.empty() && ShowDefinition) ShowDefinition(word);
 }
-
-void frmMain::OnPlayersColumnClick(int) {}
 
 void frmMain::OnReadyMouseDown() {
   ready_->MouseDown();

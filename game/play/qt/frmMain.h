@@ -153,10 +153,8 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   void OnCopyIP();
   void OnSolver();
   void OnAbout();
-  // List-view events.
-  void OnWordsColumnClick(int list, int column);
+  // A word list's double click.
   void OnWordsDoubleClick(int list);
-  void OnPlayersColumnClick(int column);
   // The ready button's faces.
   void OnReadyMouseDown();
   void OnReadyMouseUp();
