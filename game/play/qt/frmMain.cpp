@@ -346,7 +346,13 @@ void frmMain::PlayGameSound(enmGameSound sound) {
 
 void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
-void frmMain::ShowTimeLeft(int seconds) { DrawPanelText(TimePanelText(seconds), *picTimer_); }
+void frmMain::ShowTimeLeft(int seconds) {
+  // The clock ticks twice a second; the panel changes once.
+  std::string text = TimePanelText(seconds);
+  if (text == timerText_) return;
+  DrawPanelText(text, *picTimer_);
+  timerText_ = std::move(text);
+}
 
 void frmMain::SendWord(const std::string&) {}
 
