@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "ScreenLayout.h"
 #include "StringTable.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
@@ -301,7 +300,4 @@ void clsGameSession::ShowScore(int32_t score) {
 void clsGameSession::SendWord(const std::string& word) {
   if (hooks_.SendWord) hooks_.SendWord(word);
 }
-clsTileBounds clsGameSession::TileBounds(int index) const {
-  const clsTwipsRect r = layout::LetterTile(index);
-  return {r.Left, r.Top, r.Width, r.Height};
-}
+clsTileBounds clsGameSession::TileBounds(int index) const { return view_.TileBounds(index); }

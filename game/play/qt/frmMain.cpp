@@ -29,6 +29,7 @@
 #include "StringTable.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
+#include "clsPlayerList.h"
 #include "clsQtNetListener.h"
 #include "clsQtNetSocket.h"
 #include "clsQtPlayerTable.h"
@@ -74,13 +75,6 @@ struct MenuText {
   QAction* frmMain::*action;
   int id;
 };
-
-constexpr int kPlayerColumns = 13;
-constexpr double kPlayerWidths[kPlayerColumns] = {0.05, 0.3, 0.177, 0.2, 0.177, 0.2, 0.19,
-                                                  0.22, 0.1,  0.1,   0.1, 0.1,   0.1};
-constexpr const char* kPlayerFixed[kPlayerColumns] = {"", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                      nullptr, "11", "5", "3", "2", "1"};
-constexpr int kPlayerTextIds[kPlayerColumns] = {0, 102, 101, 103, 104, 105, 106, 107, 0, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -206,8 +200,6 @@ void frmMain::BuildControls() {
     lvWords_[i] = new clsQtListView(surface_);
     lvWords_[i]->setObjectName(QStringLiteral("lvWords%1").arg(i));
     lvWords_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(lvWords_[i]->header(), &QHeaderView::sectionClicked, this,
-            [this, i](int column) { OnWordsColumnClick(i, column); });
     connect(lvWords_[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { OnWordsDoubleClick(i); });
     lblPlayerName_[i] = new QLabel(surface_);
     lblPlayerName_[i]->setObjectName(QStringLiteral("lblPlayerName%1").arg(i));
@@ -226,7 +218,6 @@ void frmMain::BuildControls() {
   }
   lvPlayers_ = new clsQtListView(surface_);
   lvPlayers_->setObjectName(QStringLiteral("lvPlayers"));
-  connect(lvPlayers_->header(), &QHeaderView::sectionClicked, this, &frmMain::OnPlayersColumnClick);
   lstScoreList_ = new QListWidget(surface_);
   lstScoreList_->setObjectName(QStringLiteral("lstScoreList"));
   lstScoreList_->setSortingEnabled(true);
@@ -243,10 +234,12 @@ void frmMain::AddListColumns() {
     lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(100)), Px(0.7 * layout::kWordListDesignWidth));
     lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(101)), Px(0.37 * layout::kWordListDesignWidth));
   }
-  for (int c = 0; c < kPlayerColumns; ++c) {
-    const QString caption = kPlayerFixed[c] ? QString::fromLatin1(kPlayerFixed[c]) : ToQString(LoadText(kPlayerTextIds[c]));
+  const auto& columns = clsPlayerList::Columns();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const clsPlayerList::Column& col = columns[c];
+    const QString caption = col.FixedText ? QString::fromLatin1(col.FixedText) : ToQString(LoadText(col.TextId));
     lvPlayers_->AddColumn(QStringLiteral("C%1").arg(c + 1), caption,
-                          static_cast<int>(std::lround(kPlayerWidths[c] * layout::kPlayerListDesignWidth / px)));
+                          static_cast<int>(std::lround(col.WidthFactor * layout::kPlayerListDesignWidth / px)));
   }
 }
 
@@ -296,7 +289,9 @@ void frmMain::ApplyInterfaceTexts() {
     lv->SetColumnCaption(0, ToQString(LoadText(100)));
     lv->SetColumnCaption(1, ToQString(LoadText(101)));
   }
-  for (int c = 1; c <= 7; ++c) lvPlayers_->SetColumnCaption(c, ToQString(LoadText(kPlayerTextIds[c])));
+  const auto& columns = clsPlayerList::Columns();
+  for (size_t c = 0; c < columns.size(); ++c)
+    if (!columns[c].FixedText) lvPlayers_->SetColumnCaption(static_cast<int>(c), ToQString(LoadText(columns[c].TextId)));
   const MenuText texts[] = {
       {&frmMain::mnuGame, 110},        {&frmMain::mnuNew, 111},         {&frmMain::mnuClear, 112},
       {&frmMain::mnuCancel, 113},      {&frmMain::mnuDisconnect, 114},  {&frmMain::mnuExit, 115},
@@ -351,7 +346,13 @@ void frmMain::PlayGameSound(enmGameSound sound) {
 
 void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
-void frmMain::ShowTimeLeft(int seconds) { DrawPanelText(TimePanelText(seconds), *picTimer_); }
+void frmMain::ShowTimeLeft(int seconds) {
+  // The clock ticks twice a second; the panel changes once.
+  std::string text = TimePanelText(seconds);
+  if (text == timerText_) return;
+  DrawPanelText(text, *picTimer_);
+  timerText_ = std::move(text);
+}
 
 void frmMain::SendWord(const std::string&) {}
 
@@ -616,16 +617,10 @@ bool frmMain::ChatVisible() const { return chat_ && chat_->isVisible(); }
 void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().AddText(PlayerNumber, msg); }
 void frmMain::OnAbout() { RunAboutCommand(this); }
 
-void frmMain::OnWordsColumnClick(int, int) {
-  // The list view sorts itself on the header click (clsQtListView).
-}
-
 void frmMain::OnWordsDoubleClick(int list) {
   const std::string word = lvWords_[list]->SelectedText();
   if (!word.empty() && ShowDefinition) ShowDefinition(word);
 }
-
-void frmMain::OnPlayersColumnClick(int) {}
 
 void frmMain::OnReadyMouseDown() {
   ready_->MouseDown();

@@ -153,10 +153,8 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   void OnCopyIP();
   void OnSolver();
   void OnAbout();
-  // List-view events.
-  void OnWordsColumnClick(int list, int column);
+  // A word list's double click.
   void OnWordsDoubleClick(int list);
-  void OnPlayersColumnClick(int column);
   // The ready button's faces.
   void OnReadyMouseDown();
   void OnReadyMouseUp();
@@ -209,6 +207,8 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   clsPathOverlay* pathOverlay_ = nullptr;
   frmSolverResult* solver_ = nullptr;
   std::array<QMenu*, 4> menus_{};
+  // What the timer panel shows, so that a tick with the same text draws nothing.
+  std::string timerText_;
   int mouseTile_ = -1;
   bool unloaded_ = false;
   // Pending events run inside a session call (before the solver): a close

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "TempFolder.h"
 #include "clsMemoryPlayerTable.h"
 #include "clsPlayerList.h"
 
@@ -106,21 +107,18 @@ TEST(PlayerList, TopPlayersAndHighlights) {
 // Switches the C library's number format to a locale that writes a comma
 // (built into a private folder); restores "C" when it goes.
 struct CommaLocale {
-  std::string folder;
+  TempFolder folder;
   bool ok = false;
   CommaLocale() {
-    char pattern[] = "/tmp/kb-locale-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    folder = pattern;
-    const std::string make = "localedef -i it_IT -f UTF-8 " + folder + "/it_IT.UTF-8 >/dev/null 2>&1";
+    if (folder.Path().empty()) return;
+    const std::string make = "localedef -i it_IT -f UTF-8 " + folder.Path() + "/it_IT.UTF-8 >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
-    setenv("LOCPATH", folder.c_str(), 1);
+    setenv("LOCPATH", folder.Path().c_str(), 1);
     ok = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr && *std::localeconv()->decimal_point == ',';
   }
   ~CommaLocale() {
     std::setlocale(LC_NUMERIC, "C");
     unsetenv("LOCPATH");
-    if (!folder.empty()) std::system(("rm -rf " + folder).c_str());
   }
 };
 
