@@ -1,8 +1,8 @@
 #include "clsDictClient.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "Cp1252.h"
 #include "DictSyntax.h"
 
 namespace {
@@ -43,11 +43,7 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     onPrivateServer_ = false;
     return true;
   }
-  if (s.size() >= kScheme.size()) {
-    std::string head(s.substr(0, kScheme.size()));
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == kScheme) s.remove_prefix(kScheme.size());
-  }
+  if (cp1252::ToLower(s.substr(0, kScheme.size())) == kScheme) s.remove_prefix(kScheme.size());
   if (s.find("://") != std::string_view::npos) {
     error = "The dictionary server must be given as dict://HOST:PORT.";
     return false;

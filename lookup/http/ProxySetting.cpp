@@ -1,8 +1,8 @@
 #include "ProxySetting.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "Cp1252.h"
 #include "PercentCoding.h"
 
 ProxySetting ParseProxySetting(std::string_view s) {
@@ -12,9 +12,7 @@ ProxySetting ParseProxySetting(std::string_view s) {
     s.remove_suffix(1);
   size_t schemeEnd = s.find("://");
   if (schemeEnd != std::string_view::npos) {
-    std::string scheme(s.substr(0, schemeEnd));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http") return r;  // no TLS or SOCKS here: connect directly
+    if (cp1252::ToLower(s.substr(0, schemeEnd)) != "http") return r;  // no TLS or SOCKS here: connect directly
     s.remove_prefix(schemeEnd + 3);
   }
   s = s.substr(0, s.find('/'));

@@ -1,13 +1,13 @@
 #include "SecureTarget.h"
 
-#include <cctype>
+#include "Cp1252.h"
 
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    if (cp1252::ToLower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
 }
 
