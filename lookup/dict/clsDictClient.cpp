@@ -342,32 +342,20 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
 
 void clsDictClient::EndText() {
   inText_ = false;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text_.size()) {
-    size_t end = text_.find('\n', start);
-    lines.push_back(text_.substr(start, end - start));
-    start = end + 1;
+  if (textCode_ == 151) {  // a definition keeps its text whole
+    pending_.Text = std::move(text_);
+    definitions_.push_back(std::move(pending_));
+    pending_ = clsDictDefinition{};
+    text_.clear();
+    return;
   }
-  switch (textCode_) {
-    case 110:
-      for (const std::string& l : lines) {
-        std::vector<std::string> args = dictsyntax::Split(l);
-        if (args.empty()) continue;
-        databases_.push_back({args[0], args.size() > 1 ? args[1] : args[0]});
-      }
-      break;
-    case 151:
-      pending_.Text = std::move(text_);
-      definitions_.push_back(std::move(pending_));
-      pending_ = clsDictDefinition{};
-      break;
-    case 152:
-      for (const std::string& l : lines) {
-        std::vector<std::string> args = dictsyntax::Split(l);
-        if (args.size() >= 2) matches_.push_back({args[0], args[1]});
-      }
-      break;
+  // The database and match lists: one entry a line.
+  for (size_t start = 0; start < text_.size();) {
+    size_t end = text_.find('\n', start);
+    std::vector<std::string> args = dictsyntax::Split(std::string_view(text_).substr(start, end - start));
+    start = end + 1;
+    if (textCode_ == 110 && !args.empty()) databases_.push_back({args[0], args.size() > 1 ? args[1] : args[0]});
+    if (textCode_ == 152 && args.size() >= 2) matches_.push_back({args[0], args[1]});
   }
   text_.clear();
 }
