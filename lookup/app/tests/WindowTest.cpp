@@ -28,13 +28,7 @@ namespace {
 // The window needs a QApplication before anything creates a QCoreApplication.
 class WidgetsApp : public ::testing::Environment {
  public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  void SetUp() override { kbtest::App<QApplication>(); }
 };
 const auto* const kApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
 
