@@ -1,9 +1,9 @@
 #include "clsDictClient.h"
 
-#include <cstdlib>
 
 #include "Cp1252.h"
 #include "DictSyntax.h"
+#include "UrlTarget.h"
 
 namespace {
 
@@ -78,13 +78,10 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     error = "The dictionary server's host name is not valid: " + Shown(s);
     return false;
   }
-  int p = kDefaultPort;
-  if (hasPort) {
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
-        (p = std::atoi(std::string(port).c_str())) <= 0 || p > 65535) {
-      error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
-      return false;
-    }
+  int p = hasPort ? PortNumber(port) : kDefaultPort;
+  if (p == 0) {
+    error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
+    return false;
   }
   host_ = std::string(host);
   port_ = p;

@@ -1,9 +1,9 @@
 #include "ProxySetting.h"
 
-#include <cstdlib>
 
 #include "Cp1252.h"
 #include "PercentCoding.h"
+#include "UrlTarget.h"
 
 ProxySetting ParseProxySetting(std::string_view s) {
   ProxySetting r;
@@ -46,15 +46,8 @@ ProxySetting ParseProxySetting(std::string_view s) {
   }
   if (host.empty()) return r;
   r.Server = std::string(host);
-  r.Port = 80;
-  if (hasPort) {
-    // A port that is not a number in range leaves 0, which every request reports.
-    r.Port = 0;
-    if (!port.empty() && port.find_first_not_of("0123456789") == std::string_view::npos && port.size() <= 5) {
-      int p = std::atoi(std::string(port).c_str());
-      if (p > 0 && p <= 65535) r.Port = p;
-    }
-  }
+  // A port that is not a number in range leaves 0, which every request reports.
+  r.Port = hasPort ? PortNumber(port) : 80;
   r.UserName = userName;
   r.Password = password;
   r.Use = true;

@@ -46,14 +46,7 @@ UrlTarget SplitHttpsUrl(std::string_view url) {
   }
   t.RemoteHost = std::string(host);
   t.Port = kHttpsPort;
-  if (hasPort && !port.empty()) {
-    t.Port = 0;
-    if (port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos) {
-      int p = 0;
-      for (char c : port) p = p * 10 + (c - '0');
-      if (p > 0 && p <= 65535) t.Port = p;
-    }
-  }
+  if (hasPort && !port.empty()) t.Port = PortNumber(port);
   return t;
 }
 
