@@ -12,6 +12,7 @@
 #include <QTextCursor>
 
 #include "../../http/qt/tests/LoopbackServer.h"
+#include "../../http/tests/FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "clsEndpointConfig.h"
@@ -31,12 +32,6 @@ class WidgetsApp : public ::testing::Environment {
   void SetUp() override { kbtest::App<QApplication>(); }
 };
 const auto* const kApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
-
-class RecordingBox : public clsIMessageBox {
- public:
-  void ShowMessage(const std::string& text, const std::string&, Icon) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
 
 std::string Page(const std::string& utf8Html) { return cp1252::FromUtf8(utf8Html); }
 
@@ -102,7 +97,7 @@ class WindowTest : public ::testing::Test {
     return view->cursorRect(c).center() - QPoint(2, 0);
   }
 
-  RecordingBox box;
+  FakeMessageBox box;
   std::unique_ptr<loopback::Server> server;
   std::unique_ptr<frmMain> window;
 };
