@@ -8,7 +8,6 @@
 #include "Base64.h"
 #include "CWinInet_URL.h"
 #include "Cp1252.h"
-#include "ProxySetting.h"
 #include "SecureTarget.h"
 #include "UrlTarget.h"
 #include "ValNumber.h"
@@ -106,11 +105,10 @@ void clsWinet::ConfigureProxy(std::string_view s) {
 
 void clsWinet::ConfigureHttpsProxy(std::string_view setting) {
   httpsProxyGiven_ = !setting.empty();
-  ProxySetting p = ParseProxySetting(setting);
-  httpsProxy_ = {p.Use, p.Server, p.Port, p.UserName, p.Password};
+  httpsProxy_ = ParseProxySetting(setting);
 }
 
-clsWinet::HttpsProxy clsWinet::HttpsProxyInUse() const {
+ProxySetting clsWinet::HttpsProxyInUse() const {
   if (httpsProxyGiven_) return httpsProxy_;
   return {UseProxy, ProxyServer, ProxyPort, ProxyUserName, ProxyPassword};
 }
@@ -144,7 +142,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     tlsHost_ = t.RemoteHost;
     hostLine_ = Authority(t.RemoteHost, t.Port, kHttpsPort);
     RequestPath = t.RequestPath;
-    HttpsProxy proxy = HttpsProxyInUse();
+    ProxySetting proxy = HttpsProxyInUse();
     if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty()) {
       // Through the proxy by a tunnel: CONNECT, then TLS with the server.
       tunnelTarget_ = Authority(t.RemoteHost, t.Port, 0);
@@ -277,7 +275,7 @@ void clsWinet::SendConnect() {
   std::string r = "CONNECT " + tunnelTarget_ + " HTTP/1.1\r\n";
   r += "Host: " + tunnelTarget_ + "\r\n";
   r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
-  HttpsProxy proxy = HttpsProxyInUse();
+  ProxySetting proxy = HttpsProxyInUse();
   if (!proxy.UserName.empty() && !proxy.Password.empty())
     r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
   r += "\r\n";
