@@ -1,19 +1,20 @@
 // Whether a page is UTF-8: its Content-Type header or a meta tag says so.
 #include <string_view>
 
+#include "Cp1252.h"
 #include "HttpFunctions.h"
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Position of `needle` (lower case) in `text` from `from` on, ignoring the
-// case of ASCII letters; npos when absent.
+// case of letters; npos when absent.
 size_t FindIgnoringCase(std::string_view text, std::string_view needle, size_t from) {
   if (needle.size() > text.size()) return std::string_view::npos;
   for (size_t i = from; i + needle.size() <= text.size(); ++i) {
     size_t k = 0;
-    while (k < needle.size() && Lower(text[i + k]) == needle[k]) ++k;
+    while (k < needle.size() &&
+           cp1252::ToLower(static_cast<unsigned char>(text[i + k])) == static_cast<unsigned char>(needle[k]))
+      ++k;
     if (k == needle.size()) return i;
   }
   return std::string_view::npos;

@@ -57,16 +57,16 @@ std::string CutRtf(std::string_view Rtf, size_t Start, size_t Count) {
     i += it.Length;
     passed += it.Visible;
   }
-  std::string out;
+  // The slice is whole items in a row: one copy at the end.
+  const size_t from = i;
   size_t copied = 0;
   do {
     if (i >= Rtf.size()) break;
     Item it = ItemAt(Rtf, i);
-    out.append(Rtf.substr(i, it.Length));
     i += it.Length;
     copied += it.Visible;
   } while (copied < Count);
-  return out;
+  return std::string(Rtf.substr(from, i - from));
 }
 
 std::string StripUnderline(std::string_view Rtf) {

@@ -92,6 +92,11 @@ void AppendReference(std::string_view name, Output mode, std::string& out) {
 
 // Decodes the references of `text` onto `out`.
 void DecodeOnto(std::string_view text, Output mode, std::string& out) {
+  // Most stretches between two tags hold no reference: no pass for them.
+  if (text.find('&') == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
   const auto matches = regexcache::Execute(text, "&[^=;]{1,10}[; ]");
   size_t copied = 0;
   for (const auto& m : matches) {

@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "OfflineCategory.h"
+#include "Utf8.h"
 
 const char* const kDictColorTable =
     "{\\colortbl ;\\red0\\green0\\blue0;\\red102\\green102\\blue102;\\red0\\green0\\blue255;}";
@@ -16,24 +17,11 @@ constexpr const char* kReferenceColor = "\\cf3 ";
 // The next code point of UTF-8 text; a byte that starts no valid sequence
 // stands for itself as a Windows-1252 character.
 char32_t NextCodePoint(std::string_view s, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len > 1 && i + len <= s.size()) {
-    char32_t cp = c & (0x7F >> len);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && cp >= kMin[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
-      i += len;
-      return cp;
-    }
-  }
-  ++i;
-  return len == 1 ? c : cp1252::ToUnicode(c);
+  const size_t at = i;
+  char32_t cp = 0;
+  if (utf8::Next(s, i, cp)) return cp;
+  i = at + 1;
+  return cp1252::ToUnicode(static_cast<unsigned char>(s[at]));
 }
 
 void AppendUnicodeEscape(std::string& out, char32_t cp) {

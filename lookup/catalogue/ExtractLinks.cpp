@@ -6,6 +6,7 @@
 
 #include "HttpFunctions.h"
 #include "RegexCache.h"
+#include "Trim.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ std::string ReplaceEachF(std::string_view templ, std::string_view word) {
     }
   }
   return out;
-}
-
-std::string TrimBlanks(std::string_view s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  size_t b = s.find_last_not_of(' ');
-  return std::string(s.substr(a, b - a + 1));
 }
 
 void ExtractOptionList(const std::string& Text, const clsWebPageOptions& Dictionary, LinkList& links) {
@@ -83,7 +77,7 @@ void ExtractAnchors(std::string& Text, const clsWebPageOptions& Dictionary, Link
     DecodeEntities(link.Link);
     std::string word = m.SubMatches[1];
     if (word.size() > 2) DecodeEntities(word);
-    link.Word = TrimBlanks(word);
+    link.Word = std::string(text::Trim(word));
     links.push_back(std::move(link));
   }
   Text = regexcache::Replace(Text, "</a>\r\n", "</a>");

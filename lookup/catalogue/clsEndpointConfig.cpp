@@ -5,6 +5,7 @@
 
 #include "Cp1252.h"
 #include "Trim.h"
+#include "UrlTarget.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ bool clsEndpointConfig::ValidHost(std::string_view host) {
     if (!ok) return false;
   }
   if (colon == std::string_view::npos) return true;
-  std::string_view port = host.substr(colon + 1);
-  if (port.empty() || port.size() > 5) return false;
-  unsigned n = 0;
-  for (char c : port) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-  }
-  return n >= 1 && n <= 65535;
+  return PortNumber(host.substr(colon + 1)) != 0;
 }
 
 bool clsEndpointConfig::ValidDudenToken(std::string_view token) {

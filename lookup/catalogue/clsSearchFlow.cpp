@@ -9,6 +9,7 @@
 #include "Regex.h"
 #include "RegexCache.h"
 #include "RtfFrame.h"
+#include "Trim.h"
 #include "clsDictClient.h"
 #include "clsRtfReader.h"
 #include "clsEndpointConfig.h"
@@ -371,12 +372,7 @@ void clsSearchFlow::SetBusy(bool busy) {
   if (observer_) observer_->PointerChanged();
 }
 
-std::string clsSearchFlow::TrimmedWord() const {
-  size_t b = word_.find_first_not_of(' ');
-  if (b == std::string::npos) return std::string();
-  size_t e = word_.find_last_not_of(' ');
-  return word_.substr(b, e - b + 1);
-}
+std::string clsSearchFlow::TrimmedWord() const { return std::string(text::Trim(word_)); }
 
 std::string clsSearchFlow::WithWord(const std::string& pattern) const {
   size_t at = pattern.find("\\f");

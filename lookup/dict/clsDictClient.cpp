@@ -1,9 +1,9 @@
 #include "clsDictClient.h"
 
-#include <cctype>
-#include <cstdlib>
 
+#include "Cp1252.h"
 #include "DictSyntax.h"
+#include "UrlTarget.h"
 
 namespace {
 
@@ -43,11 +43,7 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     onPrivateServer_ = false;
     return true;
   }
-  if (s.size() >= kScheme.size()) {
-    std::string head(s.substr(0, kScheme.size()));
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == kScheme) s.remove_prefix(kScheme.size());
-  }
+  if (cp1252::ToLower(s.substr(0, kScheme.size())) == kScheme) s.remove_prefix(kScheme.size());
   if (s.find("://") != std::string_view::npos) {
     error = "The dictionary server must be given as dict://HOST:PORT.";
     return false;
@@ -82,13 +78,10 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     error = "The dictionary server's host name is not valid: " + Shown(s);
     return false;
   }
-  int p = kDefaultPort;
-  if (hasPort) {
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
-        (p = std::atoi(std::string(port).c_str())) <= 0 || p > 65535) {
-      error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
-      return false;
-    }
+  int p = hasPort ? PortNumber(port) : kDefaultPort;
+  if (p == 0) {
+    error = "The dictionary server's port is not a number from 1 to 65535: " + Shown(port);
+    return false;
   }
   host_ = std::string(host);
   port_ = p;
@@ -346,32 +339,20 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
 
 void clsDictClient::EndText() {
   inText_ = false;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text_.size()) {
-    size_t end = text_.find('\n', start);
-    lines.push_back(text_.substr(start, end - start));
-    start = end + 1;
+  if (textCode_ == 151) {  // a definition keeps its text whole
+    pending_.Text = std::move(text_);
+    definitions_.push_back(std::move(pending_));
+    pending_ = clsDictDefinition{};
+    text_.clear();
+    return;
   }
-  switch (textCode_) {
-    case 110:
-      for (const std::string& l : lines) {
-        std::vector<std::string> args = dictsyntax::Split(l);
-        if (args.empty()) continue;
-        databases_.push_back({args[0], args.size() > 1 ? args[1] : args[0]});
-      }
-      break;
-    case 151:
-      pending_.Text = std::move(text_);
-      definitions_.push_back(std::move(pending_));
-      pending_ = clsDictDefinition{};
-      break;
-    case 152:
-      for (const std::string& l : lines) {
-        std::vector<std::string> args = dictsyntax::Split(l);
-        if (args.size() >= 2) matches_.push_back({args[0], args[1]});
-      }
-      break;
+  // The database and match lists: one entry a line.
+  for (size_t start = 0; start < text_.size();) {
+    size_t end = text_.find('\n', start);
+    std::vector<std::string> args = dictsyntax::Split(std::string_view(text_).substr(start, end - start));
+    start = end + 1;
+    if (textCode_ == 110 && !args.empty()) databases_.push_back({args[0], args.size() > 1 ? args[1] : args[0]});
+    if (textCode_ == 152 && args.size() >= 2) matches_.push_back({args[0], args[1]});
   }
   text_.clear();
 }

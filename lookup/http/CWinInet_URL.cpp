@@ -1,5 +1,6 @@
 #include "CWinInet_URL.h"
 
+#include "Cp1252.h"
 #include "PercentCoding.h"
 
 #include <optional>
@@ -25,10 +26,7 @@ UriParts Parse(std::string_view s) {
     while (i < s.size() && (IsAlpha(s[i]) || IsDigit(s[i]) || s[i] == '+' || s[i] == '-' || s[i] == '.'))
       ++i;
     if (i < s.size() && s[i] == ':') {
-      std::string scheme(s.substr(0, i));
-      for (char& c : scheme)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      u.scheme = scheme;
+      u.scheme = cp1252::ToLower(s.substr(0, i));
       s.remove_prefix(i + 1);
     }
   }

@@ -1,9 +1,9 @@
 #include "ProxySetting.h"
 
-#include <cctype>
-#include <cstdlib>
 
+#include "Cp1252.h"
 #include "PercentCoding.h"
+#include "UrlTarget.h"
 
 ProxySetting ParseProxySetting(std::string_view s) {
   ProxySetting r;
@@ -12,9 +12,7 @@ ProxySetting ParseProxySetting(std::string_view s) {
     s.remove_suffix(1);
   size_t schemeEnd = s.find("://");
   if (schemeEnd != std::string_view::npos) {
-    std::string scheme(s.substr(0, schemeEnd));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http") return r;  // no TLS or SOCKS here: connect directly
+    if (cp1252::ToLower(s.substr(0, schemeEnd)) != "http") return r;  // no TLS or SOCKS here: connect directly
     s.remove_prefix(schemeEnd + 3);
   }
   s = s.substr(0, s.find('/'));
@@ -48,15 +46,8 @@ ProxySetting ParseProxySetting(std::string_view s) {
   }
   if (host.empty()) return r;
   r.Server = std::string(host);
-  r.Port = 80;
-  if (hasPort) {
-    // A port that is not a number in range leaves 0, which every request reports.
-    r.Port = 0;
-    if (!port.empty() && port.find_first_not_of("0123456789") == std::string_view::npos && port.size() <= 5) {
-      int p = std::atoi(std::string(port).c_str());
-      if (p > 0 && p <= 65535) r.Port = p;
-    }
-  }
+  // A port that is not a number in range leaves 0, which every request reports.
+  r.Port = hasPort ? PortNumber(port) : 80;
   r.UserName = userName;
   r.Password = password;
   r.Use = true;

@@ -1,13 +1,13 @@
 #include "SecureTarget.h"
 
-#include <cctype>
+#include "Cp1252.h"
 
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    if (cp1252::ToLower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
 }
 
@@ -46,14 +46,7 @@ UrlTarget SplitHttpsUrl(std::string_view url) {
   }
   t.RemoteHost = std::string(host);
   t.Port = kHttpsPort;
-  if (hasPort && !port.empty()) {
-    t.Port = 0;
-    if (port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos) {
-      int p = 0;
-      for (char c : port) p = p * 10 + (c - '0');
-      if (p > 0 && p <= 65535) t.Port = p;
-    }
-  }
+  if (hasPort && !port.empty()) t.Port = PortNumber(port);
   return t;
 }
 

@@ -4,6 +4,14 @@ namespace {
 constexpr std::string_view kScheme = "http://";
 }
 
+int PortNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  int port = 0;
+  for (char c : digits) port = port * 10 + (c - '0');
+  return port <= 65535 ? port : 0;
+}
+
 UrlTarget SplitUrl(std::string_view url) {
   if (url.starts_with(kScheme)) url.remove_prefix(kScheme.size());
   UrlTarget t;
@@ -18,12 +26,7 @@ UrlTarget SplitUrl(std::string_view url) {
   std::string_view digits = colon == std::string_view::npos ? std::string_view() : authority.substr(colon + 1);
   if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
     authority = authority.substr(0, colon);
-    t.Port = 0;
-    if (digits.size() <= 5) {
-      int port = 0;
-      for (char c : digits) port = port * 10 + (c - '0');
-      if (port > 0 && port <= 65535) t.Port = port;
-    }
+    t.Port = PortNumber(digits);
   }
   // An IPv6 literal is written in brackets.
   if (authority.size() > 2 && authority.front() == '[' && authority.back() == ']')

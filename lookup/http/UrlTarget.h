@@ -10,6 +10,10 @@ struct UrlTarget {
   std::string RequestPath;
 };
 
+// The port that `digits` write: 1 to 65535, else 0 (empty, not only
+// digits, or out of range), which no connection takes.
+int PortNumber(std::string_view digits);
+
 // Direct mode: a leading "http://" (exact case) is dropped; the host is the
 // text before the first "/", the path the rest ("/" when there is none). A
 // "host:digits" names the port (0, which no connection takes, when it is not

@@ -3,12 +3,11 @@
 #include "PercentCoding.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
-#include "ProxySetting.h"
+#include "Cp1252.h"
 #include "SecureTarget.h"
 #include "UrlTarget.h"
 #include "ValNumber.h"
@@ -34,20 +33,14 @@ bool HasControls(std::string_view text) {
   return false;
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The host part of a URL, "http://" or "https://" optional, in lower case.
-std::string UrlHost(std::string_view url) { return Lower(UrlAuthority(url)); }
+std::string UrlHost(std::string_view url) { return cp1252::ToLower(UrlAuthority(url)); }
 
 // Header names are matched without regard to case: servers and proxies that
 // keep HTTP/2's lower case send "content-length".
 bool HeaderNameIs(std::string_view line, std::string_view lowerName) {
   size_t colon = line.find(':');
-  return colon != std::string_view::npos && Lower(line.substr(0, colon)) == lowerName;
+  return colon != std::string_view::npos && cp1252::ToLower(line.substr(0, colon)) == lowerName;
 }
 
 // "host" or "host:port" for a Host line or a CONNECT target; IPv6 literals
@@ -112,11 +105,10 @@ void clsWinet::ConfigureProxy(std::string_view s) {
 
 void clsWinet::ConfigureHttpsProxy(std::string_view setting) {
   httpsProxyGiven_ = !setting.empty();
-  ProxySetting p = ParseProxySetting(setting);
-  httpsProxy_ = {p.Use, p.Server, p.Port, p.UserName, p.Password};
+  httpsProxy_ = ParseProxySetting(setting);
 }
 
-clsWinet::HttpsProxy clsWinet::HttpsProxyInUse() const {
+ProxySetting clsWinet::HttpsProxyInUse() const {
   if (httpsProxyGiven_) return httpsProxy_;
   return {UseProxy, ProxyServer, ProxyPort, ProxyUserName, ProxyPassword};
 }
@@ -150,7 +142,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     tlsHost_ = t.RemoteHost;
     hostLine_ = Authority(t.RemoteHost, t.Port, kHttpsPort);
     RequestPath = t.RequestPath;
-    HttpsProxy proxy = HttpsProxyInUse();
+    ProxySetting proxy = HttpsProxyInUse();
     if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty()) {
       // Through the proxy by a tunnel: CONNECT, then TLS with the server.
       tunnelTarget_ = Authority(t.RemoteHost, t.Port, 0);
@@ -283,7 +275,7 @@ void clsWinet::SendConnect() {
   std::string r = "CONNECT " + tunnelTarget_ + " HTTP/1.1\r\n";
   r += "Host: " + tunnelTarget_ + "\r\n";
   r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
-  HttpsProxy proxy = HttpsProxyInUse();
+  ProxySetting proxy = HttpsProxyInUse();
   if (!proxy.UserName.empty() && !proxy.Password.empty())
     r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
   r += "\r\n";
@@ -373,7 +365,7 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
     std::string_view line =
         headerText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     size_t blank = line.find(' ');
-    std::string lower = Lower(line);
+    std::string lower = cp1252::ToLower(line);
     if (lower.find("content-length") != std::string::npos) {
       std::string_view number = blank == std::string_view::npos ? line : line.substr(blank + 1);
       // A value that is no 32-bit number leaves the previous one.
@@ -385,7 +377,7 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
       }
     }
     if (HeaderNameIs(line, "transfer-encoding")) {
-      std::string value = Lower(line.substr(line.find(':') + 1));
+      std::string value = cp1252::ToLower(line.substr(line.find(':') + 1));
       while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
       chunked_ = value.ends_with("chunked");
     }
@@ -523,7 +515,7 @@ void clsWinet::AuthenticationReport(const std::string& header) {
   int status = StatusCode(header);
   std::string_view field = status == 401 ? "WWW-Authenticate: " : "Proxy-Authenticate: ";
   std::string scheme;
-  size_t at = Lower(header).find(Lower(field));
+  size_t at = cp1252::ToLower(header).find(cp1252::ToLower(field));
   if (at != std::string::npos) {
     size_t from = at + field.size();
     size_t end = header.find_first_of(" \r", from);
@@ -560,8 +552,8 @@ int clsWinet::StatusCode(std::string_view header) {
 }
 
 std::string clsWinet::HeaderValue(std::string_view header, std::string_view name) {
-  std::string key = "\r\n" + Lower(name) + ": ";
-  size_t at = Lower(header).find(key);
+  std::string key = "\r\n" + cp1252::ToLower(name) + ": ";
+  size_t at = cp1252::ToLower(header).find(key);
   if (at == std::string_view::npos) return {};
   size_t from = at + key.size();
   size_t end = header.find(kCrLf, from);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ProxySetting.h"
 #include "clsIMessageBox.h"
 #include "clsISocket.h"
 #include "clsIWinet.h"
@@ -86,14 +87,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void Fail(int number, const std::string& description);
   void SendConnect();
   void TunnelDataArrival();
-  struct HttpsProxy {
-    bool Use = false;
-    std::string Server;
-    int Port = 0;
-    std::string UserName;
-    std::string Password;
-  };
-  HttpsProxy HttpsProxyInUse() const;
+  ProxySetting HttpsProxyInUse() const;
   void RaiseStatus(const std::string& text);
 
   clsIMessageBox& messageBox_;
@@ -132,7 +126,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string tunnelBuffer_;
   bool connectedSecure_ = false;
   std::string connectedTunnel_;
-  HttpsProxy httpsProxy_;
+  ProxySetting httpsProxy_;
   bool httpsProxyGiven_ = false;
   std::string contentType_;         // of the last document delivered
 };

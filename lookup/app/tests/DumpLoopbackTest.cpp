@@ -5,10 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
@@ -27,23 +24,7 @@ using dumptest::DumpRun;
 // empty) and `endpoints` as the user's endpoint file.
 DumpRun DumpVia(const std::string& proxy, const QStringList& args, int timeoutSeconds = 10,
                 const std::string& endpoints = "") {
-  loopback::App();
-  QTemporaryDir config;  // no user configuration of the machine applies
-  if (!endpoints.empty()) {
-    QDir().mkpath(config.path() + "/Vocablar");
-    QFile file(config.path() + "/Vocablar/vocablar-endpoints.conf");
-    if (file.open(QIODevice::WriteOnly)) file.write(endpoints.data(), static_cast<qint64>(endpoints.size()));
-  }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // Private folders only: never the user's own settings or instance socket.
-  env.insert("XDG_CONFIG_HOME", config.path());
-  env.insert("XDG_STATE_HOME", config.path() + "/state");
-  env.insert("XDG_RUNTIME_DIR", config.path());
-  env.insert("HOME", config.path());
-  env.insert("VOCABLAR_DUMP_TIMEOUT", QString::number(timeoutSeconds));
-  if (!proxy.empty()) env.insert("http_proxy", QString::fromStdString(proxy));
-  else env.remove("http_proxy");
-  return dumptest::Run(env, args);
+  return dumptest::RunPrivately(args, endpoints, proxy, timeoutSeconds);
 }
 
 DumpRun Dump(const loopback::Server* server, const QStringList& args, int timeoutSeconds = 10) {

@@ -25,20 +25,7 @@ using DumpResult = dumptest::DumpRun;
 
 // Runs the program with a user configuration that names the DICT server.
 DumpResult DumpWith(const std::string& dictSetting, const QStringList& args) {
-  QTemporaryDir config, runtime;
-  QDir().mkpath(config.path() + "/Vocablar");
-  QFile file(config.path() + "/Vocablar/vocablar-endpoints.conf");
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromStdString("dict = " + dictSetting + "\n"));
-  file.close();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_CONFIG_HOME", config.path());
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.insert("HOME", config.path());
-  env.insert("VOCABLAR_DUMP_TIMEOUT", "20");
-  env.remove("http_proxy");
-  env.remove("https_proxy");
-  return dumptest::Run(env, args);
+  return dumptest::RunPrivately(args, "dict = " + dictSetting + "\n", "", 20);
 }
 
 // A private dictd for the test, with the installed databases.

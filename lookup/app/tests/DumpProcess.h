@@ -1,9 +1,14 @@
 // Runs "vocablar --dump ..." as a child process and collects what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 
 #include "../../http/qt/tests/LoopbackServer.h"
@@ -32,6 +37,32 @@ inline DumpRun Run(const QProcessEnvironment& env, const QStringList& args) {
   run.Out = process.readAllStandardOutput().toStdString();
   run.Err = process.readAllStandardError().toStdString();
   return run;
+}
+
+// Runs it in private folders only (never the user's own settings, state or
+// instance socket), with `endpoints` as the user's endpoint file when not
+// empty, `proxy` as http_proxy (none when empty, and never an https_proxy)
+// and VOCABLAR_DUMP_TIMEOUT at `timeoutSeconds`.
+inline DumpRun RunPrivately(const QStringList& args, const std::string& endpoints, const std::string& proxy,
+                            int timeoutSeconds) {
+  loopback::App();
+  QTemporaryDir config;
+  if (!endpoints.empty()) {
+    QDir().mkpath(config.path() + "/Vocablar");
+    QFile file(config.path() + "/Vocablar/vocablar-endpoints.conf");
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(endpoints.data(), static_cast<qint64>(endpoints.size()));
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("XDG_STATE_HOME", config.path() + "/state");
+  env.insert("XDG_RUNTIME_DIR", config.path());
+  env.insert("HOME", config.path());
+  env.insert("VOCABLAR_DUMP_TIMEOUT", QString::number(timeoutSeconds));
+  if (!proxy.empty()) env.insert("http_proxy", QString::fromStdString(proxy));
+  else env.remove("http_proxy");
+  env.remove("https_proxy");
+  return Run(env, args);
 }
 
 }  // namespace dumptest

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include "../../dict/qt/tests/DictScriptServer.h"
+#include "../../http/tests/FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "OfflineCategory.h"
 #include "frmMain.h"
@@ -17,11 +18,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 
 namespace {
-
-struct Box : clsIMessageBox {
-  void ShowMessage(const std::string& text, const std::string&, Icon) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
 
 dicttest::Reply Answer(const std::string& command) {
   if (command == "SHOW DB")
@@ -39,7 +35,7 @@ dicttest::Reply Answer(const std::string& command) {
 
 TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   dicttest::ScriptServer server(Answer);
-  Box box;
+  FakeMessageBox box;
   frmMain window(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
   std::string error;
   ASSERT_TRUE(window.SetDictServer("dict://127.0.0.1:" + std::to_string(server.Port()), error));
@@ -51,7 +47,7 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   ASSERT_TRUE(loopback::RunUntil([&] {
     return window.Flow().AtRest() && !window.Flow().Busy() && window.txtAlternatives->toPlainText() != "";
   }));
-  EXPECT_TRUE(box.shown.empty()) << box.shown[0];
+  EXPECT_TRUE(box.shown.empty()) << box.shown[0].Text;
   ASSERT_EQ(window.cboDictionary->count(), 2);
   EXPECT_EQ(window.cboDictionary->itemText(0), "GCIDE   Ctrl+0");
   EXPECT_EQ(window.cboDictionary->currentIndex(), 1);

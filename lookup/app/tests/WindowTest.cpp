@@ -12,6 +12,7 @@
 #include <QTextCursor>
 
 #include "../../http/qt/tests/LoopbackServer.h"
+#include "../../http/tests/FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "clsEndpointConfig.h"
@@ -28,21 +29,9 @@ namespace {
 // The window needs a QApplication before anything creates a QCoreApplication.
 class WidgetsApp : public ::testing::Environment {
  public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  void SetUp() override { kbtest::App<QApplication>(); }
 };
 const auto* const kApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
-
-class RecordingBox : public clsIMessageBox {
- public:
-  void ShowMessage(const std::string& text, const std::string&, Icon) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
 
 std::string Page(const std::string& utf8Html) { return cp1252::FromUtf8(utf8Html); }
 
@@ -108,7 +97,7 @@ class WindowTest : public ::testing::Test {
     return view->cursorRect(c).center() - QPoint(2, 0);
   }
 
-  RecordingBox box;
+  FakeMessageBox box;
   std::unique_ptr<loopback::Server> server;
   std::unique_ptr<frmMain> window;
 };
