@@ -52,9 +52,20 @@ clsINetSocket* clsMsgProcessor::Connection(int position) const {
   return connections_[position - 1].socket;
 }
 
-bool clsMsgProcessor::Receiving(const clsINetSocket& socket) const {
+bool clsMsgProcessor::Introduced(const clsINetSocket& socket) const {
   const int position = PositionOf(socket);
-  return position && connections_[position - 1].splitter.Pending() > 0;
+  return position && connections_[position - 1].introduced;
+}
+
+int clsMsgProcessor::Introduce(int position) {
+  const int next = playerList_ ? playerList_->NumberOfPlayers() : position;
+  if (position > next && next >= 1) {
+    std::swap(connections_[position - 1], connections_[next - 1]);
+    if (swapped_) swapped_(position, next);
+    position = next;
+  }
+  connections_[position - 1].introduced = true;
+  return position;
 }
 
 int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
@@ -71,6 +82,8 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
   // By index: a callback below may add connections, never removes any.
   const std::weak_ptr<int> alive = alive_;
   for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
+    // A newcomer hears what the players say once it is one of them.
+    if (PlayerDest == 0 && !Listed(position + 1)) continue;
     clsINetSocket& socket = *connections_[position - 1].socket;
     if (socket.IsConnected()) {
       socket.SendData(frame);
@@ -93,7 +106,7 @@ void clsMsgProcessor::ReportBroken(int position) {
 void clsMsgProcessor::BroadCastMessage(std::string_view msg, int PlayerNum) {
   const std::weak_ptr<int> alive = alive_;
   for (int i = 2; i <= ConnectionCount() + 1 && !alive.expired(); ++i) {
-    if (i == PlayerNum) continue;
+    if (i == PlayerNum || !Listed(i)) continue;
     sendMessage(msg, i, PlayerNum < i ? PlayerNum + 1 : PlayerNum);
   }
 }
@@ -177,7 +190,11 @@ void clsMsgProcessor::CancelGame() { Send(kCancel, kHostOrigin); }
 void clsMsgProcessor::ResetScore() { BroadCastMessage(kReset, 0); }
 
 void clsMsgProcessor::ConfirmGameRequest(int PlayerNum) {
-  if (PlayerNum >= 2 && PlayerNum <= ConnectionCount() + 1) connections_[PlayerNum - 2].splitter.Reset();
+  if (PlayerNum >= 2 && PlayerNum <= ConnectionCount() + 1) {
+    Link& c = connections_[PlayerNum - 2];
+    c.splitter.Reset();
+    c.introduced = false;
+  }
   sendMessage(kHandshake, PlayerNum, kHostOrigin);
 }
 
@@ -186,7 +203,7 @@ void clsMsgProcessor::SocketConnected(clsINetSocket& socket) {
 }
 
 void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
-  const int position = PositionOf(socket);
+  int position = PositionOf(socket);
   if (!position) return;
   const std::string text = socket.GetData();
   std::vector<clsFrame> frames;
@@ -197,9 +214,15 @@ void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   // window lets pending events run): then the rest is nobody's business.
   const std::weak_ptr<int> alive = alive_;
   for (const clsFrame& f : frames) {
+    // An introduction may move the connection to another position.
+    position = PositionOf(socket);
+    if (!position) return;
+    if (isServer_ && std::string_view(f.Message).substr(0, kCommandWidth) == kPlayer) position = Introduce(position);
     ProcessMessage(f.Message, isServer_ ? position + 1 : f.Origin);
     if (alive.expired()) return;
   }
+  position = PositionOf(socket);
+  if (!position) return;
   if (!sound)
     Drop(position);  // whatever follows a malformed header cannot be framed
   else if (connections_[position - 1].splitter.Pending() > 0)
@@ -222,11 +245,15 @@ bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
 void clsMsgProcessor::WatchForStall(int position) {
   if (!scheduler_) return;
   const uint64_t mark = connections_[position - 1].received;
+  // By socket: an introduction may have moved it by then.
+  const clsINetSocket* socket = connections_[position - 1].socket;
   std::weak_ptr<int> alive = alive_;
-  scheduler_(stallLimitMs_, [this, alive, position, mark] {
+  scheduler_(stallLimitMs_, [this, alive, socket, mark] {
     if (alive.expired()) return;
-    const Link& c = connections_[position - 1];
-    if (c.received == mark && c.splitter.Pending() > 0 && c.socket->IsConnected()) Drop(position);
+    const int at = PositionOf(*socket);
+    if (!at) return;
+    const Link& c = connections_[at - 1];
+    if (c.received == mark && c.splitter.Pending() > 0 && c.socket->IsConnected()) Drop(at);
   });
 }
 

@@ -49,6 +49,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   static constexpr int kHostGoneEarly = 10054;
   // Runs a task once after some milliseconds, on the same thread.
   using Scheduler = std::function<void(int ms, std::function<void()> task)>;
+  // Host: the connections at two positions changed places.
+  using Swapped = std::function<void(int position, int otherPosition)>;
 
   clsMsgProcessor() = default;
   // Lets go of the connections' events (the sockets stay open).
@@ -67,6 +69,9 @@ class clsMsgProcessor : public clsINetSocketEvents {
     scheduler_ = std::move(scheduler);
     stallLimitMs_ = limitMs;
   }
+  // Newcomers are numbered in the order their names arrive: the one that
+  // speaks first moves to the first free position.
+  void OnSwap(Swapped swapped) { swapped_ = std::move(swapped); }
   void ChangeStatus(int32_t NewStatus) { status_ = NewStatus; }
   int32_t GetStatus() const { return status_; }
   const std::string& NickName() const { return nickName_; }
@@ -82,8 +87,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   int ConnectionCount() const { return static_cast<int>(connections_.size()); }
   // Connection at position 1..ConnectionCount(); nullptr outside.
   clsINetSocket* Connection(int position) const;
-  // Part of a frame from this connection is held back, waiting for the rest.
-  bool Receiving(const clsINetSocket& socket) const;
+  // Host: the peer on this connection has said who it is since it was greeted.
+  bool Introduced(const clsINetSocket& socket) const;
 
   void ProcessMessage(const std::string& msg, int PlayerNum);
   // PlayerDest 0: every connection in order; else player PlayerDest's. False
@@ -117,10 +122,17 @@ class clsMsgProcessor : public clsINetSocketEvents {
     clsINetSocket* socket;
     clsFrameSplitter splitter;
     uint64_t received = 0;  // bytes so far, to tell a stalled frame
+    bool introduced = false;
   };
 
   // 1-based position of a socket among the connections; 0 when foreign.
   int PositionOf(const clsINetSocket& socket) const;
+  // Host: a player that is in the list (the others are newcomers that have
+  // not said who they are yet).
+  bool Listed(int PlayerNum) const { return !isServer_ || !playerList_ || PlayerNum <= playerList_->NumberOfPlayers(); }
+  // Host: the name of the newcomer at `position` has arrived; returns the
+  // position it plays at from now on.
+  int Introduce(int position);
   void Send(std::string_view msg, int PlayerOrigin) { sendMessage(msg, 0, PlayerOrigin); }
   // The player of connection `position` is gone: tell the other guests
   // (on the host) and the game.
@@ -142,6 +154,7 @@ class clsMsgProcessor : public clsINetSocketEvents {
   int32_t status_ = kConnected;
   bool isServer_ = false;
   Scheduler scheduler_;
+  Swapped swapped_;
   int stallLimitMs_ = kStallLimitMs;
   // Tasks scheduled by a processor that has gone do nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -33,6 +33,7 @@ void clsNetworkLink::SetNetworkStatus(int32_t status) {
     processor_->PlayerList(&players_);
     processor_->ConnectionObserver(this);
     processor_->StallScheduler(scheduler_, stallLimitMs_);
+    processor_->OnSwap([this](int position, int otherPosition) { Swap(position, otherPosition); });
     processor_->AddConnection(EnsureSocket(isServer_ ? 1 : 0));
   }
   processor_->ChangeStatus(status);
@@ -75,11 +76,12 @@ int clsNetworkLink::SocketForRequest(const std::string& remoteAddress) {
     returning = j;
   }
   if (found == 1) return returning;
-  // Room for four players; and one newcomer at a time, whose number is
-  // only settled once its name has arrived.
-  if (n < 1 || n >= kMaxPlayers) return -1;
-  if (n < SocketCount() && sockets_[n]->IsConnected()) return -1;
-  return n;
+  // Room for four players. Newcomers still on their handshake hold the
+  // places above the players; the next one takes the first that is free.
+  if (n < 1) return -1;
+  for (int index = n; index < kMaxPlayers; ++index)
+    if (index >= SocketCount() || !sockets_[index]->IsConnected()) return index;
+  return -1;
 }
 
 void clsNetworkLink::ConnectionRequest(int requestId, const std::string& remoteAddress) {
@@ -88,29 +90,31 @@ void clsNetworkLink::ConnectionRequest(int requestId, const std::string& remoteA
     listener_.Refuse(requestId);
     return;
   }
-  clsINetSocket& socket = EnsureSocket(index);
+  // The processor's positions are the socket indexes.
+  for (int k = 1; k <= index; ++k) processor_->AddConnection(EnsureSocket(k));
+  clsINetSocket& socket = *sockets_[index];
   socket.Close();
-  processor_->AddConnection(socket);
   if (!socket.Accept(listener_, requestId)) return;
   processor_->ConfirmGameRequest(index + 1);
-  WatchHandshake(index);
+  WatchHandshake(socket);
 }
 
-void clsNetworkLink::WatchHandshake(int index) {
+void clsNetworkLink::WatchHandshake(clsINetSocket& socket) {
   if (!scheduler_) return;
-  if (SocketCount() > static_cast<int>(handshakes_.size())) handshakes_.resize(SocketCount());
-  const unsigned handshake = ++handshakes_[index];
+  const unsigned handshake = ++handshakes_[&socket];
   std::weak_ptr<int> alive = alive_;
-  scheduler_(stallLimitMs_, [this, alive, index, handshake] {
-    if (alive.expired() || handshakes_[index] != handshake) return;
-    clsINetSocket& socket = *sockets_[index];
-    if (!socket.IsConnected() || players_.NumberOfPlayers() > index) return;
-    // A frame on its way is left to the processor's own stall limit.
-    if (processor_ && processor_->Receiving(socket))
-      WatchHandshake(index);
-    else
-      socket.Close();
+  clsINetSocket* watched = &socket;
+  scheduler_(handshakeLimitMs_, [this, alive, watched, handshake] {
+    if (alive.expired() || handshakes_[watched] != handshake) return;
+    if (!watched->IsConnected() || (processor_ && processor_->Introduced(*watched))) return;
+    // However slowly its name is on the way: the place is free for others.
+    watched->Close();
   });
+}
+
+void clsNetworkLink::Swap(int index, int otherIndex) {
+  if (index < 1 || otherIndex < 1 || index >= SocketCount() || otherIndex >= SocketCount()) return;
+  std::swap(sockets_[index], sockets_[otherIndex]);
 }
 
 void clsNetworkLink::SocketConnected(clsINetSocket&) {

@@ -3,10 +3,13 @@
 // and the socket array (on the host socket k serves player k + 1; a guest
 // uses socket 0 for the host), the message processor while a network game
 // is set up, and the host's handling of connection requests: a returning
-// player gets its old socket (and number) back, a newcomer the next one,
-// and a fifth player is refused.
+// player gets its old socket (and number) back, newcomers take the free
+// places (numbered in the order their names arrive), and a fifth player is
+// refused. A newcomer that has not said who it is within a few seconds is
+// closed, so that it holds its place no longer.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ class clsIJoinEvents {
 class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents {
  public:
   static constexpr int kMaxPlayers = 4;
+  // How long an accepted newcomer has to send its name.
+  static constexpr int kHandshakeLimitMs = 5000;
   using SocketFactory = std::function<std::unique_ptr<clsINetSocket>()>;
 
   clsNetworkLink(clsINetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
@@ -40,10 +45,13 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   // Creates the processor when there is none (its first connection is
   // socket 1 on the host, socket 0 on a guest), then sets its status.
   void SetNetworkStatus(int32_t status);
-  // Given to every processor, to drop peers whose frame stalls.
-  void SetScheduler(clsMsgProcessor::Scheduler scheduler, int limitMs = clsMsgProcessor::kStallLimitMs) {
+  // Given to every processor, to drop peers whose frame stalls; also times
+  // the newcomers' handshakes.
+  void SetScheduler(clsMsgProcessor::Scheduler scheduler, int limitMs = clsMsgProcessor::kStallLimitMs,
+                    int handshakeLimitMs = kHandshakeLimitMs) {
     scheduler_ = std::move(scheduler);
     stallLimitMs_ = limitMs;
+    handshakeLimitMs_ = handshakeLimitMs;
   }
   clsMsgProcessor* Processor() const { return processor_.get(); }
   void DropProcessor();
@@ -76,9 +84,11 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   // The socket for a request from remoteAddress: a returning player's old
   // one, or the next free one; -1 when the request is to be refused.
   int SocketForRequest(const std::string& remoteAddress);
-  // A newcomer on socket `index` that has not said who it is within the
-  // time limit is closed, so that it holds the next place no longer.
-  void WatchHandshake(int index);
+  // A peer accepted on `socket` that has not said who it is within the
+  // handshake limit is closed.
+  void WatchHandshake(clsINetSocket& socket);
+  // Host: the processor moved a newcomer to another position.
+  void Swap(int index, int otherIndex);
 
   clsINetListener& listener_;
   SocketFactory newSocket_;
@@ -90,9 +100,10 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   bool isServer_ = false;
   clsMsgProcessor::Scheduler scheduler_;
   int stallLimitMs_ = clsMsgProcessor::kStallLimitMs;
+  int handshakeLimitMs_ = kHandshakeLimitMs;
   // Bumped at every accepted request, per socket: a check for an earlier
   // connection on the same socket does nothing.
-  std::vector<unsigned> handshakes_;
+  std::map<const clsINetSocket*, unsigned> handshakes_;
   // Checks scheduled by a link that has gone do nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

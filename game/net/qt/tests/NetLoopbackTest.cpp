@@ -182,6 +182,73 @@ TEST(NetLoopback, ANewcomerThatNeverSaysWhoItIsMakesRoomForTheNext) {
   EXPECT_EQ(next.Names(), (std::vector<std::string>{"Next", "Host", "G2"}));
 }
 
+TEST(NetLoopback, GuestsJoiningAtTheSameMomentAreBothLetIn) {
+  Game game(0);
+  Node a("A"), b("B");
+  a.Join(game.port);
+  b.Join(game.port);
+  ASSERT_TRUE(RunUntil([&] {
+    return game[0].NumberOfPlayers() == 3 && a.NumberOfPlayers() == 3 && b.NumberOfPlayers() == 3;
+  }));
+  EXPECT_FALSE(a.joinFailed || b.joinFailed);
+  // Each guest counts the host as 2 and the other guest as 3.
+  EXPECT_EQ(a.Names(), (std::vector<std::string>{"A", "Host", "B"}));
+  EXPECT_EQ(b.Names(), (std::vector<std::string>{"B", "Host", "A"}));
+}
+
+TEST(NetLoopback, NewcomersAreNumberedInTheOrderTheirNamesArrive) {
+  Game game(1);
+  RawPeer first(game.port);
+  ASSERT_TRUE(first.WaitFor("KUBRO"));
+  RawPeer second(game.port);
+  ASSERT_TRUE(second.WaitFor("KUBRO"));
+  // The later connection speaks first: it is player 3.
+  second.Send(clsFrameSplitter::BuildFrame("PLAYER  Second", 0));
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("NewPlayer Second 3") && game[1].Has("NewPlayer Second 3"); }));
+  first.Send(clsFrameSplitter::BuildFrame("PLAYER  First", 0));
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("NewPlayer First 4") && game[1].Has("NewPlayer First 4"); }));
+  EXPECT_TRUE(second.WaitFor(clsFrameSplitter::BuildFrame("PLAYER  First", 4)));
+  // The first one learns every player once, by the numbers the relay uses.
+  EXPECT_TRUE(first.WaitFor(clsFrameSplitter::BuildFrame("PLAYER  Second", 4)));
+  EXPECT_EQ(first.received,
+            clsFrameSplitter::BuildFrame("KUBRO", 2) + clsFrameSplitter::BuildFrame("PLAYER  Host", 2) +
+                clsFrameSplitter::BuildFrame("PLAYER  G2", 3) + clsFrameSplitter::BuildFrame("PLAYER  Second", 4));
+  first.Send(clsFrameSplitter::BuildFrame("NEWWORD ONE", 0));
+  second.Send(clsFrameSplitter::BuildFrame("NEWWORD TWO", 0));
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("Word ONE 4") && game[0].Has("Word TWO 3"); }));
+  EXPECT_TRUE(RunUntil([&] { return game[1].Has("Word ONE 4") && game[1].Has("Word TWO 3"); }));
+  EXPECT_TRUE(second.WaitFor(clsFrameSplitter::BuildFrame("NEWWORD ONE", 4)));
+  EXPECT_TRUE(first.WaitFor(clsFrameSplitter::BuildFrame("NEWWORD TWO", 4)));
+}
+
+TEST(NetLoopback, ASilentNewcomerHoldsOnlyItsOwnPlaceAndOnlyForAWhile) {
+  Game game(1);
+  RawPeer silent(game.port);
+  ASSERT_TRUE(silent.WaitFor("KUBRO"));
+  Node next("Next");
+  next.Join(game.port);
+  ASSERT_TRUE(RunUntil([&] { return next.joinFailed || game[0].NumberOfPlayers() == 3; }));
+  EXPECT_FALSE(next.joinFailed);
+  EXPECT_TRUE(RunUntil([&] { return next.NumberOfPlayers() == 3 && game[1].NumberOfPlayers() == 3; }));
+  EXPECT_TRUE(RunUntil([&] { return silent.socket.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_EQ(game[0].NumberOfPlayers(), 3);
+}
+
+TEST(NetLoopback, ANameTricklingInSlowerThanTheHandshakeLimitIsCutOff) {
+  Game game(1);
+  RawPeer slow(game.port);
+  ASSERT_TRUE(slow.WaitFor("KUBRO"));
+  // One byte at a time, each well within the stall limit, the whole much
+  // slower than the handshake limit: cut off before the name is complete.
+  const std::string frame = clsFrameSplitter::BuildFrame("PLAYER  " + std::string(60, 'S'), 0);
+  for (size_t i = 0; i < frame.size() && slow.socket.state() == QAbstractSocket::ConnectedState; ++i) {
+    slow.Send(frame.substr(i, 1));
+    nettest::Settle(Node::kStallLimitMs / 5);
+  }
+  EXPECT_EQ(slow.socket.state(), QAbstractSocket::UnconnectedState);
+  EXPECT_EQ(game[0].NumberOfPlayers(), 2);
+}
+
 TEST(NetLoopback, ANewcomerSpeaksOnlyOnceItHasSaidWhoItIs) {
   Game game(1);
   RawPeer raw(game.port);

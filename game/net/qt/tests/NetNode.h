@@ -29,9 +29,10 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
         link_(listener_, [] { return std::make_unique<clsQtNetSocket>(); }, *this, *this, *this) {
     App();
     link_.SetScheduler([](int ms, std::function<void()> task) { QTimer::singleShot(ms, std::move(task)); },
-                       kStallLimitMs);
+                       kStallLimitMs, kHandshakeLimitMs);
   }
   static constexpr int kStallLimitMs = 1000;
+  static constexpr int kHandshakeLimitMs = 600;
 
   // Hosting on a free port (or `port`); returns the port, 0 on failure.
   int Host(int port = 0) {
