@@ -19,4 +19,7 @@ class clsICallBackForm {
   virtual void CommunicationError(int PlayerNum) = 0;
   virtual void ChatReceived(const std::string& msg, int PlayerNum) = 0;
   virtual void ResetScore() = 0;
+  // Asked before a word is relayed or handled: false drops it here, so a
+  // word the receiver cannot accept reaches nobody through it.
+  virtual bool WordAcceptable(const std::string& /*Word*/, int /*PlayerNum*/) { return true; }
 };

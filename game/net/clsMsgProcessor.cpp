@@ -121,6 +121,7 @@ void clsMsgProcessor::ProcessMessage(const std::string& msg, int PlayerNum) {
     return;
   // A newcomer speaks for its player once it has said who it is.
   if (isServer_ && command != kPlayer && playerList_ && PlayerNum > playerList_->NumberOfPlayers()) return;
+  if (command == kNewWord && callBack_ && !callBack_->WordAcceptable(rest, PlayerNum)) return;
   const std::weak_ptr<int> alive = alive_;
   if (command != kHandshake && ConnectionCount() > 1) BroadCastMessage(msg, PlayerNum);
   if (alive.expired()) return;

@@ -2,7 +2,9 @@
 
 #include "StringTable.h"
 #include "Trim.h"
+#include "WordOnBoard.h"
 #include "clsDealer.h"
+#include "clsWordSubmitter.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
                                clsINetListener& listener, clsNetworkLink::SocketFactory newSocket)
@@ -284,10 +286,16 @@ void clsNetworkGame::NewGame(const std::string& strBoard, bool MaskedWords, bool
   session_.DoNewGame();
 }
 
+bool clsNetworkGame::WordAcceptable(const std::string& Word, int PlayerNum) {
+  if (!Remote(PlayerNum)) return false;
+  const clsWordlist* list = session_.Wordlist(PlayerNum - 1);
+  return list && Word.size() >= size_t(clsWordSubmitter::kMinWordLength) && list->NotInList(Word) &&
+         CanTraceOnBoard(session_.Board(), Word);
+}
+
 void clsNetworkGame::WordReceived(const std::string& Word, int PlayerNum) {
-  if (!Remote(PlayerNum)) return;
+  if (!WordAcceptable(Word, PlayerNum)) return;
   clsWordlist* list = session_.Wordlist(PlayerNum - 1);
-  if (!list) return;
   const clsGameOptions& o = session_.Options();
   list->AddWord(Word, false, o);
   if (o.MaskedWords()) {
@@ -296,22 +304,37 @@ void clsNetworkGame::WordReceived(const std::string& Word, int PlayerNum) {
   }
 }
 
-void clsNetworkGame::NewPlayer(const std::string& PlayerName, int PlayerNum) {
+std::string clsNetworkGame::RemoteName(const std::string& name) {
+  std::string line;
+  for (char c : name) {
+    if (line.size() >= clsGameOptions::kNickNameLength) break;
+    if (static_cast<unsigned char>(c) >= 0x20 && c != '\x7f') line += c;
+  }
+  return line;
+}
+
+void clsNetworkGame::NewPlayer(const std::string& received, int PlayerNum) {
   const int n = players_.NumberOfPlayers();
   if (PlayerNum < 2 || n < 1) return;
+  const std::string PlayerName = RemoteName(received);
   Sound(enmGameSound::NewPlayer);
   if (PlayerNum > n) {
     if (n >= clsGameSession::kMaxPlayers) return;
     session_.AddPlayerSlot(n, view_.WordListView(n));
-    if (players_.PlayerReady(1))
-      if (clsMsgProcessor* mp = Processor()) mp->SendReadyMessage();
     players_.AddPlayer(PlayerName);
     view_.ShowPlayerName(n, PlayerName);
+    // Once in the list: the host tells its players only.
+    if (players_.PlayerReady(1))
+      if (clsMsgProcessor* mp = Processor()) mp->SendReadyMessage();
     if (players_.NumberOfPlayers() == 3) view_.ArrangeScreen();
     return;
   }
+  // A returning player starts unready and learns, as a new one does, who is.
   players_.ReconnectPlayer(PlayerNum);
-  if (players_.GetPlayer(PlayerNum) != PlayerName) PlayerNameChanged(PlayerName, PlayerNum);
+  view_.SetPlayerNameReady(PlayerNum - 1, false);
+  if (players_.GetPlayer(PlayerNum) != PlayerName) ShowRemoteName(PlayerNum, PlayerName);
+  if (players_.PlayerReady(1))
+    if (clsMsgProcessor* mp = Processor()) mp->SendReadyMessage();
   if (Guest()) view_.ArrangeScreen();
 }
 
@@ -338,12 +361,13 @@ void clsNetworkGame::ShowRemoteName(int PlayerNum, const std::string& name) {
 }
 
 void clsNetworkGame::PlayerNameChanged(const std::string& newName, int PlayerNum) {
-  if (Remote(PlayerNum)) ShowRemoteName(PlayerNum, newName);
+  if (Remote(PlayerNum)) ShowRemoteName(PlayerNum, RemoteName(newName));
 }
 
 void clsNetworkGame::CommunicationError(int PlayerNum) {
   if (!Remote(PlayerNum) || players_.IsPlayerDisconnected(PlayerNum)) return;
   players_.DisconnectPlayer(PlayerNum);
+  view_.SetPlayerNameReady(PlayerNum - 1, false);
   if (view_.ChatVisible())
     view_.ChatAddText(9, LoadText(kTextDisconnected, {{"|1", players_.GetPlayer(PlayerNum)}}));
   // A game waiting for this player's end waits no longer.

@@ -65,6 +65,14 @@ class clsNetworkGame : public clsICallBackForm, private clsIJoinEvents {
   void CommunicationError(int PlayerNum) override;
   void ChatReceived(const std::string& msg, int PlayerNum) override;
   void ResetScore() override;
+  // A word of another player counts when it can be traced on this game's
+  // board, is long enough and is not in that player's list yet (the
+  // lexicon is not asked: players may use different ones).
+  bool WordAcceptable(const std::string& Word, int PlayerNum) override;
+
+  // A name from another machine as it is shown: one line, at most as long
+  // as a nickname may be.
+  static std::string RemoteName(const std::string& name);
 
  private:
   // clsIJoinEvents

@@ -203,6 +203,8 @@ std::vector<std::string> clsPlayerList::GetTopPlayer() const {
 void clsPlayerList::DisconnectPlayer(int PlayerNum) {
   if (!Valid(PlayerNum)) return;
   disconnected_[PlayerNum - 1] = true;
+  // A player who comes back presses Ready again.
+  players_[PlayerNum - 1].GameAccepted = false;
   for (int cell = 0; cell < clsIPlayerTable::kCells; ++cell) view_.SetCellColor(Key(PlayerNum), cell, kRed);
 }
 

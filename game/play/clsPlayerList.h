@@ -56,6 +56,7 @@ class clsPlayerList : public clsINetPlayerList {
   int32_t GetTotalScore(int PlayerNum) const;
   int32_t GetTopScore() const;
   std::vector<std::string> GetTopPlayer() const;
+  // Also takes back the ready mark: a returning player presses Ready again.
   void DisconnectPlayer(int PlayerNum) override;
   void ReconnectPlayer(int PlayerNum);
   bool IsPlayerDisconnected(int PlayerNum) const override;

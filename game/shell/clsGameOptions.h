@@ -31,6 +31,8 @@ class clsGameOptions {
 
   int32_t ServerPort() const { return serverPort_; }
   void SetServerPort(int32_t v) { serverPort_ = v; }
+  // The longest nickname the Options dialog takes.
+  static constexpr size_t kNickNameLength = 10;
   const std::string& NickName() const { return nickName_; }
   void SetNickName(const std::string& v) { nickName_ = v; }
   // 1 selects the doubling score table, anything else the standard one.

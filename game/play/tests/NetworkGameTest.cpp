@@ -3,13 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "Language.h"
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include "NetGameFakes.h"
+#include "RawPeer.h"
 #include "StringTable.h"
+#include "clsFrameSplitter.h"
+#include "clsNewGameSetup.h"
 
 namespace {
 
 using netgame::Machine;
 using netgame::RunUntil;
+using nettest::RawPeer;
+
+std::string Frame(const std::string& msg, int origin) { return clsFrameSplitter::BuildFrame(msg, origin); }
+
+// Words a hostile peer claims, none of which may count: not on the board,
+// too short, a lone Q, lower case, a 17-letter string, letters that do not
+// touch, a tile used twice (the tests add words sent twice).
+const char* const kHostileWords[] = {"ZYZZYVAS", "A", "RAI", "QID", "card", "RRRRRRRRRRRRRRRRR", "KUBM", "ACAR"};
+
+// What a list holds, in order.
+std::vector<std::string> Words(const clsWordlist* list) { return list ? list->Words() : std::vector<std::string>{}; }
 
 // CARD, KUBRINO, QUID and RAID can be traced on it.
 const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
@@ -279,6 +296,123 @@ TEST_F(NetworkGameTest, APlayerTurnedAwayByAFullGameGoesBackOffline) {
   EXPECT_FALSE(fifth.view.menus.Disconnect);
   EXPECT_FALSE(fifth.session->Status().InternetGame);
   EXPECT_EQ(m[0]->net->PlayerList().NumberOfPlayers(), 4);
+}
+
+TEST_F(NetworkGameTest, AReturningGuestPressesReadyAgainAndLearnsWhoIsReady) {
+  Start(2);
+  m[1]->net->ReadyPressed();
+  m[2]->net->ReadyPressed();
+  ASSERT_TRUE(RunUntil([&] {
+    return m[0]->net->PlayerList().PlayerReady(2) && m[0]->net->PlayerList().PlayerReady(3) &&
+           m[2]->net->PlayerList().PlayerReady(3);
+  }));
+  m[1].reset();  // Gus leaves
+  ASSERT_TRUE(RunUntil([&] {
+    return m[0]->net->PlayerList().IsPlayerDisconnected(2) && m[2]->net->PlayerList().IsPlayerDisconnected(3);
+  }));
+  EXPECT_FALSE(m[0]->net->PlayerList().PlayerReady(2));
+  EXPECT_FALSE(m[0]->view.green[1]);
+  EXPECT_FALSE(m[2]->net->PlayerList().PlayerReady(3));
+  EXPECT_FALSE(m[2]->view.green[2]);
+
+  m[1] = std::make_unique<Machine>("Gus", m[0]->Port());
+  ASSERT_TRUE(m[1]->net->Join("127.0.0.1"));
+  // Gia (3 for Gus too) tells the returning Gus that she is ready.
+  ASSERT_TRUE(RunUntil([&] {
+    return !m[0]->net->PlayerList().IsPlayerDisconnected(2) && m[1]->net->PlayerList().PlayerReady(3);
+  }));
+  EXPECT_TRUE(m[1]->view.green[2]);
+  EXPECT_FALSE(m[1]->net->PlayerList().PlayerReady(2));
+  EXPECT_FALSE(m[0]->net->PlayerList().PlayerReady(2));
+  EXPECT_FALSE(m[0]->view.green[1]);
+  // The host's Ready deals nothing while Gus has not pressed his.
+  m[0]->net->ReadyPressed();
+  netgame::RunUntil([] { return false; }, 200);
+  EXPECT_FALSE(m[0]->session->Status().gameinprogress);
+  m[1]->net->ReadyPressed();
+  EXPECT_TRUE(RunUntil([&] {
+    for (auto& x : m)
+      if (!x->session->Status().gameinprogress) return false;
+    return true;
+  }));
+}
+
+TEST_F(NetworkGameTest, AHostileGuestsWordsCountOnlyWhenTheyCanBeTracedAndReachNobodyElse) {
+  Start(1);
+  SetOptions(false, false);
+  RawPeer evil(m[0]->Port());
+  ASSERT_TRUE(evil.WaitFor("KUBRO"));
+  evil.Send(Frame("PLAYER  Evil", 0));
+  ASSERT_TRUE(RunUntil([&] {
+    return m[0]->net->PlayerList().NumberOfPlayers() == 3 && m[1]->net->PlayerList().NumberOfPlayers() == 3;
+  }));
+  evil.Send(Frame("READY   ", 0));
+  AllReady();
+  std::string words = Frame("NEWWORD CARD", 0);
+  for (const char* w : kHostileWords) words += Frame(std::string("NEWWORD ") + w, 0);
+  evil.Send(words + Frame("NEWWORD CARD", 0) + Frame("NEWWORD QUID", 0) + Frame("ENDGAME 50000", 0));
+  ASSERT_TRUE(RunUntil([&] { return m[1]->session->Wordlist(2)->GetWordCount() == 2; }));
+  const std::vector<std::string> counted{"CARD", "QUID"};
+  EXPECT_EQ(Words(m[0]->session->Wordlist(2)), counted);
+  EXPECT_EQ(Words(m[1]->session->Wordlist(2)), counted);
+  AllTimeUp();
+  ASSERT_TRUE(ResultsEverywhere());
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(m[i]->net->PlayerList().GetTotalScore(3), 2) << i;
+}
+
+// A host speaking raw bytes to one guest machine.
+struct RawHost : netgame::WithApp {
+  QTcpServer server;
+  QTcpSocket* guest = nullptr;
+  std::string received;
+  RawHost() {
+    server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      guest = server.nextPendingConnection();
+      QObject::connect(guest, &QTcpSocket::readyRead, [this] { received += guest->readAll().toStdString(); });
+    });
+  }
+  void Send(const std::string& bytes) {
+    guest->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    guest->flush();
+  }
+};
+
+TEST_F(NetworkGameTest, AHostileHostCannotScoreForPlayersOrSendMultiLineNames) {
+  RawHost host;
+  Machine gus("Gus", host.server.serverPort());
+  gus.session->Options().SetScoreMode(1);  // the doubling table: long strings would be worth the most
+  ASSERT_TRUE(gus.net->Join("127.0.0.1"));
+  ASSERT_TRUE(RunUntil([&] { return host.guest != nullptr; }));
+  host.Send(Frame("KUBRO", 2));
+  ASSERT_TRUE(RunUntil([&] { return host.received.find("PLAYER  Gus") != std::string::npos; }));
+  host.Send(Frame("PLAYER  Evil\r\nHost With A Long Name", 2) + Frame("PLAYER  Mal", 3));
+  ASSERT_TRUE(RunUntil([&] { return gus.net->PlayerList().NumberOfPlayers() == 3; }));
+  EXPECT_EQ(gus.net->PlayerList().GetPlayer(2), "EvilHost W");
+  EXPECT_EQ(gus.view.names[1], "EvilHost W");
+  host.Send(Frame("CHANNAME\nM\ra\x01l" + std::string(40, 'x'), 3));
+  ASSERT_TRUE(RunUntil([&] { return gus.view.names[2] != "Mal"; }));
+  EXPECT_EQ(gus.view.names[2], "Malxxxxxxx");
+  EXPECT_EQ(gus.net->PlayerList().GetPlayer(3), "Malxxxxxxx");
+
+  const clsNewGameSetup setup{false, false, 2, false, 0, kBoard};
+  host.Send(Frame(setup.ToMessage(), 2));
+  ASSERT_TRUE(RunUntil([&] { return gus.session->Status().gameinprogress; }));
+  std::string words;
+  for (int origin : {2, 3}) {
+    words += Frame("NEWWORD RAID", origin);
+    for (const char* w : kHostileWords) words += Frame(std::string("NEWWORD ") + w, origin);
+    for (int i = 0; i < 100; ++i) words += Frame("NEWWORD RAID", origin);
+    words += Frame("ENDGAME 50000", origin);
+  }
+  host.Send(words);
+  gus.TimeUp();
+  ASSERT_TRUE(RunUntil([&] { return gus.session->Menus().Solver; }));
+  const int32_t raid = gus.session->Options().getScore("RAID");
+  for (int p : {2, 3}) {
+    EXPECT_EQ(Words(gus.session->Wordlist(p - 1)), (std::vector<std::string>{"RAID"})) << p;
+    EXPECT_EQ(gus.net->PlayerList().GetTotalScore(p), raid) << p;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include "NetNode.h"
+#include "RawPeer.h"
 #include "clsFrameSplitter.h"
 
 namespace {
@@ -38,22 +38,7 @@ struct Game {
   }
 };
 
-// A peer speaking raw bytes.
-struct RawPeer {
-  QTcpSocket socket;
-  std::string received;
-  explicit RawPeer(int port) {
-    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll().toStdString(); });
-    socket.connectToHost("127.0.0.1", static_cast<quint16>(port));
-  }
-  void Send(const std::string& bytes) {
-    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    socket.flush();
-  }
-  bool WaitFor(const std::string& text) {
-    return RunUntil([&] { return received.find(text) != std::string::npos; });
-  }
-};
+using nettest::RawPeer;
 
 TEST(NetLoopback, HandshakeOfAThirdPlayerMessageByMessage) {
   Game game(1);
@@ -106,6 +91,19 @@ TEST(NetLoopback, RelayRenumbersEachGuestsWordsForEveryReceiver) {
            game[2].Has("Chat hi all 4") && game[0].Has("Ready 3") && game[3].Has("Ready 4") && game[1].Has("Ready 3");
   }));
   EXPECT_FALSE(game[0].Has("Reset"));
+}
+
+TEST(NetLoopback, AWordTheHostRefusesIsNeitherHandledNorRelayed) {
+  Game game(2);
+  game[0].acceptWord = [](const std::string& word, int player) { return word != "BAD" && player == 2; };
+  game[1].MP().SendWord("BAD");
+  game[2].MP().SendWord("GOOD");  // from player 3: refused as well
+  game[1].MP().SendWord("FINE");
+  ASSERT_TRUE(RunUntil([&] { return game[0].Has("Word FINE 2") && game[2].Has("Word FINE 3"); }));
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_FALSE(game[n].Has("Word BAD 2") || game[n].Has("Word BAD 3")) << n;
+    EXPECT_FALSE(game[n].Has("Word GOOD 3")) << n;
+  }
 }
 
 TEST(NetLoopback, HostsDealAndEndOfGameReachEveryGuest) {

@@ -94,6 +94,11 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
     log.push_back("Chat " + msg + " " + std::to_string(player));
   }
   void ResetScore() override { log.push_back("Reset"); }
+  bool WordAcceptable(const std::string& word, int player) override {
+    return !acceptWord || acceptWord(word, player);
+  }
+  // Which words this machine takes; every word when not set.
+  std::function<bool(const std::string& word, int player)> acceptWord;
 
   // clsINetPlayerList
   int NumberOfPlayers() const override { return static_cast<int>(names_.size()); }
