@@ -3,14 +3,51 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 
 #include "QtText.h"
 #include "StringTable.h"
 
 namespace {
+
+// Where a run of characters without a blank may break, as the history shows
+// it: text layout looks for a word boundary from the start of a run, which
+// on a long run (a peer's line of letters only) costs seconds.
+const QChar kBreak(0x200B);  // zero-width space
+constexpr int kLongestRun = 40;
+
+QString WithBreaks(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / kLongestRun);
+  int run = 0;
+  for (QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > kLongestRun) {
+      out += kBreak;
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The history box: what is copied from it has no added breaks.
+class HistoryBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText().remove(kBreak));
+    return data;
+  }
+};
 
 // Window geometry is kept in twips, 15 to the pixel.
 constexpr int Px(int twips) { return twips / 15; }
@@ -21,7 +58,7 @@ constexpr int kMinInnerWidth = 3000;  // keeps the input box wider than zero
 
 frmChat::frmChat(const clsINetPlayerList& players, std::function<clsMsgProcessor*()> processor, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      history_(new QPlainTextEdit(this)),
+      history_(new HistoryBox(this)),
       input_(new QPlainTextEdit(this)),
       send_(new QPushButton(this)) {
   setObjectName("frmChat");
@@ -73,7 +110,7 @@ void frmChat::SendClicked() {
 void frmChat::AppendHistory(const std::string& text) {
   QTextCursor end = history_->textCursor();
   end.movePosition(QTextCursor::End);
-  end.insertText(ToQString(text).replace("\r\n", "\n"));
+  end.insertText(WithBreaks(ToQString(text).replace("\r\n", "\n")));
   history_->setTextCursor(end);
   history_->ensureCursorVisible();
 }

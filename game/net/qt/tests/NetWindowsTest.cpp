@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -75,6 +77,41 @@ TEST(NetWindows, ChatSendsOnEnterShowsPlainTextAndForgetsOnClose) {
   chat.close();
   EXPECT_FALSE(chat.isVisible());
   EXPECT_EQ(chat.txtChatHistory().toPlainText(), "");
+}
+
+TEST(NetWindows, ChatLinesWithoutBlanksCanBreakAnywhereAndCopyWhole) {
+  nettest::App();
+  SetLanguageOffset(kOffsetEnglish);
+  Players players;
+  frmChat chat(players, [] { return nullptr; });
+  chat.ShowChat();
+  const std::string longest(static_cast<size_t>(clsChat::MaxLineLength()), 'x');
+  QString expected;
+  for (int i = 0; i < 10; ++i) {
+    chat.AddText(1, longest);
+    expected += "<Ana> " + QString::fromStdString(longest) + "\n";
+  }
+  chat.AddText(1, "a few short words");
+  expected += "<Ana> a few short words\n";
+  // Every line is there in full, and nowhere does a run go on for long
+  // without a place where the layout may break it.
+  QPlainTextEdit& history = chat.txtChatHistory();
+  const QChar zeroWidthSpace(0x200B);
+  EXPECT_EQ(history.toPlainText().remove(zeroWidthSpace), expected);
+  EXPECT_EQ(history.document()->blockCount(), 12);
+  for (QTextBlock b = history.document()->begin(); b.isValid(); b = b.next()) {
+    int run = 0, longestRun = 0;
+    for (QChar c : b.text()) {
+      run = c.isSpace() || c == zeroWidthSpace ? 0 : run + 1;
+      longestRun = std::max(longestRun, run);
+    }
+    EXPECT_LE(longestRun, 40) << b.blockNumber();
+  }
+  EXPECT_EQ(history.document()->lastBlock().previous().text(), "<Ana> a few short words");
+  // What the player copies is what was said.
+  history.selectAll();
+  history.copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 }  // namespace
