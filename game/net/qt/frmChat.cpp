@@ -6,11 +6,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 
 #include "QtText.h"
 #include "StringTable.h"
+#include "WindowBeside.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ class HistoryBox : public QPlainTextEdit {
 constexpr int Px(int twips) { return twips / 15; }
 constexpr int kMinInnerHeight = 2000;
 constexpr int kMinInnerWidth = 3000;  // keeps the input box wider than zero
+// The size it opens with: room for a few lines of history and of input;
+// narrower only down to a width that still reads well.
+constexpr int kInnerWidth = 7200, kInnerHeight = 5100, kReadableWidth = 4500;
 
 }  // namespace
 
@@ -72,7 +77,7 @@ frmChat::frmChat(const clsINetPlayerList& players, std::function<clsMsgProcessor
   input_->installEventFilter(this);
   send_->setDefault(true);
   setMinimumSize(Px(kMinInnerWidth), Px(kMinInnerHeight));
-  resize(Px(5500), Px(3600));
+  resize(Px(kInnerWidth), Px(kInnerHeight));
   chat_ = std::make_unique<clsChat>(*this, players, std::move(processor));
   connect(input_, &QPlainTextEdit::textChanged, this, &frmChat::InputChanged);
   connect(send_, &QPushButton::clicked, this, &frmChat::SendClicked);
@@ -88,6 +93,22 @@ void frmChat::ShowChat() {
   if (isMinimized()) showNormal();
   show();
   raise();
+}
+
+void frmChat::PlaceBeside(const QWidget& mainWindow, int keepClear) {
+  QScreen* screen = mainWindow.screen();
+  if (!screen) return;
+  const QRect main = mainWindow.frameGeometry(), room = screen->availableGeometry();
+  // The frame's extent is known once a window has been shown: until then
+  // the main window's stands in for it.
+  const QSize frame = isVisible() ? frameGeometry().size() - size()
+                                  : mainWindow.frameGeometry().size() - mainWindow.size();
+  const clsScreenRect r = BesideMainWindow({main.x(), main.y(), main.width(), main.height()}, keepClear,
+                                           Px(kInnerWidth) + frame.width(), Px(kInnerHeight) + frame.height(),
+                                           Px(kReadableWidth) + frame.width(),
+                                           {room.x(), room.y(), room.width(), room.height()});
+  resize(std::max(r.Width - frame.width(), minimumWidth()), std::max(r.Height - frame.height(), minimumHeight()));
+  move(r.Left, r.Top);
 }
 
 void frmChat::InputChanged() {

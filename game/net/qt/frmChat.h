@@ -21,6 +21,10 @@ class frmChat : public QWidget, public clsIChatView {
   void AddText(int PlayerNumber, const std::string& msg) { chat_->AddText(PlayerNumber, msg); }
   // Makes the window visible (restored when minimised).
   void ShowChat();
+  // Sizes the window for reading and writing and puts it beside the main
+  // window, keeping the main window's first keepClear pixels (the board)
+  // in sight where the screen is too small for both side by side.
+  void PlaceBeside(const QWidget& mainWindow, int keepClear);
   void ApplyTexts();
 
   QPlainTextEdit& txtChatHistory() { return *history_; }

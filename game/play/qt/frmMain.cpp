@@ -33,7 +33,6 @@
 #include "clsQtNetListener.h"
 #include "clsQtNetSocket.h"
 #include "clsQtPlayerTable.h"
-#include "CenterOnMainWindow.h"
 #include "frmChat.h"
 #include "frmEnterIPAddress.h"
 #include "frmOptions.h"
@@ -599,8 +598,9 @@ void frmMain::SetPlayerNameReady(int slot, bool ready) {
 frmChat& frmMain::Chat() {
   if (!chat_) {
     chat_ = new frmChat(net_->PlayerList(), [this] { return net_ ? net_->Processor() : nullptr; }, this);
-    // Opens over the game, not wherever the window system puts a new window.
-    CenterOnMainWindow(chat_, this);
+    // Beside the game, where it hides neither the board nor the panels on it.
+    const int boardRight = centralWidget()->mapToGlobal(QPoint(Px(layout::kPlacardLeft), 0)).x();
+    chat_->PlaceBeside(*this, boardRight - frameGeometry().left());
   }
   return *chat_;
 }

@@ -11,6 +11,7 @@
 #include "QtText.h"
 #include "StringTable.h"
 #include "clsQtIconList.h"
+#include "WindowBeside.h"
 #include "clsQtListView.h"
 
 namespace {
@@ -88,11 +89,13 @@ void frmSolverResult::PlaceBesideOwner() {
   adjustSize();
   const QRect main = owner->frameGeometry();
   const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+  if (screen.isEmpty()) return;
   // Beside the main window, so the board stays in sight for the paths.
-  int x = main.right() + 8;
-  if (!screen.isEmpty() && x + frameGeometry().width() > screen.right()) x = main.left() - frameGeometry().width() - 8;
-  if (!screen.isEmpty() && x < screen.left()) x = screen.right() - frameGeometry().width();
-  move(x, main.top());
+  const QSize size = frameGeometry().size();
+  const clsScreenRect r = BesideMainWindow({main.x(), main.y(), main.width(), main.height()}, 0, size.width(),
+                                           size.height(), size.width(),
+                                           {screen.x(), screen.y(), screen.width(), screen.height()});
+  move(r.Left, r.Top);
 }
 
 void frmSolverResult::SolverStarted() {

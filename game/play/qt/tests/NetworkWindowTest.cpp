@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -74,6 +75,32 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
   EXPECT_FALSE(guest.window->ReadyButton().Visible());
   ASSERT_TRUE(RunUntil([&] { return host.window->Network().PlayerList().IsPlayerDisconnected(2); }));
   EXPECT_TRUE(host.window->Chat().txtChatHistory().toPlainText().endsWith("--- Player <b>Bo</b> disconnected ---\n"));
+}
+
+TEST(NetworkWindow, TheChatOpensBesideTheBoardAndThePanelsAtAUsableSize) {
+  WindowFixture host(WindowFixture::Settings{{"NickName", "Hana"}});
+  host.window->Session().Options().SetServerPort(0);
+  host.window->mnuStartAsHost->trigger();
+  host.window->ShowWinnerPanel(0, "Hana won!!!");
+  host.window->ShowWinnerPanel(1, "END OF TOURNAMENT");
+  host.window->mnuChat->trigger();
+  ASSERT_TRUE(host.window->ChatVisible());
+  frmChat& chat = host.window->Chat();
+  const QRect chatFrame = chat.frameGeometry();
+  EXPECT_TRUE(host.window->screen()->availableGeometry().contains(chatFrame))
+      << chatFrame.x() << "," << chatFrame.y() << " " << chatFrame.width() << "x" << chatFrame.height() << " main "
+      << host.window->frameGeometry().x() << "," << host.window->frameGeometry().y() << " "
+      << host.window->frameGeometry().width() << "x" << host.window->frameGeometry().height();
+  auto global = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+  for (int tile = 0; tile < 25; ++tile) EXPECT_FALSE(chatFrame.intersects(global(host.window->LetterTile(tile)))) << tile;
+  for (int panel = 0; panel < 2; ++panel) {
+    ASSERT_TRUE(host.window->PicWinner(panel).isVisible());
+    EXPECT_FALSE(chatFrame.intersects(global(host.window->PicWinner(panel)))) << panel;
+  }
+  EXPECT_GE(chat.txtChatHistory().width(), 300);
+  EXPECT_GE(chat.txtChatHistory().height(), 200);
+  EXPECT_GE(chat.txtMsg().width(), 200);
+  EXPECT_GE(chat.txtMsg().height(), 40);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -128,9 +129,12 @@ TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCl
   ASSERT_TRUE(*seen);
   EXPECT_FALSE(chatWhileOpen) << "the chat window must not open over the modal dialog";
   EXPECT_TRUE(main->ChatVisible());
-  // Centred over the game window, not left wherever a new window lands.
-  const QPoint offset = main->Chat().frameGeometry().center() - main->frameGeometry().center();
-  EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
+  // Beside the game window, level with its top, not left wherever a new
+  // window lands.
+  const QRect chat = main->Chat().frameGeometry();
+  EXPECT_EQ(chat.top(), main->frameGeometry().top());
+  EXPECT_GE(chat.left(), main->LetterTile(4).mapToGlobal(QPoint(main->LetterTile(4).width(), 0)).x());
+  EXPECT_TRUE(main->screen()->availableGeometry().contains(chat));
 }
 
 }  // namespace
