@@ -59,6 +59,13 @@ void clsNetworkLink::Join(const std::string& address, int port, const std::strin
   processor_->Connect(address, port, nickName);
 }
 
+void clsNetworkLink::StopListening() {
+  listener_.Close();
+  if (!processor_ || !isServer_) return;
+  for (int k = 1; k < SocketCount(); ++k)
+    if (sockets_[k]->IsConnected() && !processor_->Introduced(*sockets_[k])) sockets_[k]->Close();
+}
+
 void clsNetworkLink::Disconnect() {
   listener_.Close();
   for (auto& s : sockets_) s->Close();

@@ -63,8 +63,9 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   // Guest: processor (status connecting) and a connection attempt; the
   // outcome arrives through clsIJoinEvents.
   void Join(const std::string& address, int port, const std::string& nickName);
-  // From the first game on nobody joins a hosted game.
-  void StopListening() { listener_.Close(); }
+  // From the first game on nobody joins a hosted game, and a peer still on
+  // its handshake goes.
+  void StopListening();
   bool IsListening() const { return listener_.IsListening(); }
   int ListenPort() const { return listener_.LocalPort(); }
   // Closes the listener and every socket and drops the processor.

@@ -247,6 +247,20 @@ TEST(NetLoopback, ANameTricklingInSlowerThanTheHandshakeLimitIsCutOff) {
   EXPECT_EQ(game[0].NumberOfPlayers(), 2);
 }
 
+TEST(NetLoopback, ANewcomerStillOnItsHandshakeWhenTheGameStartsGoes) {
+  Game game(1);
+  RawPeer late(game.port);
+  ASSERT_TRUE(late.WaitFor("KUBRO"));
+  game[0].Link().StopListening();  // the first game starts
+  late.Send(clsFrameSplitter::BuildFrame("PLAYER  Late", 0));  // too late
+  EXPECT_TRUE(RunUntil([&] { return late.socket.state() == QAbstractSocket::UnconnectedState; }));
+  nettest::Settle();
+  EXPECT_FALSE(game[0].Has("NewPlayer Late 3"));
+  EXPECT_EQ(game[0].NumberOfPlayers(), 2);
+  game[1].MP().SendWord("STAYS");
+  EXPECT_TRUE(RunUntil([&] { return game[0].Has("Word STAYS 2"); }));
+}
+
 TEST(NetLoopback, ANewcomerSpeaksOnlyOnceItHasSaidWhoItIs) {
   Game game(1);
   RawPeer raw(game.port);
