@@ -8,7 +8,7 @@
 namespace {
 
 // Tiles tried in all; far above what any word on a dealt board needs.
-constexpr long kMaxSteps = 200000;
+constexpr long kMaxSteps = 50000;
 
 struct Search {
   const clsBoard& board;
