@@ -422,8 +422,9 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
     memo->next = static_cast<int16_t>(followingwordpos_ - p);
     memo->wordSize = static_cast<uint8_t>(word.size());
     memo->followingSize = static_cast<uint8_t>(following.size());
-    std::memcpy(memo->word, word.data(), word.size());
-    std::memcpy(memo->following, following.data(), following.size());
+    // An empty view may point nowhere: copy only what there is.
+    if (!word.empty()) std::memcpy(memo->word, word.data(), word.size());
+    if (!following.empty()) std::memcpy(memo->following, following.data(), following.size());
   }
 }
 

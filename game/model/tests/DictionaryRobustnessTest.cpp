@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Cp1252.h"
@@ -129,4 +131,38 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
   }
   // Most kinds load (wrong answers are allowed, crashes and hangs are not).
   EXPECT_GT(loaded, 100);
+}
+
+// A lexicon rewritten in place while it is loaded is read again. A search
+// probe that lands in a run of empty lines reads an empty word and an empty
+// following word; keeping them must copy nothing from nowhere.
+TEST(DictionaryRobustness, RewrittenFileWithARunOfEmptyLines) {
+  TempDir dir;
+  const std::string path = dir.File("rewritten.lex");
+  std::mt19937 rng(7);
+  const std::vector<std::string> words = SomeWords(rng, 3000);
+  const std::string good = lextest::PlainLexicon(words, "*");
+  ASSERT_GT(good.size(), 3u * 4096);  // wide enough for the first probe to read at 101
+  lextest::WriteBytes(path, good);
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_LT(d.FirstWordPos(), 100);
+  ASSERT_TRUE(d.WordExists(words.back()));
+
+  // Same size; positions 90 to 400 (1-based) become empty lines, so the
+  // probe at 101 and the whole window after it hold only line ends.
+  std::string bad = good;
+  for (size_t i = 89; i + 1 < 400; i += 2) {
+    bad[i] = '\r';
+    bad[i + 1] = '\n';
+  }
+  lextest::WriteBytes(path, bad);
+  // The reader looks at the file's time a few times a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string upper = cp1252::ToUpper(bad);
+  for (const std::string& w : {words.front(), words[words.size() / 2], words.back(), std::string("ZZZZ")}) {
+    if (d.WordExists(w)) { EXPECT_NE(upper.find(w), std::string::npos) << w; }
+  }
+  // Words well past the damaged lines are still found.
+  EXPECT_TRUE(d.WordExists(words.back()));
 }
