@@ -38,8 +38,10 @@ void clsQtListView::SetColumnCaption(int column, const QString& caption) {
 }
 
 void clsQtListView::SetSorting(bool on) {
+  // The view sorts by hand (sortItems), never through setSortingEnabled:
+  // turning that off also makes the header unclickable for good.
   sorting_ = on;
-  setSortingEnabled(false);
+  header()->setSectionsClickable(true);
   header()->setSortIndicatorShown(on);
   if (on) sortItems(header()->sortIndicatorSection(), order_);
 }
