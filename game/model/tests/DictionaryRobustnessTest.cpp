@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
+#include "clsGameOptions.h"
 #include "clsSolver.h"
 
 using lextest::TempDir;
@@ -86,6 +88,33 @@ std::string MakeFile(std::mt19937& rng, int k) {
   }
 }
 
+
+// Lookups and solves on a loaded lexicon whose file now holds `bytes`: they
+// end, and never report a word the file lacks.
+void ExerciseReader(clsDictionary& d, const std::string& bytes, std::mt19937& rng, const clsBoard& board,
+                    const clsGameOptions& options, bool solve) {
+  const bool plain = !d.TabbedLayout();
+  const std::string upper = cp1252::ToUpper(bytes);
+  std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
+  for (const std::string& q : queries) {
+    bool exists = d.WordExists(q);
+    if (exists && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
+  }
+  std::sort(queries.begin(), queries.end());
+  d.CheckPathStart();
+  for (const std::string& q : queries) {
+    bool pathExists = false, isWord = false;
+    d.CheckPath(q, pathExists, isWord);
+    if (isWord && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
+  }
+  d.CheckPathStop();
+  if (solve) {
+    for (const SolvedWord& s : SolveBoard(board, d, options))
+      if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
+  }
+  (void)d.StatusText();
+}
+
 }  // namespace
 
 TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
@@ -94,6 +123,11 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
   auto options = MakeOptions();
   clsBoard board;
   board.CreateBoard("SETARCONIBENOTSIRACETONIS");
+  struct Refused {
+    std::string path, bytes;
+    int index;
+  };
+  std::vector<Refused> refused;
   int loaded = 0;
   for (int i = 0; i < 300; ++i) {
     const std::string path = dir.File("f" + std::to_string(i) + ".lex");
@@ -103,34 +137,41 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
     clsDictionary d;
     const bool failed = d.LoadDictionary(path);
     EXPECT_EQ(failed, !d.IsLoaded());
+    EXPECT_EQ(failed, d.LastProblem().Failed());
     if (failed) {
       EXPECT_FALSE(d.WordExists("CASA"));
+      refused.push_back({path, bytes, i});
       continue;
     }
     ++loaded;
-    const bool plain = !d.TabbedLayout();
-    const std::string upper = cp1252::ToUpper(bytes);
-    std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
-    for (const std::string& q : queries) {
-      bool exists = d.WordExists(q);
-      if (exists && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
-    }
-    std::sort(queries.begin(), queries.end());
-    d.CheckPathStart();
-    for (const std::string& q : queries) {
-      bool pathExists = false, isWord = false;
-      d.CheckPath(q, pathExists, isWord);
-      if (isWord && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
-    }
-    d.CheckPathStop();
-    if (i % 3 == 0) {
-      for (const SolvedWord& s : SolveBoard(board, d, *options))
-        if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
-    }
-    (void)d.StatusText();
+    ExerciseReader(d, bytes, rng, board, *options, i % 3 == 0);
   }
-  // Most kinds load (wrong answers are allowed, crashes and hangs are not).
-  EXPECT_GT(loaded, 100);
+  // Random bytes and unsorted lists are refused; cut or slightly odd files
+  // still load.
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused.size(), 100u);
+
+  // The reader must cope with any bytes all the same: a lexicon can be
+  // rewritten while it is loaded. Each refused file's bytes replace a good
+  // lexicon that was loaded from its place.
+  const std::string good = lextest::PlainLexicon(SomeWords(rng, 400));
+  constexpr size_t kBatch = 50;
+  for (size_t from = 0; from < refused.size(); from += kBatch) {
+    const size_t to = std::min(refused.size(), from + kBatch);
+    std::vector<std::unique_ptr<clsDictionary>> dicts;
+    for (size_t k = from; k < to; ++k) {
+      lextest::WriteBytes(refused[k].path, good);
+      dicts.push_back(std::make_unique<clsDictionary>());
+      ASSERT_FALSE(dicts.back()->LoadDictionary(refused[k].path));
+      lextest::WriteBytes(refused[k].path, refused[k].bytes);
+    }
+    // The reader looks at the file's time a few times a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (size_t k = from; k < to; ++k) {
+      SCOPED_TRACE("rewritten to kind " + std::to_string(refused[k].index % 10));
+      ExerciseReader(*dicts[k - from], refused[k].bytes, rng, board, *options, refused[k].index % 3 == 0);
+    }
+  }
 }
 
 // A lexicon rewritten in place while it is loaded is read again. A search
