@@ -18,6 +18,7 @@
 #include "clsQtListView.h"
 #include "clsReadyButton.h"
 #include "frmChooseLanguage.h"
+#include "clsWordlist.h"
 #include "frmSolverResult.h"
 
 using namespace windowtest;
@@ -236,6 +237,20 @@ TEST(MainWindow, HeaderClicksSortTheListsInEveryGame) {
     ClickHeader(solved, 0);
     EXPECT_EQ(Rows(solved), (std::vector<std::string>{"CARD", "KUBRINO", "QUID", "RAID"}));
   }
+}
+
+TEST(MainWindow, AWordListShowsItsLastRowAfterABurstOfWords) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  f.NewGame();
+  clsWordlist& list = *w.Session().Wordlist(0);
+  clsQtListView& view = w.lvWords(0);
+  for (int i = 0; i < 80; ++i) list.AddWord("WORD" + std::to_string(i), true, w.Session().Options());
+  QApplication::processEvents();
+  ASSERT_EQ(view.RowCount(), 80);
+  const QRect last = view.visualItemRect(view.topLevelItem(79));
+  EXPECT_TRUE(view.viewport()->rect().contains(last)) << "the newest row is in view";
+  EXPECT_FALSE(view.viewport()->rect().intersects(view.visualItemRect(view.topLevelItem(0))));
 }
 
 TEST(MainWindow, AWindowClosedWhileTheGameEndsWaitsForTheSolver) {
