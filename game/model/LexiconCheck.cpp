@@ -160,7 +160,7 @@ LexiconProblem CheckSample(int fd, int64_t fileLength, int64_t recordStart, bool
       const size_t lf = all.find(LF, pos);
       std::string_view line;
       if (lf == std::string_view::npos) {
-        if (!toEnd) break;  // cut by the region's end: left for the next one
+        if (!toEnd) break;  // cut by the region's end: not looked at
         line = all.substr(pos);  // the last line may lack its line end
         pos = all.size();
       } else {

@@ -7,11 +7,11 @@
 // or after the one above it. Empty lines may only end the file.
 //
 // A lexicon is opened often (at start, on every OK of the Options dialog)
-// and may be megabytes long, so the check reads a bounded sample: the
-// records at the start and at the end of the file and a few pages spread
-// between them. Random bytes, unsorted lists and files with other line ends
-// fail in the first few lines; a fault hidden between the pages is left to
-// the reader, which copes with any bytes.
+// and may be megabytes long, so the check reads a bounded sample (about
+// 32 KB): the records at the start and at the end of the file and short
+// stretches spread between them. Random bytes, unsorted lists and files
+// with other line ends fail in the first few lines; a fault hidden between
+// the stretches is left to the reader, which copes with any bytes.
 #include <cstdint>
 #include <string_view>
 

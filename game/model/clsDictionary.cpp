@@ -79,7 +79,7 @@ bool clsDictionary::LoadDictionary(const std::string& name) {
   fileName_ = name;
   loaded_ = false;
   problem_ = {};
-  // Both steps return false after showing why the file cannot be used.
+  // Both steps return false after reporting why the file cannot be used.
   if (!GetFirstWordPos()) return true;
   if (!GetLastWordPos()) return true;
   ResetSearch();
