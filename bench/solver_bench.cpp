@@ -9,7 +9,9 @@
 //   building the trie and solving with it (trie_vs_lexicon);
 // - the peak memory of a Spanish game (espanol.lex, ten times larger) is no
 //   higher than that of an English one;
-// - a deal of at least 80 words on the English cubes stays well under 100 ms.
+// - a deal of at least 80 words on the English cubes stays well under 100 ms;
+// - a solve that runs to the link bound (a crafted lexicon) takes well under a
+//   second.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -319,6 +321,28 @@ void BM_RatioLoadSolveVsTrie(benchmark::State& state) {
   state.counters["same_words"] = same ? 1 : 0;
 }
 BENCHMARK(BM_RatioLoadSolveVsTrie)->Iterations(16)->Unit(benchmark::kMillisecond);
+
+// A lexicon of one word, 25 Y, on a board of 18 Y tiles: every path over
+// the Y tiles is a prefix of it, so the solver runs to its link bound. Its
+// levels mix the Y links with links to the first row's smaller letters.
+void BM_SolveCraftedLexiconToLinkBound(benchmark::State& state) {
+  lextest::TempDir dir;
+  const std::string path = dir.File("crafted.lex");
+  lextest::WriteBytes(path, lextest::PlainLexicon({std::string(25, 'Y')}));
+  clsDictionary d;
+  if (d.LoadDictionary(path)) {
+    state.SkipWithError("the crafted lexicon does not load");
+    return;
+  }
+  const clsBoard board = MakeBoard("ENGLISHYYYYYYYYYYYYYYYYYY");
+  bool truncated = false;
+  for (auto _ : state) {
+    auto solved = SolveBoard(board, d, Options(), &truncated);
+    benchmark::DoNotOptimize(solved.data());
+  }
+  state.counters["truncated"] = truncated ? 1 : 0;
+}
+BENCHMARK(BM_SolveCraftedLexiconToLinkBound)->Unit(benchmark::kMillisecond);
 
 // ------------------------------------------------------------ peak memory
 

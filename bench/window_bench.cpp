@@ -1,5 +1,10 @@
 // The game window's drawing: a full board of changed tiles, and one typed
-// key of tracing through the window (tracing, tile flags, redraw).
+// key of tracing through the window (tracing, tile flags, redraw); and the
+// marking of shared words in the window's word lists.
+//
+// Goal: in a four-player game with masked words where every player finds
+// the same words, all the marking of 500 words each costs well under 100 ms,
+// and four times the words cost about four times as much (linear).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +12,11 @@
 #include <memory>
 
 #include "Language.h"
+#include "ModelTestFakes.h"
+#include "clsBoard.h"
+#include "clsQtListView.h"
+#include "clsWordSubmitter.h"
+#include "clsWordlist.h"
 #include "clsGameSession.h"
 #include "clsIGameClock.h"
 #include "clsQtSettingsStore.h"
@@ -80,6 +90,55 @@ void BM_TypedKey(benchmark::State& state) {
   if (s.Status().CurrentWord != "") state.SkipWithError("tracing did not reset");
 }
 BENCHMARK(BM_TypedKey)->Unit(benchmark::kMicrosecond);
+
+// Four players with masked words, each finding the same words: every word
+// that comes in (the local player's, or one received from a guest) is added
+// to its list and marked against the other lists that hold it, as the host
+// does, all in one burst. Lists and their views are the window's kind.
+void BM_FourPlayersShareEveryWord(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) {
+    std::string w = "WORD";
+    for (int k = i; k > 0 || w.size() < 7; k /= 26) w.push_back(static_cast<char>('A' + k % 26));
+    words.push_back(w);
+  }
+  auto options = MakeOptions(/*masked=*/true);
+  clsBoard board;
+  clsGameStatus status;
+  status.InternetGame = true;
+  status.gameinprogress = true;
+  FakeGameWindow window;
+  FakeLexicon lexicon;
+  clsWordSubmitter submitter(board, status, window, *options, lexicon);
+  submitter.SetPlayerCount([] { return 4; });
+  clsQtListView views[4];
+  clsWordlist lists[4];
+  for (int p = 0; p < 4; ++p) {
+    views[p].AddColumn(QStringLiteral("C1"), QStringLiteral("Word"), 100);
+    views[p].AddColumn(QStringLiteral("C2"), QStringLiteral("Score"), 50);
+    lists[p].lstView(&views[p]);
+    submitter.SetWordlist(p, &lists[p]);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (clsWordlist& l : lists) l.Clear();
+    state.ResumeTiming();
+    for (const std::string& w : words) {
+      for (int p = 0; p < 4; ++p) {
+        lists[p].AddWord(w, p == 0, *options);
+        submitter.MarkReceivedDuplicates(w, p + 1);
+      }
+    }
+    // What the views left for later (scrolling to the last row).
+    QApplication::processEvents();
+  }
+  // Every word is shared: none stays unique.
+  for (const clsWordlist& l : lists)
+    if (l.UniqueWords() != 0 || l.GetWordCount() != count) state.SkipWithError("a word was not marked");
+  for (clsWordlist& l : lists) l.lstView(nullptr);
+}
+BENCHMARK(BM_FourPlayersShareEveryWord)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,16 +12,13 @@
 
 #include "Collation.h"
 #include "Cp1252.h"
-#include "Language.h"
-#include "StringTable.h"
-#include "Trim.h"
+#include "LexiconCheck.h"
 #include "clsTraceLog.h"
 
 namespace {
 
 constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
-constexpr unsigned char TAB = 9;
 
 // Byte classes for the scans of a window: one look-up per byte.
 constexpr uint8_t kLineEnd = 1;  // CR or LF
@@ -57,13 +54,6 @@ using collation::Equal;
 
 bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; }
 
-std::string InvalidDictionaryText() {
-  std::string text = LoadText(clsDictionary::kInvalidDictionaryText);
-  if (text.empty()) text = LoadTextFor(kOffsetEnglish, clsDictionary::kInvalidDictionaryText);
-  if (text.empty()) text = "You have to select a valid dictionary";
-  return text;
-}
-
 }  // namespace
 
 clsDictionary::clsDictionary() { ResetSearch(); }
@@ -72,20 +62,24 @@ clsDictionary::~clsDictionary() { CloseFile(); }
 
 // ---------------------------------------------------------------- loading
 
-bool clsDictionary::Fail(const std::string& text) {
+bool clsDictionary::Fail(LexiconProblem problem) {
   CloseFile();
   loaded_ = false;
-  lastError_ = text;
-  if (messageBox_) messageBox_(text);
+  problem_ = std::move(problem);
+  if (failed_) failed_(problem_);
   return false;
+}
+
+bool clsDictionary::FailUnreadable(int err) {
+  return Fail(LexiconProblem{LexiconProblem::Kind::Unreadable, 0, std::strerror(err ? err : EIO)});
 }
 
 bool clsDictionary::LoadDictionary(const std::string& name) {
   if (pathCheckMode_) CheckPathStop();
   fileName_ = name;
   loaded_ = false;
-  lastError_.clear();
-  // Both steps return false after showing why the file cannot be used.
+  problem_ = {};
+  // Both steps return false after reporting why the file cannot be used.
   if (!GetFirstWordPos()) return true;
   if (!GetLastWordPos()) return true;
   ResetSearch();
@@ -94,15 +88,20 @@ bool clsDictionary::LoadDictionary(const std::string& name) {
 }
 
 bool clsDictionary::GetFirstWordPos() {
+  using Kind = LexiconProblem::Kind;
   struct stat st{};
-  if (fileName_.empty() || ::stat(fileName_.c_str(), &st) != 0) return Fail(InvalidDictionaryText());
-  // Devices and pipes never end; a folder fails below with its read error.
-  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return Fail(InvalidDictionaryText());
+  if (fileName_.empty()) return Fail(Kind::Missing);
+  if (::stat(fileName_.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Fail(Kind::Missing);
+    return FailUnreadable(errno);
+  }
+  // Devices and pipes never end; a folder holds no lines.
+  if (!S_ISREG(st.st_mode)) return Fail(Kind::NotAFile);
   errno = 0;
   std::FILE* f = std::fopen(fileName_.c_str(), "rb");
   if (!f) {
-    if (errno == ENOENT) return Fail(InvalidDictionaryText());
-    return Fail(std::strerror(errno));
+    if (errno == ENOENT) return Fail(Kind::Missing);
+    return FailUnreadable(errno);
   }
 
   // Lines end at CR LF, CR or LF. Each line is looked at as it streams by:
@@ -110,13 +109,13 @@ bool clsDictionary::GetFirstWordPos() {
   // so even a huge header costs no memory.
   bool tabbed = false;
   bool found = false;
-  int64_t total = 0;
+  int64_t total = 0, recordStart = 0, line = 0, badEnd = 0;
   while (!found) {
     int64_t length = 0;
     std::string head;
     int firstNonSpace = -1;
     int ch;
-    bool eof = false;
+    bool eof = false, crlf = false;
     for (;;) {
       ch = std::fgetc(f);
       if (ch == EOF) {
@@ -126,6 +125,7 @@ bool clsDictionary::GetFirstWordPos() {
       if (ch == LF) break;
       if (ch == CR) {
         int next = std::fgetc(f);
+        crlf = next == LF;
         if (next != LF && next != EOF) std::ungetc(next, f);
         break;
       }
@@ -136,9 +136,15 @@ bool clsDictionary::GetFirstWordPos() {
     if (eof && std::ferror(f)) {
       int err = errno;
       std::fclose(f);
-      return Fail(std::strerror(err ? err : EIO));
+      return FailUnreadable(err);
     }
     if (eof && length == 0) break;
+    ++line;
+    // Positions count two bytes of line end per line: any other line end
+    // before the first record would shift them all (the last line may have
+    // none).
+    if (!crlf && !eof && badEnd == 0) badEnd = line;
+    recordStart = total;
     total += length + 2;
     if (head.size() == 7 && cp1252::ToUpper(head) == ";FORMAT") tabbed = true;
     if (firstNonSpace >= 0 && firstNonSpace != '*' && firstNonSpace != ';') found = true;
@@ -148,14 +154,17 @@ bool clsDictionary::GetFirstWordPos() {
   fileLength_ = std::ftell(f);
   std::fclose(f);
 
-  // The reader looks 100 bytes either side of a probe; a smaller file, or
-  // one that holds no record, is no lexicon.
-  if (!found || fileLength_ <= kHalf) return Fail(InvalidDictionaryText());
+  if (!found) return Fail(Kind::NoWords);
+  if (badEnd != 0) return Fail(Kind::BadLineEnd, badEnd);
+  // The reader looks 100 bytes either side of a probe.
+  if (fileLength_ <= kHalf) return Fail(Kind::TooShort);
 
   tabbed_ = tabbed;
   firstWordPos_ = total - 2;
   CloseFile();  // a new file: drop the previous one and its pages
-  if (!OpenFile()) return Fail(InvalidDictionaryText());
+  if (!OpenFile()) return FailUnreadable(errno);
+  LexiconProblem sample = lexicon::CheckSample(fd_, fileLength_, recordStart, tabbed_);
+  if (sample.Failed()) return Fail(std::move(sample));
   std::string_view word, following;
   getWordAt(firstWordPos_, word, following);
   firstWord_.assign(word);
@@ -165,7 +174,7 @@ bool clsDictionary::GetFirstWordPos() {
 bool clsDictionary::GetLastWordPos() {
   const int64_t L = fileLength_;
   unsigned char buf[kHalf];
-  if (!OpenFile()) return Fail(InvalidDictionaryText());
+  if (!OpenFile()) return FailUnreadable(errno);
   ReadBytes(L - kHalf, buf, kHalf);  // positions L-100 .. L-1
   // buf[k] holds position L-100+k.
   int k = kHalf - 2;  // position L-2
@@ -324,15 +333,6 @@ inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* 
 
 // ----------------------------------------------------------- word reading
 
-std::string_view clsDictionary::CutWordField(std::string_view line) const {
-  if (!tabbed_) return line;
-  size_t t1 = line.find(static_cast<char>(TAB));
-  if (t1 == std::string_view::npos) return line;
-  size_t t2 = line.find(static_cast<char>(TAB), t1 + 1);
-  if (t2 == std::string_view::npos) return text::Trim(line.substr(t1 + 1));
-  return text::Trim(line.substr(t1 + 1, t2 - t1 - 1));
-}
-
 namespace {
 
 // The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
@@ -367,7 +367,7 @@ inline std::string_view clsDictionary::getWordInbytes(const unsigned char* bytes
   pos = WordEnd(byteseq, pos);
   std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
   pos += 2;  // over CR LF
-  return tabbed_ ? CutWordField(w) : w;
+  return tabbed_ ? lexicon::RecordWord(w, true) : w;
 }
 
 void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
@@ -422,8 +422,9 @@ void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_vie
     memo->next = static_cast<int16_t>(followingwordpos_ - p);
     memo->wordSize = static_cast<uint8_t>(word.size());
     memo->followingSize = static_cast<uint8_t>(following.size());
-    std::memcpy(memo->word, word.data(), word.size());
-    std::memcpy(memo->following, following.data(), following.size());
+    // An empty view may point nowhere: copy only what there is.
+    if (!word.empty()) std::memcpy(memo->word, word.data(), word.size());
+    if (!following.empty()) std::memcpy(memo->following, following.data(), following.size());
   }
 }
 

@@ -29,33 +29,33 @@
 #include <string_view>
 #include <vector>
 
+#include "LexiconProblem.h"
+
 class clsDictionary {
 public:
-  // Text id of the message shown when a file cannot be used as a lexicon
-  // ("You have to select a valid dictionary").
-  static constexpr int kInvalidDictionaryText = 142;
-
-  // Shows a load error to the user (a message box with an OK button).
-  using MessageBoxFn = std::function<void(const std::string& text)>;
+  // Told why a load failed, to show it to the user.
+  using FailureFn = std::function<void(const LexiconProblem& problem)>;
 
   clsDictionary();
   ~clsDictionary();
   clsDictionary(const clsDictionary&) = delete;
   clsDictionary& operator=(const clsDictionary&) = delete;
 
-  // Where load errors are shown. Without one they are only kept in
-  // LastLoadError().
-  void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
+  // Who hears of failed loads. Without one they are only kept in
+  // LastProblem().
+  void SetFailureHandler(FailureFn fn) { failed_ = std::move(fn); }
 
   // Reads the header, the first and the last word and resets the search state.
   // Returns true when the load FAILED (missing or unreadable file, a file of
-  // 100 bytes or less, or one without any record line); the error has then
-  // been shown and every lookup answers "absent" until a load succeeds.
+  // 100 bytes or less, one without any record line, or one whose sampled
+  // records are no sorted words: LexiconCheck.h); the failure handler has
+  // then been told why, and every lookup answers "absent" until a load
+  // succeeds.
   bool LoadDictionary(const std::string& name);
 
   bool IsLoaded() const { return loaded_; }
-  // The text shown for the latest failed load (empty after a success).
-  const std::string& LastLoadError() const { return lastError_; }
+  // Why the latest load failed (Kind::None after a success).
+  const LexiconProblem& LastProblem() const { return problem_; }
 
   // True when the lexicon holds `word` (case-insensitive).
   bool WordExists(const std::string& word);
@@ -107,8 +107,11 @@ private:
   // Readable bytes past the end of every window, for Word::AssignFromWindow.
   static constexpr size_t kPadding = 16;
 
-  // Shows and keeps a load error; returns false (the step failed).
-  bool Fail(const std::string& text);
+  // Keeps and reports a load failure; returns false (the step failed).
+  bool Fail(LexiconProblem problem);
+  bool Fail(LexiconProblem::Kind kind, int64_t line = 0) { return Fail(LexiconProblem{kind, line, {}}); }
+  // Unreadable, with the system's text for errno `err`.
+  bool FailUnreadable(int err);
   bool GetFirstWordPos();
   bool GetLastWordPos();
   void ResetSearch();
@@ -145,7 +148,6 @@ private:
   static int WordEnd(const unsigned char* window, int pos);
   static int LastLineFeed(const unsigned char* window, int pos);
   [[gnu::always_inline]] inline std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
-  std::string_view CutWordField(std::string_view line) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
   // A remembered word as this search compares it: bounds kept from a plural
@@ -172,8 +174,8 @@ private:
   // Where a search between `low` and `high` probes next.
   static int64_t ProbePoint(int64_t low, int64_t high);
 
-  MessageBoxFn messageBox_;
-  std::string lastError_;
+  FailureFn failed_;
+  LexiconProblem problem_;
   bool loaded_ = false;
 
   std::string fileName_;
@@ -198,6 +200,7 @@ private:
     }
     void assign(std::string_view w) {
       size_ = static_cast<uint16_t>(std::min<size_t>(w.size(), kWindow));
+      if (size_ == 0) return;  // an empty view may point nowhere
       std::memmove(data_, w.data(), size_);  // w may be a view of this word
     }
     // The same for a view into a window, where kPadding bytes from the

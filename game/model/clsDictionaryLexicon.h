@@ -6,6 +6,7 @@
 class clsDictionaryLexicon : public clsILexicon {
  public:
   explicit clsDictionaryLexicon(clsDictionary& dictionary) : dictionary_(dictionary) {}
+  bool IsLoaded() const override { return dictionary_.IsLoaded(); }
   bool WordExists(const std::string& word) override { return dictionary_.WordExists(word); }
   void DumpStatus() override { dictionary_.DumpStatus(); }
 

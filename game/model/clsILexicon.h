@@ -5,6 +5,8 @@
 class clsILexicon {
  public:
   virtual ~clsILexicon() = default;
+  // False while no lexicon file is loaded (every word is then absent).
+  virtual bool IsLoaded() const = 0;
   virtual bool WordExists(const std::string& word) = 0;
   // Writes the search state to the trace log.
   virtual void DumpStatus() = 0;

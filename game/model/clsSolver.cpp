@@ -184,13 +184,24 @@ class PathLevels {
   }
   void RemoveLast() { --count_; }
 
-  // Adds a link keeping the level's order.
+  // Appends a link; Order then puts the level in its order.
   void Add(std::vector<PathLink>& level, int parent, int tile, uint32_t tiles) {
-    const PathLink link{tiles, static_cast<int16_t>(parent), static_cast<int8_t>(tile), rank_[tile]};
-    level.push_back(link);
-    size_t at = level.size() - 1;
-    for (; at > 0 && level[at - 1].rank < link.rank; --at) level[at] = level[at - 1];
-    level[at] = link;
+    level.push_back({tiles, static_cast<int16_t>(parent), static_cast<int8_t>(tile), rank_[tile]});
+  }
+
+  // Sorts a level filled by Add into descending order of value, equal values
+  // in the order they were added: what inserting each link in its place
+  // gives, in one counting pass instead of shifting the lower links at every
+  // insertion (a level can hold hundreds of thousands of links).
+  void Order(std::vector<PathLink>& level) {
+    const auto above = [](const PathLink& a, const PathLink& b) { return a.rank > b.rank; };
+    if (std::is_sorted(level.begin(), level.end(), above)) return;
+    std::array<size_t, clsBoard::kTiles + 1> start{};
+    for (const PathLink& link : level) ++start[static_cast<size_t>(kTopRank - link.rank) + 1];
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    ordered_.resize(level.size());
+    for (const PathLink& link : level) ordered_[start[static_cast<size_t>(kTopRank - link.rank)]++] = link;
+    level.swap(ordered_);
   }
 
   static size_t GroupSize(const std::vector<PathLink>& level) {
@@ -206,25 +217,30 @@ class PathLevels {
     seen.Clear();
     int64_t added = 0;
     const size_t group = GroupSize(level);
-    for (size_t i = 1; i <= group; ++i) {
+    for (size_t i = 1; i <= group && added < budget; ++i) {
       const size_t p = level.size() - i;
       const PathLink& link = level[p];
       for (int t : board_.neighbours[link.tile]) {
         if (link.tiles & (1u << t)) continue;
         const uint32_t tiles = link.tiles | (1u << t);
         if (!seen.FirstTime((static_cast<uint64_t>(tiles) << 5) | static_cast<uint64_t>(t))) continue;
-        if (added >= budget) return added;
+        if (added >= budget) break;
         Add(next, static_cast<int>(p), t, tiles);
         ++added;
       }
     }
+    Order(next);
     return added;
   }
 
  private:
   const BoardView& board_;
+  // Ranks run from 0 to the number of tiles less one.
+  static constexpr int kTopRank = clsBoard::kTiles - 1;
+
   std::array<uint8_t, clsBoard::kTiles> rank_{};
   std::vector<std::vector<PathLink>> levels_;
+  std::vector<PathLink> ordered_;  // Order's scratch, reused
   int count_ = 0;
 };
 
@@ -241,6 +257,7 @@ void clsSolver::Search(clsWordlist& wordList) {
   // Level 1: every tile, under the root.
   std::vector<PathLink>& first = levels.Append();
   for (int t = 0; t < clsBoard::kTiles; ++t) levels.Add(first, -1, t, 1u << t);
+  levels.Order(first);
   links_ = clsBoard::kTiles;
   int L = 1;
 

@@ -46,6 +46,10 @@ void clsWordSubmitter::SubmitCurrentWord() {
     Refuse(w, kTextAlreadyInList, enmGameSound::WordAlreadyInList);
     return;
   }
+  if (!lexicon_->IsLoaded()) {
+    Refuse(w, kTextNoLexicon, enmGameSound::InvalidWord);
+    return;
+  }
   if (lexicon_->WordExists(w)) {
     if (TraceLog().Enabled()) TraceLog().Add("ValidWord=" + w);
     if (own) {

@@ -1,8 +1,9 @@
 #pragma once
 // Submission of a traced word: checks its length, the local player's list
 // and the lexicon, then lists and scores it, or says in the status line why
-// it was refused. Also marks, in masked-words mode, a word just found as
-// shared with every other list that holds it.
+// it was refused (while no lexicon is loaded, that none is). Also marks, in
+// masked-words mode, a word just found as shared with every other list that
+// holds it.
 #include <array>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@ class clsWordSubmitter {
   static constexpr int kTextTooShort = 136;
   static constexpr int kTextDoesNotExist = 137;
   static constexpr int kTextAlreadyInList = 138;
+  static constexpr int kTextNoLexicon = 178;
 
   clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
                    const clsGameOptions& options, clsILexicon& lexicon);

@@ -24,6 +24,7 @@ void clsWordlist::lstView(clsIListView* view) {
   RestoreIcons();
   view_ = view;
   icons_ = nullptr;
+  rowsIndexed_ = false;
   if (view_ && view_->SmallIcons()) {
     icons_ = view_->SmallIcons();
     view_->SetSmallIcons(nullptr);
@@ -64,13 +65,50 @@ std::string clsWordlist::ScoreText(int32_t score) {
 void clsWordlist::ShowWordItem(const std::string& word, int32_t score) {
   if (!view_) return;
   int row = view_->AddRow(word, word, ScoreText(score));
+  NoteRow(row, word);
   view_->EnsureRowVisible(row);
 }
 
 void clsWordlist::ShowMaskedItem(const std::string& word) {
   if (!view_) return;
   int row = view_->AddRow(kMaskedText, word, {});
+  NoteRow(row, word);
   view_->EnsureRowVisible(row);
+}
+
+void clsWordlist::NoteRow(int row, const std::string& tag) {
+  if (!rowsIndexed_) return;
+  // Appended: the other rows kept their places. A sorted view puts the row
+  // among them, moving those below: read them all again when needed.
+  if (row == view_->RowCount())
+    rowsOfTag_[tag].push_back(row);
+  else
+    rowsIndexed_ = false;
+}
+
+void clsWordlist::IndexRows() {
+  rowsOfTag_.clear();
+  const int n = view_->RowCount();
+  for (int row = 1; row <= n; ++row) rowsOfTag_[view_->RowTag(row)].push_back(row);
+  rowsIndexed_ = true;
+}
+
+const std::vector<int>& clsWordlist::RowsOfTag(const std::string& word) {
+  static const std::vector<int> kNone;
+  if (!rowsIndexed_) IndexRows();
+  auto it = rowsOfTag_.find(word);
+  // Rows only move (the view sorts them) or go all at once (Clear): the
+  // rows noted for a tag are all its rows while each still holds it.
+  const bool current = it == rowsOfTag_.end()
+                           ? true
+                           : std::all_of(it->second.begin(), it->second.end(), [&](int row) {
+                               return row <= view_->RowCount() && view_->RowTag(row) == word;
+                             });
+  if (!current) {
+    IndexRows();
+    it = rowsOfTag_.find(word);
+  }
+  return it == rowsOfTag_.end() ? kNone : it->second;
 }
 
 void clsWordlist::AddWord(const std::string& word, bool WordVisible, const clsGameOptions& GameOptions) {
@@ -92,6 +130,8 @@ void clsWordlist::Clear() {
   words_.clear();
   index_.clear();
   if (view_) view_->RemoveAllRows();
+  rowsOfTag_.clear();
+  rowsIndexed_ = view_ != nullptr;
   completed_ = false;
   score_ = scoreUnique_ = uniqueWords_ = 0;
   counts_.fill(0);
@@ -135,6 +175,5 @@ void clsWordlist::MarkDuplicates(const clsWordlist& NewWordlist, int fromPlayer)
 void clsWordlist::MarkDuplicate(const std::string& word, int fromPlayer, int32_t WordScore) {
   RestoreIcons();
   if (!view_) return;
-  for (int row = 1; row <= view_->RowCount(); ++row)
-    if (view_->RowTag(row) == word) MarkRow(row, fromPlayer, WordScore);
+  for (int row : RowsOfTag(word)) MarkRow(row, fromPlayer, WordScore);
 }

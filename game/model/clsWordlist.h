@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +75,11 @@ class clsWordlist {
   void HideIcons();
   // Icon and unique totals of one row that another list also holds.
   void MarkRow(int row, int fromPlayer, int32_t rowScore);
+  // Notes a row this list just added to its view.
+  void NoteRow(int row, const std::string& tag);
+  // The rows of the view whose tag is `word`.
+  const std::vector<int>& RowsOfTag(const std::string& word);
+  void IndexRows();
 
   std::vector<std::string> words_;
   std::unordered_set<std::string> index_;
@@ -84,4 +90,10 @@ class clsWordlist {
   bool completed_ = false;
   clsIListView* view_ = nullptr;
   clsIIconList* icons_ = nullptr;
+  // Where each tag's rows are in the view, so that marking a word does not
+  // read every row. The view may reorder its rows (a column sort): an entry
+  // is checked against the view before it is used, and all are read again
+  // when one is stale.
+  std::unordered_map<std::string, std::vector<int>> rowsOfTag_;
+  bool rowsIndexed_ = false;
 };

@@ -4,8 +4,9 @@
 #include <ostream>
 
 #include "Cp1252.h"
+#include "LexiconFailureText.h"
 #include "LexiconPath.h"
-#include "StringTable.h"
+#include "Language.h"
 #include "Utf8.h"
 #include "clsBoard.h"
 #include "clsDealer.h"
@@ -150,12 +151,9 @@ bool LoadLexicon(const Request& r, const clsISettingsStore& settings, const std:
       error = "no lexicon: none is set and the program folder holds no *.lex file";
     return false;
   }
-  std::string boxText;
-  dict.SetMessageBox([&](const std::string& text) { boxText = text; });
   if (dict.LoadDictionary(path)) {
-    std::string why = !boxText.empty() ? cp1252::ToUtf8(boxText) : cp1252::ToUtf8(dict.LastLoadError());
-    if (why.empty()) why = cp1252::ToUtf8(LoadTextFor(kOffsetEnglish, clsDictionary::kInvalidDictionaryText));
-    error = "cannot load the lexicon " + path + ": " + why;
+    error = "cannot load the lexicon " + path + ": " +
+            cp1252::ToUtf8(LexiconProblemReason(kOffsetEnglish, dict.LastProblem()));
     return false;
   }
   return true;

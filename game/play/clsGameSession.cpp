@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "LexiconFailureText.h"
 #include "StringTable.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
@@ -13,7 +14,8 @@ clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std:
     : view_(view), clock_(clock) {
   board_ = std::make_unique<clsBoard>();
   lexicon_ = std::make_unique<clsDictionary>();
-  lexicon_->SetMessageBox([this](const std::string& text) { view_.ShowMessage(text); });
+  lexicon_->SetFailureHandler(
+      [this](const LexiconProblem& problem) { view_.ShowMessage(LexiconFailureText(lexicon_->FileName(), problem)); });
   lexiconAdapter_ = std::make_unique<clsDictionaryLexicon>(*lexicon_);
   lists_[0] = std::make_unique<clsWordlist>();
   options_ = std::make_unique<clsGameOptions>(std::move(store), std::move(programFolder));
@@ -56,7 +58,7 @@ bool clsGameSession::LoadLexicon() {
   if (path.empty()) {
     // No lexicon named and none in the program folder: the same message as
     // a file that cannot be used.
-    view_.ShowMessage(LoadText(clsDictionary::kInvalidDictionaryText));
+    view_.ShowMessage(LoadText(kTextInvalidDictionary));
     failed = true;
   } else {
     failed = lexicon_->LoadDictionary(path);

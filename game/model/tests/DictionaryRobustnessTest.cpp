@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Cp1252.h"
@@ -14,6 +17,7 @@
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
+#include "clsGameOptions.h"
 #include "clsSolver.h"
 
 using lextest::TempDir;
@@ -84,6 +88,33 @@ std::string MakeFile(std::mt19937& rng, int k) {
   }
 }
 
+
+// Lookups and solves on a loaded lexicon whose file now holds `bytes`: they
+// end, and never report a word the file lacks.
+void ExerciseReader(clsDictionary& d, const std::string& bytes, std::mt19937& rng, const clsBoard& board,
+                    const clsGameOptions& options, bool solve) {
+  const bool plain = !d.TabbedLayout();
+  const std::string upper = cp1252::ToUpper(bytes);
+  std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
+  for (const std::string& q : queries) {
+    bool exists = d.WordExists(q);
+    if (exists && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
+  }
+  std::sort(queries.begin(), queries.end());
+  d.CheckPathStart();
+  for (const std::string& q : queries) {
+    bool pathExists = false, isWord = false;
+    d.CheckPath(q, pathExists, isWord);
+    if (isWord && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
+  }
+  d.CheckPathStop();
+  if (solve) {
+    for (const SolvedWord& s : SolveBoard(board, d, options))
+      if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
+  }
+  (void)d.StatusText();
+}
+
 }  // namespace
 
 TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
@@ -92,6 +123,11 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
   auto options = MakeOptions();
   clsBoard board;
   board.CreateBoard("SETARCONIBENOTSIRACETONIS");
+  struct Refused {
+    std::string path, bytes;
+    int index;
+  };
+  std::vector<Refused> refused;
   int loaded = 0;
   for (int i = 0; i < 300; ++i) {
     const std::string path = dir.File("f" + std::to_string(i) + ".lex");
@@ -101,32 +137,73 @@ TEST(DictionaryRobustness, AnyFileEndsEveryLookupAndSolve) {
     clsDictionary d;
     const bool failed = d.LoadDictionary(path);
     EXPECT_EQ(failed, !d.IsLoaded());
+    EXPECT_EQ(failed, d.LastProblem().Failed());
     if (failed) {
       EXPECT_FALSE(d.WordExists("CASA"));
+      refused.push_back({path, bytes, i});
       continue;
     }
     ++loaded;
-    const bool plain = !d.TabbedLayout();
-    const std::string upper = cp1252::ToUpper(bytes);
-    std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
-    for (const std::string& q : queries) {
-      bool exists = d.WordExists(q);
-      if (exists && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
-    }
-    std::sort(queries.begin(), queries.end());
-    d.CheckPathStart();
-    for (const std::string& q : queries) {
-      bool pathExists = false, isWord = false;
-      d.CheckPath(q, pathExists, isWord);
-      if (isWord && plain) { EXPECT_NE(upper.find(q), std::string::npos) << q; }
-    }
-    d.CheckPathStop();
-    if (i % 3 == 0) {
-      for (const SolvedWord& s : SolveBoard(board, d, *options))
-        if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
-    }
-    (void)d.StatusText();
+    ExerciseReader(d, bytes, rng, board, *options, i % 3 == 0);
   }
-  // Most kinds load (wrong answers are allowed, crashes and hangs are not).
-  EXPECT_GT(loaded, 100);
+  // Random bytes and unsorted lists are refused; cut or slightly odd files
+  // still load.
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused.size(), 100u);
+
+  // The reader must cope with any bytes all the same: a lexicon can be
+  // rewritten while it is loaded. Each refused file's bytes replace a good
+  // lexicon that was loaded from its place.
+  const std::string good = lextest::PlainLexicon(SomeWords(rng, 400));
+  constexpr size_t kBatch = 50;
+  for (size_t from = 0; from < refused.size(); from += kBatch) {
+    const size_t to = std::min(refused.size(), from + kBatch);
+    std::vector<std::unique_ptr<clsDictionary>> dicts;
+    for (size_t k = from; k < to; ++k) {
+      lextest::WriteBytes(refused[k].path, good);
+      dicts.push_back(std::make_unique<clsDictionary>());
+      ASSERT_FALSE(dicts.back()->LoadDictionary(refused[k].path));
+      lextest::WriteBytes(refused[k].path, refused[k].bytes);
+    }
+    // The reader looks at the file's time a few times a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (size_t k = from; k < to; ++k) {
+      SCOPED_TRACE("rewritten to kind " + std::to_string(refused[k].index % 10));
+      ExerciseReader(*dicts[k - from], refused[k].bytes, rng, board, *options, refused[k].index % 3 == 0);
+    }
+  }
+}
+
+// A lexicon rewritten in place while it is loaded is read again. A search
+// probe that lands in a run of empty lines reads an empty word and an empty
+// following word; keeping them must copy nothing from nowhere.
+TEST(DictionaryRobustness, RewrittenFileWithARunOfEmptyLines) {
+  TempDir dir;
+  const std::string path = dir.File("rewritten.lex");
+  std::mt19937 rng(7);
+  const std::vector<std::string> words = SomeWords(rng, 3000);
+  const std::string good = lextest::PlainLexicon(words, "*");
+  ASSERT_GT(good.size(), 3u * 4096);  // wide enough for the first probe to read at 101
+  lextest::WriteBytes(path, good);
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(path));
+  ASSERT_LT(d.FirstWordPos(), 100);
+  ASSERT_TRUE(d.WordExists(words.back()));
+
+  // Same size; positions 90 to 400 (1-based) become empty lines, so the
+  // probe at 101 and the whole window after it hold only line ends.
+  std::string bad = good;
+  for (size_t i = 89; i + 1 < 400; i += 2) {
+    bad[i] = '\r';
+    bad[i + 1] = '\n';
+  }
+  lextest::WriteBytes(path, bad);
+  // The reader looks at the file's time a few times a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string upper = cp1252::ToUpper(bad);
+  for (const std::string& w : {words.front(), words[words.size() / 2], words.back(), std::string("ZZZZ")}) {
+    if (d.WordExists(w)) { EXPECT_NE(upper.find(w), std::string::npos) << w; }
+  }
+  // Words well past the damaged lines are still found.
+  EXPECT_TRUE(d.WordExists(words.back()));
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Cp1252.h"
 #include "DictionaryTestUtil.h"
@@ -74,44 +77,133 @@ TEST(DictionaryLoad, TabbedHeaderAndFirstRecord) {
   EXPECT_EQ(d.LastWord(), "ZORRO$");
 }
 
-TEST(DictionaryLoad, RejectsUnusableFilesWithText142) {
-  TempDir dir;
-  const std::string small = dir.File("small.lex");
-  lextest::WriteBytes(small, "* tiny\r\nCASA\r\nPERRO\r\n");
-  const std::string headerOnly = dir.File("header.lex");
-  lextest::WriteBytes(headerOnly, "* header\r\n" + std::string(40, ' ') + "\r\n;" + std::string(120, '-') + "\r\n\r\n");
-  const std::string empty = dir.File("empty.lex");
-  lextest::WriteBytes(empty, "");
-  const std::string exactly100 = dir.File("hundred.lex");
-  std::string hundred = "* h\r\n";
-  while (hundred.size() < 100) hundred += "A\r\n";
-  hundred.resize(100);
-  lextest::WriteBytes(exactly100, hundred);
+namespace {
 
-  // Devices never end (a read of /dev/zero would go on for ever).
-  for (const std::string& path : {dir.File("missing.lex"), small, headerOnly, empty, exactly100, std::string(),
-                                  std::string("/dev/zero"), std::string("/dev/null")}) {
-    SCOPED_TRACE(path);
-    clsDictionary d;
-    std::vector<std::string> shown;
-    d.SetMessageBox([&](const std::string& t) { shown.push_back(t); });
-    EXPECT_TRUE(d.LoadDictionary(path));
-    EXPECT_FALSE(d.IsLoaded());
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], d.LastLoadError());
-    EXPECT_FALSE(shown[0].empty());
-    EXPECT_FALSE(d.WordExists("CASA"));
-  }
+using Kind = LexiconProblem::Kind;
+
+// A header long enough for any list of words to make a loadable file.
+const std::string kHeader = "* test lexicon " + std::string(100, '-') + "\r\n";
+
+// Many sorted words: their file is longer than the ends and pages that a
+// load looks at.
+std::string ManyWords(size_t count, std::vector<std::string>* words = nullptr) {
+  std::mt19937 rng(99);
+  std::vector<std::string> w = lextest::Sorted(lextest::RandomWords(rng, count, "ABCDEFGHIJKLMNOPRSTU", 9));
+  if (words) *words = w;
+  std::string text;
+  for (const std::string& x : w) text += x + "\r\n";
+  return text;
 }
 
-TEST(DictionaryLoad, ReadErrorShowsTheSystemText) {
+}  // namespace
+
+TEST(DictionaryLoad, RefusesFilesThatAreNoLexiconAndSaysWhy) {
   TempDir dir;
+  std::mt19937 rng(5);
+  std::string noise;
+  while (noise.size() < 4000) {
+    const char c = static_cast<char>(rng());
+    if (c != '\r' && c != '\n' && c != '*' && c != ';') noise.push_back(c);
+  }
+  std::vector<std::string> many;
+  const std::string big = ManyWords(20000, &many);
+  const size_t bigLines = many.size() + 1;  // with the header
+  // Two records near the end swapped.
+  std::string lateSwap = big;
+  {
+    const size_t a = lateSwap.rfind("\r\n", lateSwap.size() - 3);
+    const size_t b = lateSwap.rfind("\r\n", a - 1);
+    const size_t c = lateSwap.rfind("\r\n", b - 1);
+    const std::string last = lateSwap.substr(a + 2, lateSwap.size() - a - 4);
+    const std::string before = lateSwap.substr(c + 2, b - c - 2);
+    lateSwap = lateSwap.substr(0, c + 2) + last + lateSwap.substr(b, a + 2 - b) + before + "\r\n";
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;  // written to the file unless path is set
+    Kind kind;
+    int64_t line;
+    std::optional<std::string> path = {};  // else a file of the bytes
+  } cases[] = {
+      {"missing", {}, Kind::Missing, 0, dir.File("missing.lex")},
+      {"no name", {}, Kind::Missing, 0, ""},
+      {"a folder", {}, Kind::NotAFile, 0, dir.File("")},
+      {"a device", {}, Kind::NotAFile, 0, "/dev/zero"},
+      {"empty", "", Kind::NoWords, 0},
+      {"header only", "* header\r\n" + std::string(40, ' ') + "\r\n;" + std::string(120, '-') + "\r\n\r\n", Kind::NoWords, 0},
+      {"100 bytes or less", "* tiny\r\nCASA\r\nPERRO\r\n", Kind::TooShort, 0},
+      {"random bytes", noise, Kind::NotAWord, 1},
+      {"unsorted", kHeader + "CASA\r\nPERRO\r\nARBOL\r\nZORRO\r\n", Kind::NotSorted, 4},
+      {"a digit in a word", kHeader + "CASA\r\nPE1RRO\r\nZORRO\r\n", Kind::NotAWord, 3},
+      {"a blank in a word", kHeader + "CASA\r\nMI CASA\r\nZORRO\r\n", Kind::NotAWord, 3},
+      {"a zero byte", kHeader + "CASA\r\n" + std::string("PE\0RO", 5) + "\r\nZORRO\r\n", Kind::NotAWord, 3},
+      {"an empty line between words", kHeader + "CASA\r\n\r\nZORRO\r\n", Kind::NotAWord, 3},
+      {"a line of 100 letters", kHeader + "CASA\r\n" + std::string(100, 'P') + "\r\nZORRO\r\n", Kind::NotAWord, 3},
+      {"line feeds only", "* lf\n" + ManyWords(50), Kind::BadLineEnd, 1},
+      {"a record ended by LF", kHeader + "CASA\r\nPERRO\nZORRO\r\n", Kind::BadLineEnd, 3},
+      {"a lone CR", kHeader + "CASA\r\nPE\rRRO\r\nZORRO\r\n", Kind::BadLineEnd, 3},
+      {"tabbed, no word field", ";FORMAT " + kHeader + "1\tCASA$\tx\r\n2\t \tx\r\n3\tZORRO\tx\r\n", Kind::NotAWord, 3},
+      {"tabbed, a mark inside", ";FORMAT " + kHeader + "1\tCA$SA\tx\r\n", Kind::NotAWord, 2},
+      {"unsorted near the end", kHeader + lateSwap, Kind::NotSorted, static_cast<int64_t>(bigLines) - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = c.path.value_or(dir.File(std::string(c.name) + ".lex"));
+    if (!c.path) lextest::WriteBytes(path, c.bytes);
+    clsDictionary d;
+    std::vector<LexiconProblem> told;
+    d.SetFailureHandler([&](const LexiconProblem& p) { told.push_back(p); });
+    EXPECT_TRUE(d.LoadDictionary(path));
+    EXPECT_FALSE(d.IsLoaded());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], d.LastProblem());
+    EXPECT_EQ(d.LastProblem().kind, c.kind);
+    EXPECT_EQ(d.LastProblem().line, c.line);
+    EXPECT_FALSE(d.WordExists("CASA"));
+  }
+  // The same words in order load.
+  const std::string good = dir.File("good.lex");
+  lextest::WriteBytes(good, kHeader + big);
   clsDictionary d;
-  std::string shown;
-  d.SetMessageBox([&](const std::string& t) { shown = t; });
-  // A folder exists but cannot be read as a file.
-  EXPECT_TRUE(d.LoadDictionary(dir.File("")));
-  EXPECT_EQ(shown, std::strerror(EISDIR));
+  ASSERT_FALSE(d.LoadDictionary(good));
+  EXPECT_FALSE(d.LastProblem().Failed());
+  EXPECT_TRUE(d.WordExists(many[many.size() / 2]));
+}
+
+TEST(DictionaryLoad, ReadErrorCarriesTheSystemText) {
+  TempDir dir;
+  // Two links naming each other: the system cannot even look at the file.
+  const std::string a = dir.File("a.lex"), b = dir.File("b.lex");
+  ASSERT_EQ(::symlink(b.c_str(), a.c_str()), 0);
+  ASSERT_EQ(::symlink(a.c_str(), b.c_str()), 0);
+  clsDictionary d;
+  EXPECT_TRUE(d.LoadDictionary(a));
+  EXPECT_EQ(d.LastProblem().kind, Kind::Unreadable);
+  EXPECT_EQ(d.LastProblem().systemText, std::strerror(ELOOP));
+}
+
+TEST(DictionaryLoad, AcceptsWhatALexiconMayHold) {
+  TempDir dir;
+  const std::string tail = "CASA\r\nPERRO\r\nZORRO";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"no line end after the last word", kHeader + tail},
+      {"empty lines at the end", kHeader + tail + "\r\n\r\n\r\n"},
+      {"lower case and duplicates", kHeader + "casa\r\nCASA\r\nperro\r\nZorro\r\n"},
+      {"accents and \xD1", kHeader + "CAMI\xD3N\r\nCA\xD1\x41\r\n\xC9XITO\r\nPEQUE\xD1O\r\nPERRO\r\n"},
+      {"tabbed with plural marks", ";FORMAT " + kHeader + "1\t CASA$ \thouse\r\n2\tPERRO\r\n3\tZORRO$\tfox\r\n"},
+      {"a header of every kind", "*\r\n\r\n  ;x\r\n;" + kHeader + tail + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File("ok.lex");
+    lextest::WriteBytes(path, c.bytes);
+    clsDictionary d;
+    ASSERT_FALSE(d.LoadDictionary(path)) << static_cast<int>(d.LastProblem().kind) << " line " << d.LastProblem().line;
+    EXPECT_TRUE(d.WordExists("PERRO"));
+  }
 }
 
 TEST(DictionaryLoad, FailedLoadAfterGoodOneAnswersAbsent) {

@@ -62,6 +62,7 @@ class FakeGameWindow : public clsIGameWindow {
 class FakeLexicon : public clsILexicon {
  public:
   explicit FakeLexicon(std::set<std::string> words = {}) : words_(std::move(words)) {}
+  bool IsLoaded() const override { return loaded; }
   bool WordExists(const std::string& word) override {
     asked.push_back(word);
     return words_.count(word) > 0;
@@ -70,6 +71,7 @@ class FakeLexicon : public clsILexicon {
 
   std::vector<std::string> asked;
   int dumps = 0;
+  bool loaded = true;
 
  private:
   std::set<std::string> words_;

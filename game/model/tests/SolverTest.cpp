@@ -257,6 +257,45 @@ TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
   EXPECT_FALSE(d.PathCheckMode());
 }
 
+TEST(SolverSearch, LinkBoundKeepsTheOrderOfMixedLevels) {
+  // Row by row: E N G L I / S H Y Y Y / Y ... Y. The lexicon's Y words are
+  // prefixes of every path over the Y tiles, so the run stops at its link
+  // bound while growing them; the levels there mix Y links with links to
+  // the first row's smaller letters. The words of the other letters come
+  // before, all of them and in ascending order.
+  const std::string serialized = "ENGLISHYYYYYYYYYYYYYYYYYY";
+  clsBoard board = BoardOf(serialized);
+  std::vector<std::string> others = {"HENS", "SHEN", "GNEH", "NESH", "SYHE", "HYYYY", "ENGLISH", "SHENG"};
+  std::vector<std::string> words = others;
+  for (size_t k = 4; k <= 25; k += 3) words.push_back(std::string(k, 'Y'));
+  words.push_back(std::string(12, 'Y') + "HSE");
+  words = lextest::Sorted(words);
+  TempDir dir;
+  clsDictionary d;
+  ASSERT_FALSE(LoadWords(d, dir, words));
+  auto options = MakeOptions();
+  clsWordlist list;
+  clsSolver solver(board, d, *options);
+  solver.RunSolver(list);
+  EXPECT_TRUE(solver.Truncated());
+  EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
+
+  const std::set<std::string> expected = Traceable(board, std::set<std::string>(others.begin(), others.end()));
+  ASSERT_GE(expected.size(), 4u);
+  const std::vector<std::string>& got = list.Words();
+  ASSERT_GE(got.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+            std::vector<std::string>(expected.begin(), expected.end()));
+  // Then the Y words reached before the bound: lexicon words, ascending.
+  const std::set<std::string> lexicon(words.begin(), words.end());
+  for (size_t i = expected.size(); i < got.size(); ++i) {
+    EXPECT_EQ(got[i][0], 'Y') << got[i];
+    EXPECT_EQ(lexicon.count(got[i]), 1u) << got[i];
+    if (i > expected.size()) { EXPECT_LT(got[i - 1], got[i]); }
+  }
+  EXPECT_FALSE(d.PathCheckMode());
+}
+
 TEST(SolverSearch, NoWordsAndNoLexicon) {
   clsBoard board = BoardOf("BCDFGHJKLMNPRSTVWXZBCDFGH");
   TempDir dir;

@@ -82,6 +82,18 @@ TEST_F(SubmitTest, RefusalsSayWhyAndSound) {
   EXPECT_TRUE(window.scores.empty());
 }
 
+TEST_F(SubmitTest, WithoutALexiconEveryWordIsRefusedAsSuch) {
+  lexicon.loaded = false;
+  Submit("CASA");
+  EXPECT_EQ(window.status, "'CASA': No dictionary is loaded");
+  EXPECT_EQ(window.sounds, Sounds{enmGameSound::InvalidWord});
+  EXPECT_EQ(lists[0].GetWordCount(), 0);
+  EXPECT_TRUE(lexicon.asked.empty());
+  // Length and the own list come first, as with a lexicon.
+  Submit("CAT");
+  EXPECT_EQ(window.status, "'CAT': Word too short");
+}
+
 TEST_F(SubmitTest, ValidWordIsListedScoredAndSilent) {
   window.status = "old";
   Submit("QUES");  // three tiles, four characters

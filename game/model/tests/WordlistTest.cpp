@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,4 +207,90 @@ TEST_F(WordlistMarkTest, ClearResetsEverything) {
   EXPECT_EQ(mine.UniqueWords(), 0);
   EXPECT_EQ(mine.GetWordCountArray(), (Counts{0, 0, 0, 0, 0}));
   EXPECT_FALSE(mine.completed());
+}
+
+namespace {
+
+// A view that keeps its rows sorted by text, as a sorted list view does:
+// a new row goes among the others.
+class SortedView : public clsMemoryListView {
+ public:
+  int AddRow(const std::string& text, const std::string& tag, const std::string& score) override {
+    auto& rows = MutableRows();
+    auto at = std::upper_bound(rows.begin(), rows.end(), text,
+                               [](const std::string& t, const Row& r) { return t < r.Text; });
+    at = rows.insert(at, Row{text, tag, score, {}});
+    return static_cast<int>(at - rows.begin()) + 1;
+  }
+};
+
+// Which rows carry which icon, whatever their order: tag and icon of each.
+std::multiset<std::pair<std::string, std::string>> Marks(const clsMemoryListView& v) {
+  std::multiset<std::pair<std::string, std::string>> out;
+  for (const auto& r : v.Rows()) out.insert({r.Tag, r.Icon});
+  return out;
+}
+
+}  // namespace
+
+// Three lists, words coming in one by one (some twice, some masked) and
+// marked as shared at once, while the views sort and shuffle their rows:
+// every mark lands on the rows of its word, as a row-by-row search would.
+TEST(WordlistMarkShared, MarksFollowTheRowsWhateverTheirOrder) {
+  auto options = MakeOptions(/*masked=*/true);
+  std::mt19937 rng(18);
+  const std::vector<std::string> pool = {"CASA", "PERRO", "GATITOS", "LORO", "MESA", "ARBOLES", "SOL", "LUNAR"};
+  clsMemoryListView plain, shuffled;
+  SortedView sorted;
+  clsMemoryListView* views[3] = {&plain, &sorted, &shuffled};
+  clsWordlist lists[3];
+  // The expected rows of each list: tag, icon; and unique totals.
+  struct Row {
+    std::string tag, icon;
+  };
+  std::vector<Row> expected[3];
+  int32_t unique[3] = {}, uniqueScore[3] = {};
+  for (int l = 0; l < 3; ++l) lists[l].lstView(views[l]);
+  auto mark = [&](int l, const std::string& word, int from, int32_t score) {
+    lists[l].MarkDuplicate(word, from, score);
+    for (Row& r : expected[l]) {
+      if (r.tag != word) continue;
+      if (r.icon.empty()) {
+        r.icon = "led" + std::to_string(from);
+        --unique[l];
+        uniqueScore[l] -= score;
+      } else {
+        r.icon = "led";
+      }
+    }
+  };
+  for (int step = 0; step < 400; ++step) {
+    const int l = static_cast<int>(rng() % 3);
+    const std::string word = pool[rng() % pool.size()];
+    const int32_t score = options->getScore(word);
+    lists[l].AddWord(word, l != 2, *options);  // list 2 masked
+    expected[l].push_back({word, ""});
+    ++unique[l];
+    uniqueScore[l] += score;
+    for (int o = 0; o < 3; ++o) {
+      if (o == l || lists[o].NotInList(word)) continue;
+      mark(o, word, l + 1, score);
+      mark(l, word, o + 1, score);
+    }
+    if (step % 7 == 0) std::shuffle(shuffled.MutableRows().begin(), shuffled.MutableRows().end(), rng);
+    if (step % 50 == 49) {
+      const int c = static_cast<int>(rng() % 3);
+      lists[c].Clear();
+      expected[c].clear();
+      unique[c] = uniqueScore[c] = 0;
+    }
+    for (int o = 0; o < 3; ++o) {
+      SCOPED_TRACE("step " + std::to_string(step) + ", list " + std::to_string(o));
+      std::multiset<std::pair<std::string, std::string>> want;
+      for (const Row& r : expected[o]) want.insert({r.tag, r.icon});
+      ASSERT_EQ(Marks(*views[o]), want);
+      ASSERT_EQ(lists[o].UniqueWords(), unique[o]);
+      ASSERT_EQ(lists[o].ScoreUnique(), uniqueScore[o]);
+    }
+  }
 }

@@ -38,8 +38,10 @@ void clsQtListView::SetColumnCaption(int column, const QString& caption) {
 }
 
 void clsQtListView::SetSorting(bool on) {
+  // The view sorts by hand (sortItems), never through setSortingEnabled:
+  // turning that off also makes the header unclickable for good.
   sorting_ = on;
-  setSortingEnabled(false);
+  header()->setSectionsClickable(true);
   header()->setSortIndicatorShown(on);
   if (on) sortItems(header()->sortIndicatorSection(), order_);
 }
@@ -69,8 +71,9 @@ int clsQtListView::AddRow(const std::string& text, const std::string& tag, const
   if (columnCount() > 1) item->setText(1, ToQString(score));
   item->setData(0, kTagRole, ToQString(tag));
   addTopLevelItem(item);
+  if (!sorting_) return topLevelItemCount();  // appended
   // A sorted view places the new row by its text.
-  if (sorting_) sortItems(header()->sortIndicatorSection(), order_);
+  sortItems(header()->sortIndicatorSection(), order_);
   return indexOfTopLevelItem(item) + 1;
 }
 
@@ -117,7 +120,18 @@ void clsQtListView::ShowIcon(QTreeWidgetItem* item) {
 void clsQtListView::RemoveAllRows() { clear(); }
 
 void clsQtListView::EnsureRowVisible(int row) {
-  if (QTreeWidgetItem* i = Row(row)) scrollToItem(i);
+  // Scrolling lays out every row first, and rows come in bursts (a guest's
+  // words): scroll once, when the burst is over, to the latest row asked.
+  scrollRow_ = row;
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollPending_ = false;
+        if (QTreeWidgetItem* i = Row(scrollRow_)) scrollToItem(i);
+      },
+      Qt::QueuedConnection);
 }
 
 void clsQtListView::Repaint() { repaint(); }

@@ -47,6 +47,8 @@ class clsQtListView : public QTreeWidget, public clsIListView {
   void ShowIcon(QTreeWidgetItem* item);
 
   clsQtIconList* icons_ = nullptr;
+  int scrollRow_ = 0;  // the row to show once pending events ran
+  bool scrollPending_ = false;
   bool sorting_ = false;
   Qt::SortOrder order_ = Qt::AscendingOrder;
 };

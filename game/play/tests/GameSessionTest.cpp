@@ -2,10 +2,14 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
+
+#include <unistd.h>
 
 #include "Language.h"
 #include "PanelTexts.h"
@@ -256,14 +260,54 @@ TEST_F(GameSessionTest, NewGameDuringAGameAsksAndOnlyYesDealsAgain) {
   EXPECT_EQ(view.scores.back(), 0);
 }
 
-TEST_F(GameSessionTest, ABadLexiconIsReportedAndForgottenAndWordsAreRefused) {
-  session->Options().SetDictionary("no-such-lexicon");
-  EXPECT_FALSE(session->LoadLexicon());
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(session->Options().Dictionary(), "");
-  NewGame();
-  Type("RAID\r");
-  EXPECT_EQ(view.status, "'RAID': Word does not exist");
+TEST_F(GameSessionTest, ABadLexiconIsReportedWithItsFileAndWhyAndWordsAreRefused) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kubrino-session-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string header = "* " + std::string(100, '-') + "\r\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file
+    int offset;
+    const char* message;
+    const char* status;
+  } cases[] = {
+      {"gone", std::nullopt, kOffsetEnglish, "You have to select a valid dictionary\n|: the file does not exist",
+       "'RAID': No dictionary is loaded"},
+      {"empty", "", kOffsetEnglish, "You have to select a valid dictionary\n|: it holds no words",
+       "'RAID': No dictionary is loaded"},
+      {"noise", "\x8F\x03\xB7Z\x01\xFEqq\t!" + std::string(200, 'x'), kOffsetEnglish,
+       "You have to select a valid dictionary\n|: line 1 is not a word", "'RAID': No dictionary is loaded"},
+      {"unsorted", header + "CASA\r\nARBOL\r\n", kOffsetEnglish,
+       "You have to select a valid dictionary\n|: line 3 is out of alphabetical order",
+       "'RAID': No dictionary is loaded"},
+      {"digits", header + "CA5A\r\n", kOffsetItalian, "Seleziona un dizionario valido\n|: la riga 2 non \350 una parola",
+       "'RAID': Nessun dizionario caricato"},
+      {"gone", std::nullopt, kOffsetSpanish, "Selecciona un diccionario v\341lido\n|: el archivo no existe",
+       "'RAID': No hay diccionario cargado"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / (std::string(c.name) + ".lex")).string();
+    std::filesystem::remove(path);
+    if (c.bytes) std::ofstream(path, std::ios::binary) << *c.bytes;
+    SetLanguageOffset(c.offset);
+    store->values["Options/Dictionary"] = c.name;
+    FakeView view;
+    clsGameSession s(view, clock, store, folder.string());
+    EXPECT_FALSE(s.LoadLexicon());
+    std::string message = c.message;
+    message.replace(message.find('|'), 1, path);
+    EXPECT_EQ(view.messages, std::vector<std::string>{message});
+    EXPECT_EQ(s.Options().Dictionary(), "");
+    s.SetNextBoard(kBoard);
+    s.DoNewGame();
+    for (char k : std::string("RAID\r")) s.KeyPress(static_cast<unsigned char>(k));
+    EXPECT_EQ(view.status, c.status);
+    EXPECT_TRUE(s.Wordlist(0)->Words().empty());
+  }
+  SetLanguageOffset(kOffsetEnglish);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameSessionTest, ThePathOfAWordFollowsTouchingTilesWithoutReuse) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "clsQtListView.h"
 #include "clsReadyButton.h"
 #include "frmChooseLanguage.h"
+#include "clsWordlist.h"
 #include "frmSolverResult.h"
 
 using namespace windowtest;
@@ -185,6 +187,70 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   const std::string first = s.lvWords().RowScore(1);
   s.lvWords().ColumnClick(1);
   EXPECT_NE(s.lvWords().RowScore(1), first);
+}
+
+namespace {
+
+// Clicks a column's header section where a player would.
+void ClickHeader(clsQtListView& v, int column) {
+  QHeaderView* h = v.header();
+  ASSERT_TRUE(h->isVisible());
+  const QPoint at(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2);
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+}
+
+void EndGame(WindowFixture& f) {
+  f.clock.now += 60'501;
+  f.window->Session().OnTimer();
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(MainWindow, HeaderClicksSortTheListsInEveryGame) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    // A new game turns sorting off and refills the lists.
+    f.NewGame();
+    clsQtListView& mine = w.lvWords(0);
+    TypeKeys(&w, "raid\rcard\rkubrino\r");
+    ASSERT_EQ(Rows(mine), (std::vector<std::string>{"RAID", "CARD", "KUBRINO"}));
+    ClickHeader(mine, 0);
+    EXPECT_EQ(Rows(mine), (std::vector<std::string>{"RAID", "KUBRINO", "CARD"}));
+    ClickHeader(mine, 0);
+    EXPECT_EQ(Rows(mine), (std::vector<std::string>{"CARD", "KUBRINO", "RAID"}));
+
+    EndGame(f);
+    frmSolverResult& s = w.SolverResult();
+    ASSERT_TRUE(s.isVisible());
+    clsQtListView& solved = s.lvWords();
+    ASSERT_EQ(solved.RowCount(), 4);
+    // By score text: KUBRINO's " 5" above the others' " 1", then below.
+    ClickHeader(solved, 1);
+    EXPECT_EQ(solved.RowText(1), "KUBRINO");
+    ClickHeader(solved, 1);
+    EXPECT_EQ(solved.RowText(4), "KUBRINO");
+    ClickHeader(solved, 0);
+    EXPECT_EQ(Rows(solved), (std::vector<std::string>{"RAID", "QUID", "KUBRINO", "CARD"}));
+    ClickHeader(solved, 0);
+    EXPECT_EQ(Rows(solved), (std::vector<std::string>{"CARD", "KUBRINO", "QUID", "RAID"}));
+  }
+}
+
+TEST(MainWindow, AWordListShowsItsLastRowAfterABurstOfWords) {
+  WindowFixture f;
+  frmMain& w = *f.window;
+  f.NewGame();
+  clsWordlist& list = *w.Session().Wordlist(0);
+  clsQtListView& view = w.lvWords(0);
+  for (int i = 0; i < 80; ++i) list.AddWord("WORD" + std::to_string(i), true, w.Session().Options());
+  QApplication::processEvents();
+  ASSERT_EQ(view.RowCount(), 80);
+  const QRect last = view.visualItemRect(view.topLevelItem(79));
+  EXPECT_TRUE(view.viewport()->rect().contains(last)) << "the newest row is in view";
+  EXPECT_FALSE(view.viewport()->rect().intersects(view.visualItemRect(view.topLevelItem(0))));
 }
 
 TEST(MainWindow, AWindowClosedWhileTheGameEndsWaitsForTheSolver) {

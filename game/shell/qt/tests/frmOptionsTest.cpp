@@ -158,15 +158,15 @@ TEST_F(OptionsDialogTest, OkAppliesLanguageLoadsTheLexiconAndStoresUnknownSounds
 }
 
 TEST_F(OptionsDialogTest, MissingLexiconKeepsTheOldOneAndStoresTheRest) {
-  std::vector<std::string> shown;
-  dict.SetMessageBox([&](const std::string& t) { shown.push_back(t); });
+  std::vector<LexiconProblem> shown;
+  dict.SetFailureHandler([&](const LexiconProblem& p) { shown.push_back(p); });
   auto dialog = Open();
   dialog->LexiconList()->setCurrentText(QStringLiteral("nowhere"));
   dialog->NickNameBox()->setText(QStringLiteral("Giulia"));
   dialog->accept();
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.front(), "You have to select a valid dictionary");
+  EXPECT_EQ(shown.front().kind, LexiconProblem::Kind::Missing);
   EXPECT_EQ(options->Dictionary(), "alpha");
   EXPECT_TRUE(dict.WordExists("APPLE")) << "the old lexicon is in use again";
   EXPECT_EQ(options->NickName(), "Giulia");
