@@ -13,6 +13,7 @@
 #include "Cp1252.h"
 #include "Language.h"
 #include "ProgramFolder.h"
+#include "SettingsSaveWarning.h"
 #include "clsQtSettingsStore.h"
 #include "frmChooseLanguage.h"
 #include "clsGameSession.h"
@@ -112,6 +113,7 @@ int RunKubrino(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("kubrino");
   QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
+  WarnWhenSettingsCannotBeSaved(*store);
   if (!EnsureLanguage(*store)) return 0;
   auto* splash = new frmSplash();
   splash->ShowNow();

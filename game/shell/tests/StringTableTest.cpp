@@ -37,7 +37,7 @@ TEST(StringTable, TextsInEachLanguageIncludingAccentedOnes) {
 
 TEST(StringTable, EveryBaseIdHasThreeTextsAndNothingElseIsThere) {
   const std::pair<int, int> ranges[] = {{1, 2},     {50, 83},   {100, 142}, {144, 147},
-                                        {150, 151}, {200, 203}, {250, 255}, {300, 302},
+                                        {150, 151}, {160, 160}, {200, 203}, {250, 255}, {300, 302},
                                         {350, 354}, {400, 404}};
   int present = 0;
   for (int base = 0; base < 1000; ++base) {
@@ -52,7 +52,7 @@ TEST(StringTable, EveryBaseIdHasThreeTextsAndNothingElseIsThere) {
     }
     present += expected;
   }
-  EXPECT_EQ(present, 108);
+  EXPECT_EQ(present, 109);
 }
 
 TEST(StringTable, PlaceholdersAreReplaced) {
