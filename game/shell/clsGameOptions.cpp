@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
+#include "ProgramLookup.h"
 #include "ServerPort.h"
 #include "Trim.h"
 
@@ -104,7 +106,12 @@ void clsGameOptions::Load() {
   serverPort_ = static_cast<int32_t>(integer("ServerPort", kFirstServerPort, kLastServerPort, 2375));
   nickName_ = text("NickName", "");
   scoreMode_ = int32("ScoreMode", 0);
-  motifDirectory_ = text("MotifFolder", NativeToText(folder / "Motifs"));
+  // A folder or program that has gone (a moved or deleted build, say) is
+  // replaced by the default, as a missing one is.
+  motifDirectory_ = text("MotifFolder", "");
+  std::error_code ec;
+  if (motifDirectory_.empty() || !fs::is_directory(fs::path(cp1252::ToUtf8(motifDirectory_)), ec))
+    motifDirectory_ = NativeToText(folder / "Motifs");
   duration_ = static_cast<int16_t>(integer("Duration", 1, 5, 2));
   showSolver_ = boolean("ShowSolver", true);
   maskedWords_ = boolean("MaskedWords", true);
@@ -122,7 +129,8 @@ void clsGameOptions::Load() {
   tournamentMode_ = int32("TournamentMode", 0);
   scoreLimit_ = int32("ScoreLimit", 200);
   definitionsApp_ = text("DefinitionsApp", "");
-  if (definitionsApp_.empty()) {
+  const char* path = std::getenv("PATH");
+  if (!ProgramFound(cp1252::ToUtf8(CommandProgram(definitionsApp_)), path ? path : "")) {
     // The lookup program beside this one, with the dictionary that suits
     // the interface language.
     std::string program = NativeToText(folder / "vocablar");

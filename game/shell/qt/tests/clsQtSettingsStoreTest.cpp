@@ -61,9 +61,18 @@ TEST_F(QtSettingsStoreTest, ReadsAHandEditedFile) {
 }
 
 TEST_F(QtSettingsStoreTest, SettingsObjectRoundTripsThroughTheFile) {
+  // The lookup program of the first run is still there for the second.
+  const QString program = dir.filePath(QStringLiteral("vocablar"));
+  {
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const std::string folder = dir.path().toStdString();
   {
     std::shared_ptr<clsISettingsStore> store = clsQtSettingsStore::ForFile(File());
-    clsGameOptions options(store, "/opt/kubrino", kOffsetEnglish);
+    clsGameOptions options(store, folder, kOffsetEnglish);
     options.SetNickName("Jos\xE9");
     options.SetTournamentMode(1);
     options.AddHostAddress("192.168.1.7");
@@ -74,7 +83,7 @@ TEST_F(QtSettingsStoreTest, SettingsObjectRoundTripsThroughTheFile) {
   EXPECT_EQ(again.NickName(), "Jos\xE9");
   EXPECT_EQ(again.TournamentMode(), 1);
   EXPECT_EQ(again.LatestHostAddresses(0), "192.168.1.7");
-  EXPECT_EQ(again.DefinitionsApp(), "/opt/kubrino/vocablar /c1 /d4");
+  EXPECT_EQ(again.DefinitionsApp(), folder + "/vocablar /c1 /d4");
 }
 
 TEST(QtSettingsStoreDefault, PerUserFileNamedAfterTheApplication) {
