@@ -45,6 +45,11 @@ bool ParseBoolean(std::string_view text, bool& out) {
   return false;
 }
 
+// The built-in cube set of a language: 3 Spanish, 2 Italian, else 1 English.
+int32_t DefaultCubeLayout(int languageOffset) {
+  return languageOffset == kOffsetSpanish ? 3 : languageOffset == kOffsetItalian ? 2 : 1;
+}
+
 const char* BoolText(bool v) { return v ? "True" : "False"; }
 
 std::string NativeToText(const std::filesystem::path& p) { return cp1252::FromUtf8(p.string()); }
@@ -117,13 +122,14 @@ void clsGameOptions::Load() {
   maskedWords_ = boolean("MaskedWords", true);
   extStatistics_ = boolean("ExtendedStatistics", true);
   dictionary_ = text("Dictionary", "");
-  if (dictionary_.empty()) dictionary_ = DefaultLexiconName(programFolder_);
+  // Nothing chosen yet: the lexicon and the cubes of the interface language.
+  if (dictionary_.empty()) dictionary_ = DefaultLexiconName(programFolder_, languageOffset_);
   soundActive_ = boolean("SoundActive", true);
   for (int i = 0; i < kSoundSlots; ++i)
     sounds_[i] = text(("Sound" + std::to_string(i)).c_str(), kDefaultSounds[i]);
   for (int i = 0; i < kHostHistory; ++i)
     hostAddresses_[i] = text(("LastIPAddress" + std::to_string(i)).c_str(), "");
-  cubeLayoutLanguage_ = int32("CubeLayoutLanguage", 1);
+  cubeLayoutLanguage_ = int32("CubeLayoutLanguage", DefaultCubeLayout(languageOffset_));
   cubeCustomLayout_ = text("CubeLayout", EnglishCubeLayout());
   scoreUniqueWords_ = boolean("ScoreUnique", true);
   tournamentMode_ = int32("TournamentMode", 0);

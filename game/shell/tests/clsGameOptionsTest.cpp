@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "FakeSettingsStore.h"
+#include "LexiconPath.h"
 #include "RecordingPlayer.h"
 #include "TempFolder.h"
 
@@ -125,6 +126,45 @@ TEST(GameOptionsFolder, ProgramFolderWithBlanksIsQuotedInTheCommand) {
   EXPECT_EQ(o.DefinitionsApp(), "\"" + folder + "/vocablar\" /c5 /d0");
   EXPECT_EQ(o.Dictionary(), "") << "no lexicon in the folder";
   EXPECT_EQ(o.LexiconPath(), "");
+}
+
+// A player who chose Spanish or Italian at the first start plays with that
+// language's lexicon and cubes; what is stored stays.
+TEST_F(GameOptionsTest, NothingChosenYetTakesTheInterfaceLanguagesLexiconAndCubes) {
+  const struct Case {
+    int offset;
+    std::string lexicon;
+    int32_t cubes;
+  } cases[] = {{kOffsetSpanish, "espanol", 3}, {kOffsetEnglish, "english", 1}, {kOffsetItalian, "italiano", 2},
+               {kNoLanguage, "english", 1}};
+  for (const Case& c : cases) {
+    store->values.clear();
+    auto o = Make(c.offset);
+    EXPECT_EQ(o->Dictionary(), c.lexicon) << c.offset;
+    EXPECT_EQ(o->CubeLayoutLanguage(), c.cubes) << c.offset;
+    store->Set("Dictionary", "");  // emptied by a failed load: nothing chosen
+    EXPECT_EQ(Make(c.offset)->Dictionary(), c.lexicon) << c.offset;
+  }
+  // A stored choice is never changed.
+  store->Set("Dictionary", "english");
+  store->Set("CubeLayoutLanguage", "1");
+  auto spanish = Make(kOffsetSpanish);
+  EXPECT_EQ(spanish->Dictionary(), "english");
+  EXPECT_EQ(spanish->CubeLayoutLanguage(), 1);
+  store->Set("CubeLayoutLanguage", "0");
+  EXPECT_EQ(Make(kOffsetItalian)->CubeLayoutLanguage(), 0);
+
+  // Without the language's own lexicon: the first one, in name order.
+  TempFolder other;
+  other.File("zeta.lex");
+  other.File("Italiano.lex");
+  other.File("beta.lex");
+  EXPECT_EQ(clsGameOptions(std::make_shared<FakeSettingsStore>(), other.Path(), kOffsetSpanish).Dictionary(), "Italiano");
+  EXPECT_EQ(clsGameOptions(std::make_shared<FakeSettingsStore>(), other.Path(), kOffsetItalian).Dictionary(), "Italiano")
+      << "found in any case";
+  FakeSettingsStore italian;
+  italian.Set("Language", "it");
+  EXPECT_EQ(SettingsLexiconPath(italian, folder.Path()), folder.Path() + "/italiano.lex");
 }
 
 TEST_F(GameOptionsTest, StoredDictionaryIsKeptAndEmptyOneTakesTheDefault) {
