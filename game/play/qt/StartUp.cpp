@@ -13,6 +13,7 @@
 #include "Cp1252.h"
 #include "Language.h"
 #include "ProgramFolder.h"
+#include "QtTranslations.h"
 #include "QuitOnSignal.h"
 #include "SettingsSaveWarning.h"
 #include "clsQtSettingsStore.h"
@@ -125,6 +126,7 @@ int RunKubrino(int argc, char** argv) {
   auto store = std::make_shared<clsQtSettingsStore>();
   WarnWhenSettingsCannotBeSaved(*store);
   if (!EnsureLanguage(*store)) return 0;
+  LoadQtTranslations(LanguageOffset());
   if (quitOnSignal.Requested()) return 0;
   auto* splash = new frmSplash();
   splash->ShowNow();

@@ -23,6 +23,7 @@
 #include "GameFonts.h"
 #include "PanelText.h"
 #include "PanelTexts.h"
+#include "QtMessageBox.h"
 #include "QtText.h"
 #include "ShellCommands.h"
 #include "ShowDefinition.h"
@@ -93,10 +94,9 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
+  // Only Yes goes on: No is the one other answer (and what closing gives).
   Question = [this](const std::string& text) {
-    const auto b = QMessageBox::question(this, ToQString(LoadText(2)), ToQString(text),
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    return b == QMessageBox::Yes ? enmAnswer::Yes : b == QMessageBox::No ? enmAnswer::No : enmAnswer::Cancel;
+    return AskYesNo(this, ToQString(LoadText(2)), ToQString(text)) ? enmAnswer::Yes : enmAnswer::No;
   };
   for (int p = 1; p <= 4; ++p) imgLst_.Add(QStringLiteral("led%1").arg(p), QIcon(QPixmap::fromImage(artwork::Led(p))));
   imgLst_.Add(QStringLiteral("led"), QIcon(QPixmap::fromImage(artwork::Led(0))));

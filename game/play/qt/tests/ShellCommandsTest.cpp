@@ -2,7 +2,11 @@
 // a word starts the lookup program.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -131,6 +135,41 @@ TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCl
   // Centred over the game window, not left wherever a new window lands.
   const QPoint offset = main->Chat().frameGeometry().center() - main->frameGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
+}
+
+// Choosing another language in the options also switches Qt's own texts;
+// the main window's question offers Yes and No in that language.
+TEST_F(ShellCommandsTest, LanguageChangeSwitchesStandardButtonsAndTheQuestionHasTwoAnswers) {
+  auto seen = WhenModal<frmOptions>([](frmOptions* options) {
+    options->LanguageList()->setCurrentIndex(2);
+    QTest::mouseClick(options->OkButton(), Qt::LeftButton);
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(LanguageOffset(), kOffsetItalian);
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            QStringLiteral("Annulla"));
+
+  frmMain fresh(w.store, windowtest::kDataDir, &w.clock);  // its own question box
+  QStringList buttons;
+  auto asked = WhenModal<QMessageBox>([&buttons](QMessageBox* box) {
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  EXPECT_EQ(fresh.Question("Vuoi annullare la partita ?"), enmAnswer::No);
+  ASSERT_TRUE(*asked);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&S\u00EC")}));
+
+  // Back to English: Qt's texts follow.
+  seen = WhenModal<frmOptions>([](frmOptions* options) {
+    options->LanguageList()->setCurrentIndex(1);
+    QTest::mouseClick(options->OkButton(), Qt::LeftButton);
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            QStringLiteral("Cancel"));
 }
 
 }  // namespace
