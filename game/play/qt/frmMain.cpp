@@ -307,6 +307,8 @@ void frmMain::ApplyInterfaceTexts() {
   }
   ready_->SetCaption(LoadText(126));
   if (solver_) solver_->ApplyTexts();
+  // The status line was written in the language it was shown in.
+  if (statusOffset_ != LanguageOffset()) SetStatusText(RelocalizeText(statusText_, statusOffset_, LanguageOffset()));
 }
 
 bool frmMain::IsFormShown(const QString& name) {
@@ -338,7 +340,11 @@ void frmMain::DrawSelectedLetter(int slot, const std::string& value) {
   if (painter_) painter_->DrawSelectedLetter(slot, value);
 }
 
-void frmMain::SetStatusText(const std::string& text) { lblStatus_->setText(ToQString(text)); }
+void frmMain::SetStatusText(const std::string& text) {
+  statusText_ = text;
+  statusOffset_ = LanguageOffset();
+  lblStatus_->setText(ToQString(text));
+}
 
 void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));

@@ -94,4 +94,23 @@ TEST(StringTable, ReplaceAllReplacesEveryOccurrenceOnce) {
   EXPECT_EQ(ReplaceAll("a/nb/n", "/n", "\r\n"), "a\r\nb\r\n");
 }
 
+// What the status line shows follows a change of language.
+TEST(StringTable, ShownTextsMoveToAnotherLanguage) {
+  const struct Case {
+    std::string shown;
+    int from, to;
+    std::string expected;
+  } cases[] = {
+      {"GAME CANCELLED", kOffsetEnglish, kOffsetItalian, "PARTITA ANNULLATA"},
+      {"GAME CANCELLED", kOffsetSpanish, kOffsetEnglish, "GAME CANCELLED"},
+      {"PARTITA ANNULLATA", kOffsetItalian, kOffsetSpanish, "GAME CANCELLED"},
+      {"Ana is ready", kOffsetEnglish, kOffsetSpanish, "Ana est\xE1 listo"},
+      {"'QUID': Word does not exist", kOffsetEnglish, kOffsetItalian, "'QUID': Parola inesistente"},
+      {"Something else", kOffsetEnglish, kOffsetItalian, "Something else"},
+      {"", kOffsetEnglish, kOffsetItalian, ""},
+      {"GAME CANCELLED", kNoLanguage, kOffsetItalian, "GAME CANCELLED"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RelocalizeText(c.shown, c.from, c.to), c.expected) << c.shown;
+}
+
 }  // namespace
