@@ -12,6 +12,7 @@
 #include "CommandLineModes.h"
 #include "Cp1252.h"
 #include "Language.h"
+#include "FitToScreen.h"
 #include "ProgramFolder.h"
 #include "QtTranslations.h"
 #include "QuitOnSignal.h"
@@ -120,6 +121,7 @@ int RunKubrino(int argc, char** argv) {
     }
     QCoreApplication::quit();
   });
+  FitDialogsToScreen();
   // The desktop entry names the window (Wayland's app id).
   QGuiApplication::setDesktopFileName("kubrino");
   QApplication::setWindowIcon(artwork::ProgramIcon());
