@@ -96,6 +96,9 @@ void FitToScreen(QWidget* window, const QRect& available) {
       window->resize(window->size().boundedTo(room));
     }
   }
+  // A dialog that nobody placed is centred by Qt on its first show, inside
+  // the screen: moving it here would stop that.
+  if (!window->testAttribute(Qt::WA_Moved)) return;
   // The top left corner first: the title bar and the first fields stay
   // reachable whatever is cut at the other edges.
   const QSize outer = window->size() + frame;

@@ -136,4 +136,20 @@ TEST(FitToScreen, DialogsKeepTheirTopAndStayUsableOnSmallScreens) {
 }
 
 
+// A dialog that nobody placed is still centred over its parent by Qt.
+TEST(FitToScreen, UnplacedDialogsAreStillCentredOverTheirParent) {
+  kbtest::App<QApplication>();
+  FitDialogsToScreen();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget main;
+  main.setGeometry(QRect(area.topLeft() + QPoint(200, 150), QSize(600, 400)));
+  main.show();
+  QDialog dialog(&main);
+  dialog.resize(200, 100);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_LE((dialog.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 40)
+      << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+}
+
 }  // namespace
