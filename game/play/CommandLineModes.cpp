@@ -13,6 +13,7 @@
 #include "clsISettingsStore.h"
 #include "clsSolver.h"
 #include "clsDictionary.h"
+#include "Language.h"
 #include "clsGameOptions.h"
 #include "clsReadOnlySettingsStore.h"
 
@@ -185,8 +186,10 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
   }
   clsReadOnlySettingsStore store(settings);
   // Borrowed, not owned: the store lives on this stack frame.
+  // The defaults the window would take for the stored language.
   auto options = std::make_unique<clsGameOptions>(
-      std::shared_ptr<clsISettingsStore>(&store, [](clsISettingsStore*) {}), programFolder);
+      std::shared_ptr<clsISettingsStore>(&store, [](clsISettingsStore*) {}), programFolder,
+      LanguageOffsetFor(ReadLanguageSetting(store)));
 
   if (r.mode == "--deal") {
     clsBoard board;

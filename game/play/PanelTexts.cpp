@@ -3,8 +3,12 @@
 #include "StringTable.h"
 
 std::string ScorePanelText(int32_t score) {
-  const std::string digits = "000" + std::to_string(score);
-  return LoadText(108) + "\r\n" + digits.substr(digits.size() - 4);
+  // Every digit (the doubling table reaches five digits and more), padded
+  // with zeros to at least four.
+  const int64_t magnitude = score < 0 ? -static_cast<int64_t>(score) : score;
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return LoadText(108) + "\r\n" + (score < 0 ? "-" : "") + digits;
 }
 
 std::string TimePanelText(int seconds) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// "Score" CR LF and the last four digits of the score padded with zeros
-// (5 gives 0005, 12345 gives 2345).
+// "Score" CR LF and every digit of the score, padded with zeros to at
+// least four (5 gives 0005, 14368 gives 14368).
 std::string ScorePanelText(int32_t score);
 // "Time Left" CR LF and minutes:seconds (185 gives 3:05).
 std::string TimePanelText(int seconds);

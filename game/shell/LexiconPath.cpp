@@ -43,8 +43,15 @@ std::vector<std::string> LexiconNames(const std::string& programFolder) {
   return found;
 }
 
-std::string DefaultLexiconName(const std::string& programFolder) {
+std::string DefaultLexiconName(const std::string& programFolder, int languageOffset) {
   std::vector<std::string> names = LexiconNames(programFolder);
+  static const char* const kOwn[] = {"espanol", "english", "italiano"};
+  const int index = LanguageIndexForOffset(languageOffset);
+  if (index >= 0) {
+    auto own = std::find_if(names.begin(), names.end(),
+                            [&](const std::string& n) { return cp1252::ToLower(n) == kOwn[index]; });
+    if (own != names.end()) return *own;
+  }
   return names.empty() ? std::string() : names.front();
 }
 
@@ -57,6 +64,6 @@ std::string LexiconFilePath(const std::string& programFolder, const std::string&
 
 std::string SettingsLexiconPath(const clsISettingsStore& store, const std::string& programFolder) {
   std::string name = store.Read(kSettingsSection, "Dictionary").value_or(std::string());
-  if (name.empty()) name = DefaultLexiconName(programFolder);
+  if (name.empty()) name = DefaultLexiconName(programFolder, LanguageOffsetFor(ReadLanguageSetting(store)));
   return LexiconFilePath(programFolder, name);
 }

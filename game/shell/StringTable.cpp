@@ -46,3 +46,32 @@ std::string LoadTextFor(int offset, int baseId, const TextReplacements& replacem
 std::string LoadText(int baseId, const TextReplacements& replacements) {
   return LoadTextFor(LanguageOffset(), baseId, replacements);
 }
+
+std::string RelocalizeText(std::string_view text, int fromOffset, int toOffset) {
+  const int from = LanguageIndexForOffset(fromOffset), to = LanguageIndexForOffset(toOffset);
+  if (text.empty() || from < 0 || to < 0 || from == to) return std::string(text);
+  auto in = [](const StringTableRow& row, int index) {
+    return std::string_view(index == 0 ? row.Spanish : index == 1 ? row.English : row.Italian);
+  };
+  const StringTableRow* end = kStringTableRows + kStringTableRowCount;
+  // Whole texts first: a filled-in or prefixed form is only a fallback.
+  for (const StringTableRow* row = kStringTableRows; row != end; ++row)
+    if (in(*row, from) == text) return std::string(in(*row, to));
+  constexpr std::string_view kHole = "|1", kLead = ": ";
+  for (const StringTableRow* row = kStringTableRows; row != end; ++row) {
+    const std::string_view shown = in(*row, from);
+    const size_t hole = shown.find(kHole);
+    if (hole != std::string_view::npos) {
+      const std::string_view before = shown.substr(0, hole), after = shown.substr(hole + kHole.size());
+      if (before.size() + after.size() > 0 && text.size() > before.size() + after.size() &&
+          text.substr(0, before.size()) == before && text.substr(text.size() - after.size()) == after) {
+        const std::string_view filled = text.substr(before.size(), text.size() - before.size() - after.size());
+        return ReplaceAll(in(*row, to), kHole, filled);
+      }
+    } else if (text.size() > shown.size() + kLead.size() && text.substr(text.size() - shown.size()) == shown &&
+               text.substr(text.size() - shown.size() - kLead.size(), kLead.size()) == kLead) {
+      return std::string(text.substr(0, text.size() - shown.size())) + std::string(in(*row, to));
+    }
+  }
+  return std::string(text);
+}

@@ -18,6 +18,11 @@ std::string LoadText(int baseId, const TextReplacements& replacements = {});
 // The same for an explicit offset.
 std::string LoadTextFor(int offset, int baseId, const TextReplacements& replacements = {});
 
+// A text shown in one language (a table text, a table text with its "|1"
+// filled in, or "...: " followed by a table text) in another one; a text
+// the table does not hold comes back unchanged.
+std::string RelocalizeText(std::string_view text, int fromOffset, int toOffset);
+
 // Every occurrence of find in text replaced by replacement, left to right;
 // an empty find leaves text unchanged.
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "Cp1252.h"
 #include "LexiconPath.h"
+#include "ProgramLookup.h"
 #include "ServerPort.h"
 #include "Trim.h"
 
@@ -41,6 +43,11 @@ bool ParseBoolean(std::string_view text, bool& out) {
     return true;
   }
   return false;
+}
+
+// The built-in cube set of a language: 3 Spanish, 2 Italian, else 1 English.
+int32_t DefaultCubeLayout(int languageOffset) {
+  return languageOffset == kOffsetSpanish ? 3 : languageOffset == kOffsetItalian ? 2 : 1;
 }
 
 const char* BoolText(bool v) { return v ? "True" : "False"; }
@@ -104,25 +111,32 @@ void clsGameOptions::Load() {
   serverPort_ = static_cast<int32_t>(integer("ServerPort", kFirstServerPort, kLastServerPort, 2375));
   nickName_ = text("NickName", "");
   scoreMode_ = int32("ScoreMode", 0);
-  motifDirectory_ = text("MotifFolder", NativeToText(folder / "Motifs"));
+  // A folder or program that has gone (a moved or deleted build, say) is
+  // replaced by the default, as a missing one is.
+  motifDirectory_ = text("MotifFolder", "");
+  std::error_code ec;
+  if (motifDirectory_.empty() || !fs::is_directory(fs::path(cp1252::ToUtf8(motifDirectory_)), ec))
+    motifDirectory_ = NativeToText(folder / "Motifs");
   duration_ = static_cast<int16_t>(integer("Duration", 1, 5, 2));
   showSolver_ = boolean("ShowSolver", true);
   maskedWords_ = boolean("MaskedWords", true);
   extStatistics_ = boolean("ExtendedStatistics", true);
   dictionary_ = text("Dictionary", "");
-  if (dictionary_.empty()) dictionary_ = DefaultLexiconName(programFolder_);
+  // Nothing chosen yet: the lexicon and the cubes of the interface language.
+  if (dictionary_.empty()) dictionary_ = DefaultLexiconName(programFolder_, languageOffset_);
   soundActive_ = boolean("SoundActive", true);
   for (int i = 0; i < kSoundSlots; ++i)
     sounds_[i] = text(("Sound" + std::to_string(i)).c_str(), kDefaultSounds[i]);
   for (int i = 0; i < kHostHistory; ++i)
     hostAddresses_[i] = text(("LastIPAddress" + std::to_string(i)).c_str(), "");
-  cubeLayoutLanguage_ = int32("CubeLayoutLanguage", 1);
+  cubeLayoutLanguage_ = int32("CubeLayoutLanguage", DefaultCubeLayout(languageOffset_));
   cubeCustomLayout_ = text("CubeLayout", EnglishCubeLayout());
   scoreUniqueWords_ = boolean("ScoreUnique", true);
   tournamentMode_ = int32("TournamentMode", 0);
   scoreLimit_ = int32("ScoreLimit", 200);
   definitionsApp_ = text("DefinitionsApp", "");
-  if (definitionsApp_.empty()) {
+  const char* path = std::getenv("PATH");
+  if (!ProgramFound(cp1252::ToUtf8(CommandProgram(definitionsApp_)), path ? path : "")) {
     // The lookup program beside this one, with the dictionary that suits
     // the interface language.
     std::string program = NativeToText(folder / "vocablar");

@@ -13,9 +13,9 @@
 #include "HandOverMessage.h"
 #include "ProgramFolder.h"
 #include "QtText.h"
+#include "QuitOnSignal.h"
 #include "clsCommandLine.h"
 #include "clsDumpDriver.h"
-#include "clsQuitOnSignal.h"
 #include "clsEndpointConfig.h"
 #include "clsSingleInstance.h"
 #include "frmMain.h"
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   if (request.Line.Word.size() > kMaxWord) request.Line.Word.resize(kMaxWord);
 
   QApplication app(argc, argv);
-  clsQuitOnSignal quitOnSignal;  // a logout ends the program in order
+  QuitOnSignal quitOnSignal;  // a logout ends the program in order
   QCoreApplication::setOrganizationName("Vocablar");
   QCoreApplication::setApplicationName("Vocablar");
   QCoreApplication::setApplicationVersion(VOCABLAR_VERSION);

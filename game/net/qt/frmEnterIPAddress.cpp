@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "QtText.h"
 #include "StringTable.h"
@@ -25,7 +26,6 @@ frmEnterIPAddress::frmEnterIPAddress(QWidget* parent)
       cancelButton_(new QPushButton(this)) {
   setObjectName("frmEnterIPAddress");
   setWindowTitle(ToQString(LoadText(kTextCaption)));
-  setFixedSize(Px(4590), Px(1470));
   label_->setText(ToQString(LoadText(kTextPrompt)));
   label_->setTextFormat(Qt::PlainText);
   paste_->setText(ToQString(LoadText(kTextPaste)));
@@ -34,11 +34,17 @@ frmEnterIPAddress::frmEnterIPAddress(QWidget* parent)
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   ok_->setDefault(true);
-  label_->setGeometry(Px(120), Px(60), Px(3000), Px(300));
-  combo_->setGeometry(Px(120), Px(390), Px(3000), Px(345));
-  paste_->setGeometry(Px(3240), Px(390), Px(1215), Px(345));
-  ok_->setGeometry(Px(1560), Px(900), Px(1215), Px(400));
-  cancelButton_->setGeometry(Px(3240), Px(900), Px(1215), Px(400));
+  // The prompt spans the dialog and wraps; a prompt that still needs more
+  // lines (a long translation, a large font) moves the rest down.
+  const int labelWidth = Px(4590) - 2 * Px(120);
+  label_->setWordWrap(true);
+  const int extra = std::max(0, label_->heightForWidth(labelWidth) - Px(300));
+  setFixedSize(Px(4590), Px(1470) + extra);
+  label_->setGeometry(Px(120), Px(60), labelWidth, Px(300) + extra);
+  combo_->setGeometry(Px(120), Px(390) + extra, Px(3000), Px(345));
+  paste_->setGeometry(Px(3240), Px(390) + extra, Px(1215), Px(345));
+  ok_->setGeometry(Px(1560), Px(900) + extra, Px(1215), Px(400));
+  cancelButton_->setGeometry(Px(3240), Px(900) + extra, Px(1215), Px(400));
   connect(paste_, &QPushButton::clicked, this,
           [this] { combo_->setEditText(QApplication::clipboard()->text()); });
   connect(ok_, &QPushButton::clicked, this, [this] {

@@ -26,6 +26,7 @@ class frmEnterIPAddress : public QDialog {
   // Shows the dialog modally, filled from the history; false when cancelled.
   static bool Ask(QWidget* parent, const clsGameOptions& options, std::string& address);
 
+  QLabel& lblPrompt() { return *label_; }
   QComboBox& cboHostAddress() { return *combo_; }
   QPushButton& cmdPaste() { return *paste_; }
   QPushButton& cmdOK() { return *ok_; }

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+#include "Language.h"
 #include "QtText.h"
+#include "QtTranslations.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
 #include "clsThemeSoundPlayer.h"
@@ -35,7 +37,10 @@ void RunOptionsCommand(frmMain& main, clsISettingsStore* store) {
     relabel = dialog.LanguageChanged();
     showChat = dialog.ShowChatOnUnload;
   }
-  if (relabel) main.ApplyInterfaceTexts();
+  if (relabel) {
+    LoadQtTranslations(LanguageOffset());
+    main.ApplyInterfaceTexts();
+  }
   // A chat line that came while the dialog was open.
   if (showChat) main.ShowChat();
   // A new name during a network game goes to the other players.

@@ -12,7 +12,11 @@
 #include "CommandLineModes.h"
 #include "Cp1252.h"
 #include "Language.h"
+#include "FitToScreen.h"
 #include "ProgramFolder.h"
+#include "QtTranslations.h"
+#include "QuitOnSignal.h"
+#include "SettingsSaveWarning.h"
 #include "clsQtSettingsStore.h"
 #include "frmChooseLanguage.h"
 #include "clsGameSession.h"
@@ -108,11 +112,24 @@ int RunKubrino(int argc, char** argv) {
     return kExitUsage;
   }
   QApplication app(argc, argv);
+  // A logout, Ctrl+C or a closed terminal ends the program as Exit does, so
+  // the settings are written. Dialogs shown before the main loop runs have
+  // loops of their own: they are closed first.
+  QuitOnSignal quitOnSignal([] {
+    while (QWidget* dialog = QApplication::activeModalWidget()) {
+      if (!dialog->close()) break;
+    }
+    QCoreApplication::quit();
+  });
+  FitDialogsToScreen();
   // The desktop entry names the window (Wayland's app id).
   QGuiApplication::setDesktopFileName("kubrino");
   QApplication::setWindowIcon(artwork::ProgramIcon());
   auto store = std::make_shared<clsQtSettingsStore>();
+  WarnWhenSettingsCannotBeSaved(*store);
   if (!EnsureLanguage(*store)) return 0;
+  LoadQtTranslations(LanguageOffset());
+  if (quitOnSignal.Requested()) return 0;
   auto* splash = new frmSplash();
   splash->ShowNow();
   frmMain window(store, folder);
@@ -120,6 +137,7 @@ int RunKubrino(int argc, char** argv) {
   if (!request.board.empty()) window.Session().SetNextBoard(request.board);
   window.show();
   window.LoadLexicon();
+  if (quitOnSignal.Requested()) return 0;  // the window's release writes the settings
   // As the menu commands would, once the window has loaded.
   if (request.network == clsStartRequest::Host)
     QTimer::singleShot(0, &window, [&window] { window.OnStartAsHost(); });

@@ -23,6 +23,7 @@
 #include "GameFonts.h"
 #include "PanelText.h"
 #include "PanelTexts.h"
+#include "QtMessageBox.h"
 #include "QtText.h"
 #include "ShellCommands.h"
 #include "ShowDefinition.h"
@@ -92,10 +93,9 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
   MessageBox = [this](const std::string& text) {
     QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
   };
+  // Only Yes goes on: No is the one other answer (and what closing gives).
   Question = [this](const std::string& text) {
-    const auto b = QMessageBox::question(this, ToQString(LoadText(2)), ToQString(text),
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    return b == QMessageBox::Yes ? enmAnswer::Yes : b == QMessageBox::No ? enmAnswer::No : enmAnswer::Cancel;
+    return AskYesNo(this, ToQString(LoadText(2)), ToQString(text)) ? enmAnswer::Yes : enmAnswer::No;
   };
   for (int p = 1; p <= 4; ++p) imgLst_.Add(QStringLiteral("led%1").arg(p), QIcon(QPixmap::fromImage(artwork::Led(p))));
   imgLst_.Add(QStringLiteral("led"), QIcon(QPixmap::fromImage(artwork::Led(0))));
@@ -306,6 +306,8 @@ void frmMain::ApplyInterfaceTexts() {
   }
   ready_->SetCaption(LoadText(126));
   if (solver_) solver_->ApplyTexts();
+  // The status line was written in the language it was shown in.
+  if (statusOffset_ != LanguageOffset()) SetStatusText(RelocalizeText(statusText_, statusOffset_, LanguageOffset()));
 }
 
 bool frmMain::IsFormShown(const QString& name) {
@@ -337,7 +339,11 @@ void frmMain::DrawSelectedLetter(int slot, const std::string& value) {
   if (painter_) painter_->DrawSelectedLetter(slot, value);
 }
 
-void frmMain::SetStatusText(const std::string& text) { lblStatus_->setText(ToQString(text)); }
+void frmMain::SetStatusText(const std::string& text) {
+  statusText_ = text;
+  statusOffset_ = LanguageOffset();
+  lblStatus_->setText(ToQString(text));
+}
 
 void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));

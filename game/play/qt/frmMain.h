@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Language.h"
 #include "ScreenLayout.h"
 #include "clsBoardPainter.h"
 #include "clsINetGameView.h"
@@ -194,6 +195,8 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   std::array<clsPictureBox*, 25> tiles_{};
   std::array<clsPictureBox*, 12> strip_{};
   QLabel* lblStatus_ = nullptr;
+  std::string statusText_;
+  int statusOffset_ = kNoLanguage;  // the language of statusText_
   clsPictureBox* picTimer_ = nullptr;
   clsPictureBox* picScore_ = nullptr;
   std::array<clsPictureBox*, 2> picWinner_{};

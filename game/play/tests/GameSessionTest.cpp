@@ -349,11 +349,15 @@ TEST(PanelTexts, ScoreAndTimeAsThePanelsShowThem) {
   struct Case {
     int value;
     std::string score, time;
-  } cases[] = {{0, "0000", "0:00"}, {5, "0005", "0:05"}, {185, "0185", "3:05"}, {12345, "2345", "205:45"}};
+  } cases[] = {{0, "0000", "0:00"}, {5, "0005", "0:05"}, {185, "0185", "3:05"}, {12345, "12345", "205:45"}};
   for (const Case& c : cases) {
     EXPECT_EQ(ScorePanelText(c.value), "Score\r\n" + c.score);
     EXPECT_EQ(TimePanelText(c.value), "Time Left\r\n" + c.time);
   }
+  // Doubling-table scores keep every digit.
+  const std::pair<int32_t, std::string> scores[] = {
+      {9999, "9999"}, {10000, "10000"}, {14368, "14368"}, {2147483647, "2147483647"}, {-7, "-0007"}};
+  for (const auto& [value, digits] : scores) EXPECT_EQ(ScorePanelText(value), "Score\r\n" + digits) << value;
 }
 
 }  // namespace

@@ -9,5 +9,8 @@
 using MessageBoxHook = std::function<void(const QString& text)>;
 
 void ShowMessageBox(QWidget* parent, const QString& text);
+// A question with the answers Yes and No (No when the box is closed);
+// true for Yes.
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 // Replaces the box (an empty hook brings it back); returns the old hook.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);

@@ -1,5 +1,8 @@
 #include "clsQtSettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QVariant>
 
@@ -39,4 +42,21 @@ void clsQtSettingsStore::Write(const std::string& section, const std::string& ke
   settings_->setValue(KeyPath(section, key), ToQString(value));
 }
 
-void clsQtSettingsStore::Flush() { settings_->sync(); }
+void clsQtSettingsStore::Flush() {
+  settings_->sync();
+  if (Ok() || told_) return;
+  told_ = true;
+  if (writeFailed_) writeFailed_(FileName(), WriteFailureReason());
+}
+
+QString clsQtSettingsStore::WriteFailureReason() const {
+  // The settings are saved as this probe would: a new file in the folder
+  // that replaces the old one.
+  const QString path = FileName();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile probe(path);
+  if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+  probe.cancelWriting();
+  return settings_->status() == QSettings::FormatError ? QStringLiteral("not a settings file")
+                                                       : QStringLiteral("access denied");
+}

@@ -4,6 +4,7 @@
 // is converted to and from Unicode here.
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "clsISettingsStore.h"
@@ -24,7 +25,16 @@ class clsQtSettingsStore : public clsISettingsStore {
   // Whether the last Flush reached the file.
   bool Ok() const { return settings_->status() == QSettings::NoError; }
 
+  // Called after the first Flush that did not reach the file (later ones
+  // stay silent), with the file's path and why it could not be written.
+  using WriteFailed = std::function<void(const QString& path, const QString& reason)>;
+  void SetWriteFailed(WriteFailed handler) { writeFailed_ = std::move(handler); }
+  // Why the last Flush did not reach the file, as the system puts it.
+  QString WriteFailureReason() const;
+
  private:
   explicit clsQtSettingsStore(std::unique_ptr<QSettings> settings);
   std::unique_ptr<QSettings> settings_;
+  WriteFailed writeFailed_;
+  bool told_ = false;
 };

@@ -215,11 +215,16 @@ void frmOptions::Build() {
   connect(scan_, &QPushButton::clicked, this, &frmOptions::OpenPortScan);
   connect(cubes_, &QPushButton::clicked, this, &frmOptions::OpenCubeConfiguration);
   connect(browse, &QPushButton::clicked, this, &frmOptions::BrowseDefinitions);
-  for (QCheckBox* check : {tournament_, noSound_})
-    connect(check, &QCheckBox::toggled, this, [this] {
-      ReadValues();
-      UpdateEnabled();
-    });
+  // Only the box that changed is read back: while the values are being
+  // shown, the later controls are still empty.
+  connect(tournament_, &QCheckBox::toggled, this, [this](bool on) {
+    form_.Current().TournamentMode = on;
+    UpdateEnabled();
+  });
+  connect(noSound_, &QCheckBox::toggled, this, [this](bool on) {
+    form_.Current().SoundDisabled = on;
+    UpdateEnabled();
+  });
   connect(scoreLimit_, &QLineEdit::editingFinished, this, [this] {
     scoreLimit_->setText(ToQString(clsOptionsForm::LeftScoreLimit(FromQString(scoreLimit_->text()))));
   });

@@ -37,8 +37,8 @@ TEST(StringTable, TextsInEachLanguageIncludingAccentedOnes) {
 
 TEST(StringTable, EveryBaseIdHasThreeTextsAndNothingElseIsThere) {
   const std::pair<int, int> ranges[] = {{1, 2},     {50, 83},   {100, 142}, {144, 147},
-                                        {150, 151}, {170, 178}, {200, 203}, {250, 255},
-                                        {300, 302}, {350, 354}, {400, 404}};
+                                        {150, 151}, {160, 160}, {170, 178}, {200, 203},
+                                        {250, 255}, {300, 302}, {350, 354}, {400, 404}};
   int present = 0;
   for (int base = 0; base < 1000; ++base) {
     bool expected = false;
@@ -52,7 +52,7 @@ TEST(StringTable, EveryBaseIdHasThreeTextsAndNothingElseIsThere) {
     }
     present += expected;
   }
-  EXPECT_EQ(present, 117);
+  EXPECT_EQ(present, 118);
 }
 
 TEST(StringTable, PlaceholdersAreReplaced) {
@@ -92,6 +92,25 @@ TEST(StringTable, ReplaceAllReplacesEveryOccurrenceOnce) {
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
   EXPECT_EQ(ReplaceAll("ABC", "b", "x"), "ABC") << "case-sensitive";
   EXPECT_EQ(ReplaceAll("a/nb/n", "/n", "\r\n"), "a\r\nb\r\n");
+}
+
+// What the status line shows follows a change of language.
+TEST(StringTable, ShownTextsMoveToAnotherLanguage) {
+  const struct Case {
+    std::string shown;
+    int from, to;
+    std::string expected;
+  } cases[] = {
+      {"GAME CANCELLED", kOffsetEnglish, kOffsetItalian, "PARTITA ANNULLATA"},
+      {"GAME CANCELLED", kOffsetSpanish, kOffsetEnglish, "GAME CANCELLED"},
+      {"PARTITA ANNULLATA", kOffsetItalian, kOffsetSpanish, "GAME CANCELLED"},
+      {"Ana is ready", kOffsetEnglish, kOffsetSpanish, "Ana est\xE1 listo"},
+      {"'QUID': Word does not exist", kOffsetEnglish, kOffsetItalian, "'QUID': Parola inesistente"},
+      {"Something else", kOffsetEnglish, kOffsetItalian, "Something else"},
+      {"", kOffsetEnglish, kOffsetItalian, ""},
+      {"GAME CANCELLED", kNoLanguage, kOffsetItalian, "GAME CANCELLED"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RelocalizeText(c.shown, c.from, c.to), c.expected) << c.shown;
 }
 
 }  // namespace

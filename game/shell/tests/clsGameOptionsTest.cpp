@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "FakeSettingsStore.h"
+#include "LexiconPath.h"
 #include "RecordingPlayer.h"
 #include "TempFolder.h"
 
@@ -22,6 +23,9 @@ class GameOptionsTest : public ::testing::Test {
     folder.File("espanol.lex");
     folder.File("notes.txt");
     std::filesystem::create_directory(std::filesystem::path(folder.Path()) / "aaa.lex");
+    // The lookup program beside the game, as installed.
+    std::filesystem::permissions(folder.File("vocablar", "#!/bin/sh\n"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
   }
   std::unique_ptr<clsGameOptions> Make(int offset = kOffsetEnglish) {
     return std::make_unique<clsGameOptions>(store, folder.Path(), offset);
@@ -67,8 +71,51 @@ TEST_F(GameOptionsTest, DefaultDefinitionsCommandFollowsTheLanguage) {
     clsGameOptions o(std::make_shared<FakeSettingsStore>(s), folder.Path(), offset);
     EXPECT_EQ(o.DefinitionsApp(), folder.Path() + "/vocablar" + args) << offset;
   }
-  store->Set("DefinitionsApp", "/opt/lookup /c2");
-  EXPECT_EQ(Make()->DefinitionsApp(), "/opt/lookup /c2");
+  const std::string lookup = folder.File("lookup", "#!/bin/sh\n");
+  std::filesystem::permissions(lookup, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  store->Set("DefinitionsApp", lookup + " /c2");
+  EXPECT_EQ(Make()->DefinitionsApp(), lookup + " /c2");
+}
+
+// A stored program or motif folder that has gone (a deleted build tree,
+// a program no longer installed) gives way to the default at start.
+TEST_F(GameOptionsTest, StoredProgramAndMotifFolderThatAreGoneTakeTheDefault) {
+  namespace fs = std::filesystem;
+  const std::string defaultCommand = folder.Path() + "/vocablar /c1 /d4";
+  const std::string program = folder.File("look up", "#!/bin/sh\n");
+  fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
+  const std::string plain = folder.File("plain", "not a program");
+  fs::permissions(plain, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                  fs::perm_options::remove);
+  fs::create_directory(folder.Path() + "/Motifs old");
+  const struct Case {
+    std::string stored, kept;
+  } commands[] = {
+      {"/nowhere/build/bin/vocablar /c1 /d4", defaultCommand},    // absolute path missing
+      {"no-such-lookup-program-kb /c2", defaultCommand},          // not on PATH
+      {plain + " /c2", defaultCommand},                            // not executable
+      {folder.Path() + " /c2", defaultCommand},                    // a folder
+      {"\"" + program + "\" /c5 /d0", "\"" + program + "\" /c5 /d0"},  // quoted path with a blank
+      {"sh -c true", "sh -c true"},                                // found on PATH
+  };
+  for (const Case& c : commands) {
+    store->Set("DefinitionsApp", c.stored);
+    EXPECT_EQ(Make()->DefinitionsApp(), c.kept) << c.stored;
+  }
+  const Case motifs[] = {
+      {"/nowhere/build/bin/Motifs", folder.Path() + "/Motifs"},
+      {plain, folder.Path() + "/Motifs"},
+      {"", folder.Path() + "/Motifs"},
+      {folder.Path() + "/Motifs old", folder.Path() + "/Motifs old"},
+  };
+  for (const Case& c : motifs) {
+    store->Set("MotifFolder", c.stored);
+    EXPECT_EQ(Make()->MotifDirectory(), c.kept) << c.stored;
+  }
+  // The replacement is what is written back.
+  store->Set("DefinitionsApp", "/nowhere/vocablar");
+  Make().reset();
+  EXPECT_EQ(store->Get("DefinitionsApp"), defaultCommand);
 }
 
 TEST(GameOptionsFolder, ProgramFolderWithBlanksIsQuotedInTheCommand) {
@@ -81,6 +128,45 @@ TEST(GameOptionsFolder, ProgramFolderWithBlanksIsQuotedInTheCommand) {
   EXPECT_EQ(o.LexiconPath(), "");
 }
 
+// A player who chose Spanish or Italian at the first start plays with that
+// language's lexicon and cubes; what is stored stays.
+TEST_F(GameOptionsTest, NothingChosenYetTakesTheInterfaceLanguagesLexiconAndCubes) {
+  const struct Case {
+    int offset;
+    std::string lexicon;
+    int32_t cubes;
+  } cases[] = {{kOffsetSpanish, "espanol", 3}, {kOffsetEnglish, "english", 1}, {kOffsetItalian, "italiano", 2},
+               {kNoLanguage, "english", 1}};
+  for (const Case& c : cases) {
+    store->values.clear();
+    auto o = Make(c.offset);
+    EXPECT_EQ(o->Dictionary(), c.lexicon) << c.offset;
+    EXPECT_EQ(o->CubeLayoutLanguage(), c.cubes) << c.offset;
+    store->Set("Dictionary", "");  // emptied by a failed load: nothing chosen
+    EXPECT_EQ(Make(c.offset)->Dictionary(), c.lexicon) << c.offset;
+  }
+  // A stored choice is never changed.
+  store->Set("Dictionary", "english");
+  store->Set("CubeLayoutLanguage", "1");
+  auto spanish = Make(kOffsetSpanish);
+  EXPECT_EQ(spanish->Dictionary(), "english");
+  EXPECT_EQ(spanish->CubeLayoutLanguage(), 1);
+  store->Set("CubeLayoutLanguage", "0");
+  EXPECT_EQ(Make(kOffsetItalian)->CubeLayoutLanguage(), 0);
+
+  // Without the language's own lexicon: the first one, in name order.
+  TempFolder other;
+  other.File("zeta.lex");
+  other.File("Italiano.lex");
+  other.File("beta.lex");
+  EXPECT_EQ(clsGameOptions(std::make_shared<FakeSettingsStore>(), other.Path(), kOffsetSpanish).Dictionary(), "Italiano");
+  EXPECT_EQ(clsGameOptions(std::make_shared<FakeSettingsStore>(), other.Path(), kOffsetItalian).Dictionary(), "Italiano")
+      << "found in any case";
+  FakeSettingsStore italian;
+  italian.Set("Language", "it");
+  EXPECT_EQ(SettingsLexiconPath(italian, folder.Path()), folder.Path() + "/italiano.lex");
+}
+
 TEST_F(GameOptionsTest, StoredDictionaryIsKeptAndEmptyOneTakesTheDefault) {
   store->Set("Dictionary", "italiano");
   EXPECT_EQ(Make()->Dictionary(), "italiano");
@@ -91,7 +177,7 @@ TEST_F(GameOptionsTest, StoredDictionaryIsKeptAndEmptyOneTakesTheDefault) {
 TEST_F(GameOptionsTest, StoredTextsAreReadInTheirForms) {
   const std::pair<const char*, const char*> stored[] = {
       {"ServerPort", "4000"},     {"NickName", "Jos\xE9"},      {"ScoreMode", "1"},
-      {"MotifFolder", "/m"},       {"Duration", "5"},            {"ShowSolver", "False"},
+      {"MotifFolder", "/tmp"},     {"Duration", "5"},            {"ShowSolver", "False"},
       {"MaskedWords", "false"},    {"ExtendedStatistics", "0"},  {"SoundActive", "FALSE"},
       {"Sound3", ""},              {"LastIPAddress1", "10.0.0.2"}, {"CubeLayoutLanguage", "3"},
       {"CubeLayout", "ABC"},       {"ScoreUnique", "False"},     {"TournamentMode", "1"},
@@ -101,7 +187,7 @@ TEST_F(GameOptionsTest, StoredTextsAreReadInTheirForms) {
   EXPECT_EQ(o->ServerPort(), 4000);
   EXPECT_EQ(o->NickName(), "Jos\xE9");
   EXPECT_EQ(o->ScoreMode(), 1);
-  EXPECT_EQ(o->MotifDirectory(), "/m");
+  EXPECT_EQ(o->MotifDirectory(), "/tmp");
   EXPECT_EQ(o->Duration(), 5);
   EXPECT_FALSE(o->ShowSolver());
   EXPECT_FALSE(o->MaskedWords());

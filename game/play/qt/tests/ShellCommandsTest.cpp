@@ -2,7 +2,13 @@
 // a word starts the lookup program.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -135,6 +141,84 @@ TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCl
   EXPECT_EQ(chat.top(), main->frameGeometry().top());
   EXPECT_GE(chat.left(), main->LetterTile(4).mapToGlobal(QPoint(main->LetterTile(4).width(), 0)).x());
   EXPECT_TRUE(main->screen()->availableGeometry().contains(chat));
+}
+
+// Choosing another language in the options also switches Qt's own texts;
+// the main window's question offers Yes and No in that language.
+TEST_F(ShellCommandsTest, LanguageChangeSwitchesStandardButtonsAndTheQuestionHasTwoAnswers) {
+  auto seen = WhenModal<frmOptions>([](frmOptions* options) {
+    options->LanguageList()->setCurrentIndex(2);
+    QTest::mouseClick(options->OkButton(), Qt::LeftButton);
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(LanguageOffset(), kOffsetItalian);
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            QStringLiteral("Annulla"));
+
+  frmMain fresh(w.store, windowtest::kDataDir, &w.clock);  // its own question box
+  QStringList buttons;
+  auto asked = WhenModal<QMessageBox>([&buttons](QMessageBox* box) {
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  EXPECT_EQ(fresh.Question("Vuoi annullare la partita ?"), enmAnswer::No);
+  ASSERT_TRUE(*asked);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&S\u00EC")}));
+
+  // Back to English: Qt's texts follow.
+  seen = WhenModal<frmOptions>([](frmOptions* options) {
+    options->LanguageList()->setCurrentIndex(1);
+    QTest::mouseClick(options->OkButton(), Qt::LeftButton);
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            QStringLiteral("Cancel"));
+}
+
+// A language change rewrites the status line in the new language.
+TEST_F(ShellCommandsTest, StatusLineFollowsALanguageChange) {
+  w.NewGame();
+  main->mnuCancel->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(main->lblStatus().text(), QStringLiteral("GAME CANCELLED"));
+  auto seen = WhenModal<frmOptions>([](frmOptions* options) {
+    options->LanguageList()->setCurrentIndex(2);
+    QTest::mouseClick(options->OkButton(), Qt::LeftButton);
+  });
+  main->mnuOptions->trigger();
+  ASSERT_TRUE(*seen);
+  EXPECT_EQ(main->lblStatus().text(), QStringLiteral("PARTITA ANNULLATA"));
+}
+
+// Every menu of the bar, and every command in a menu, has a key of its own
+// in each language.
+TEST_F(ShellCommandsTest, AccessKeysAreUniqueInEveryLanguage) {
+  auto key = [](const QString& caption) {
+    const int amp = caption.indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toLower() : QChar();
+  };
+  auto unique = [&](const QList<QAction*>& actions, int offset, const QString& where) {
+    QMap<QChar, QString> seen;
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      const QChar k = key(a->text());
+      EXPECT_FALSE(k.isNull()) << offset << " " << a->text().toStdString();
+      EXPECT_FALSE(seen.contains(k)) << offset << " " << where.toStdString() << ": " << a->text().toStdString()
+                                     << " and " << seen.value(k).toStdString();
+      seen.insert(k, a->text());
+    }
+  };
+  for (int offset : {kOffsetSpanish, kOffsetEnglish, kOffsetItalian}) {
+    SetLanguageOffset(offset);
+    main->ApplyInterfaceTexts();
+    const QList<QAction*> bar = main->menuBar()->actions();
+    unique(bar, offset, QStringLiteral("menu bar"));
+    for (QAction* menu : bar)
+      if (menu->menu()) unique(menu->menu()->actions(), offset, menu->text());
+  }
 }
 
 }  // namespace

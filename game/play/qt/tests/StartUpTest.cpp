@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -62,6 +67,57 @@ TEST(StartUp, BadArgumentssHelpAndAMissingDisplayEndBeforeAnyWindow) {
   EXPECT_EQ(noDisplay.status, 2);
   EXPECT_NE(noDisplay.output.find("cannot open a display"), std::string::npos);
   EXPECT_NE(noDisplay.output.find("--solve"), std::string::npos);
+}
+
+// Whether the process has a handler of its own for the signal (from its
+// /proc status), so that sending it tests the handler, not the default.
+bool Catches(qint64 pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// A logout, Ctrl+C or a closed terminal ends the game as Exit does: every
+// setting is written, the stored ones kept.
+TEST(StartUp, EndingBySignalWritesTheSettings) {
+  // At once (while the window loads) and later (in the main loop): both
+  // must end in order.
+  const std::pair<int, int> cases[] = {{SIGTERM, 0}, {SIGINT, 0}, {SIGHUP, 0}, {SIGTERM, 1500}};
+  for (auto [signal, laterMs] : cases) {
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("config/Kubrino"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString file = config + QStringLiteral("/Kubrino.conf");
+    {
+      QFile conf(file);
+      ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+      conf.write("[Options]\nLanguage=en\nNickName=Sigrid\nDuration=4\n");
+    }
+    QProcess kubrino;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    kubrino.setProcessEnvironment(env);
+    kubrino.setProcessChannelMode(QProcess::MergedChannels);
+    kubrino.start(QStringLiteral(KB_BIN_DIR "/kubrino"), {});
+    ASSERT_TRUE(kubrino.waitForStarted(10000));
+    for (int i = 0; i < 1000 && !Catches(kubrino.processId(), signal); ++i) QThread::msleep(10);
+    ASSERT_TRUE(Catches(kubrino.processId(), signal)) << signal;
+    QThread::msleep(laterMs);
+    ::kill(static_cast<pid_t>(kubrino.processId()), signal);
+    ASSERT_TRUE(kubrino.waitForFinished(60000)) << signal;
+    EXPECT_EQ(kubrino.exitStatus(), QProcess::NormalExit) << signal << kubrino.readAll().toStdString();
+    QFile conf(file);
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    const QByteArray text = conf.readAll();
+    for (const char* line : {"ServerPort=2375", "NickName=Sigrid", "Duration=4", "Language=en", "ScoreLimit=200"})
+      EXPECT_TRUE(text.contains(line)) << signal << ": " << line << "\n" << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ProgramLookup.h"
 #include "QtMessageBox.h"
+#include "QtText.h"
 #include "TestEventLoop.h"
 #include "clsGameOptions.h"
 
@@ -92,6 +95,19 @@ TEST(DefinitionsCommand, SplitsTheSettingWithoutAShell) {
       {"", {"w x"}},
   };
   for (const Case& c : cases) EXPECT_EQ(DefinitionsCommand(c.setting, "w x"), c.command) << c.setting;
+}
+
+// The check of a stored command looks at the program that the launch
+// would start.
+TEST(DefinitionsProgram, TheFirstWordIsTheOneTheLaunchStarts) {
+  const char* commands[] = {"vocablar /c1 /d4",   "  \t/usr/bin/vocablar",       "\"/my games/vocablar\" /c5",
+                            "/my\" \"games/x -y",  "\"\" sh -c",                  "say\"\"\"quoted\"\"\" x",
+                            "\"unclosed /path y",  "",                            "   ",
+                            "Espa\xF1ol\xA0x y"};
+  for (const char* c : commands) {
+    const QStringList split = QProcess::splitCommand(ToQString(c));
+    EXPECT_EQ(ToQString(CommandProgram(c)), split.isEmpty() ? QString() : split.first()) << c;
+  }
 }
 
 }  // namespace

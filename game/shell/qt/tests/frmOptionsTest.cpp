@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -170,6 +171,48 @@ TEST_F(OptionsDialogTest, MissingLexiconKeepsTheOldOneAndStoresTheRest) {
   EXPECT_EQ(options->Dictionary(), "alpha");
   EXPECT_TRUE(dict.WordExists("APPLE")) << "the old lexicon is in use again";
   EXPECT_EQ(options->NickName(), "Giulia");
+}
+
+// A player who muted the game (or plays tournaments) reopens the options
+// and presses OK without touching anything: every setting stays as it was.
+TEST_F(OptionsDialogTest, OkUnchangedKeepsEverySettingWithSoundOffAndTournamentOn) {
+  const std::vector<std::pair<std::string, std::string>> stored = {
+      {"ServerPort", "3001"},          {"NickName", "Zelda"},
+      {"Duration", "3"},               {"ShowSolver", "False"},
+      {"MaskedWords", "False"},        {"ExtendedStatistics", "False"},
+      {"Dictionary", "beta"},          {"SoundActive", "False"},
+      {"Sound0", "Complete"},          {"Sound1", "PhoneRing"},
+      {"Sound2", "SystemHand"},        {"Sound3", "DeviceDisconnect"},
+      {"Sound4", "NetworkConnect"},    {"Sound5", "SystemQuestion"},
+      {"Sound6", "WindowAttention"},   {"Sound7", "PowerPlug"},
+      {"Sound8", "CameraShutter"},     {"Sound9", "WindowsLogon"},
+      {"ScoreUnique", "False"},        {"TournamentMode", "1"},
+      {"ScoreLimit", "300"},           {"DefinitionsApp", "sh -c true"},
+  };
+  for (const auto& [key, value] : stored) store->Set(key, value);
+  for (bool soundOff : {true, false}) {
+    store->Set("SoundActive", soundOff ? "False" : "True");
+    store->Set("TournamentMode", soundOff ? "0" : "1");
+    options = std::make_unique<clsGameOptions>(store, dir.path().toStdString(), kOffsetItalian);
+    SetLanguageOffset(kOffsetItalian);
+    store->Set("Language", "it");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->LexiconList()->currentText(), QStringLiteral("beta"));
+    EXPECT_EQ(dialog->DurationList()->currentIndex(), 2);
+    EXPECT_EQ(dialog->ScoreLimitBox()->text(), QStringLiteral("300"));
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(LanguageOffset(), kOffsetItalian);
+    options.reset();  // writes every key back
+    for (const auto& [key, value] : stored) {
+      if (key == "SoundActive" || key == "TournamentMode") continue;
+      EXPECT_EQ(store->Get(key), value) << key << (soundOff ? " (sound off)" : " (tournament on)");
+    }
+    EXPECT_EQ(store->Get("SoundActive"), soundOff ? "False" : "True");
+    EXPECT_EQ(store->Get("TournamentMode"), soundOff ? "0" : "1");
+    EXPECT_EQ(store->Get("Language"), "it");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "clsQuitOnSignal.h"
+#include "QuitOnSignal.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -19,13 +19,15 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 }  // namespace
 
-clsQuitOnSignal::clsQuitOnSignal() {
+QuitOnSignal::QuitOnSignal(std::function<void()> onSignal) : action_(std::move(onSignal)) {
   if (g_pipe[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, [] {
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     char byte;
     [[maybe_unused]] ssize_t n = read(g_pipe[0], &byte, 1);
-    QCoreApplication::quit();
+    requested_ = true;
+    if (action_) action_();
+    else QCoreApplication::quit();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -34,7 +36,7 @@ clsQuitOnSignal::clsQuitOnSignal() {
   for (int s : kSignals) sigaction(s, &action, nullptr);
 }
 
-clsQuitOnSignal::~clsQuitOnSignal() {
+QuitOnSignal::~QuitOnSignal() {
   for (int s : kSignals) signal(s, SIG_DFL);
   notifier_.reset();
   if (g_pipe[0] >= 0) {

@@ -1,0 +1,6 @@
+#pragma once
+// Tells the player, once, that the settings file cannot be written, so
+// that settings are not lost without a word.
+class clsQtSettingsStore;
+
+void WarnWhenSettingsCannotBeSaved(clsQtSettingsStore& store);
