@@ -181,6 +181,7 @@ void clsWinet::ResetResponse() {
   BodyBytes = 0;
   contentLengthGiven_ = false;
   chunked_ = false;
+  bodyStart_ = 0;
   ++generation_;
 }
 
@@ -339,23 +340,29 @@ void clsWinet::SocketDataArrival(long) {
     size_t p = ResponseBuffer.find(kHeaderEnd, scanFrom);
     if (p != std::string::npos) {
       HeaderComplete = true;
-      BodyBytes -= static_cast<int64_t>(p + kHeaderEnd.size());
+      bodyStart_ = p + kHeaderEnd.size();
+      BodyBytes -= static_cast<int64_t>(bodyStart_);
       ParseHeaderLines(std::string_view(ResponseBuffer).substr(0, p));
     }
   } else if (ContentLength > 0) {
     events_ ? events_->UpdateProgress(Percent(BodyBytes, ContentLength)) : void();
     if (gen != generation_) return;
   }
-  if (HeaderComplete && (!NextUrl.empty() || CookieWanted)) {
-    // The connection stays open for the next request, so the body's own end
-    // has to be recognised: by its length, or by the last chunk.
-    size_t bodyStart = ResponseBuffer.find(kHeaderEnd) + kHeaderEnd.size();
-    int64_t bodyLength = static_cast<int64_t>(ResponseBuffer.size() - bodyStart);
-    bool complete = bodyLength == ContentLength && (bodyLength != 0 || contentLengthGiven_);
-    if (!complete && chunked_ && ResponseBuffer.ends_with(kHeaderEnd))
-      complete = ChunkedBodyComplete(std::string_view(ResponseBuffer).substr(bodyStart));
-    if (complete) ProcessResponse();
-  }
+  if (HeaderComplete && ResponseComplete()) ProcessResponse();
+}
+
+bool clsWinet::ResponseComplete() {
+  // A response that is whole by its own framing ends the request at once: a
+  // server may keep the connection open after it (or after its TLS close
+  // notice), and a chained request needs the connection anyway.
+  std::string_view body = std::string_view(ResponseBuffer).substr(bodyStart_);
+  if (chunked_)
+    return body.ends_with(kHeaderEnd) && ChunkedBodyComplete(body);
+  if (!contentLengthGiven_ || ContentLength < 0 || body.size() < static_cast<size_t>(ContentLength))
+    return false;
+  // Bytes past the length belong to no response of ours.
+  ResponseBuffer.resize(bodyStart_ + static_cast<size_t>(ContentLength));
+  return true;
 }
 
 void clsWinet::ParseHeaderLines(std::string_view headerText) {

@@ -81,6 +81,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SendOnConnection();
   bool ConnectToTarget();
   void ParseHeaderLines(std::string_view headerText);
+  // The body is whole by its length or its last chunk.
+  bool ResponseComplete();
   void ProcessResponse();
   void FollowRedirect(const std::string& header);
   void AuthenticationReport(const std::string& header);
@@ -109,6 +111,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   bool contentLengthGiven_ = false;  // the header named a length, 0 included
   bool chunked_ = false;
+  size_t bodyStart_ = 0;            // where the body begins, once the header is complete
   bool busy_ = false;
   bool connected_ = false;          // the socket has an open connection
   bool reusedConnection_ = false;   // the request went out on a kept-alive connection

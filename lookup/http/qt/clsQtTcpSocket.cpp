@@ -62,17 +62,15 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
     AcknowledgeAtOnce(socket_.socketDescriptor());
     Later([this] { AnnounceData(); });
   });
-  connect(&socket_, &QTcpSocket::disconnected, this, [this] {
-    Later([this] {
-      AnnounceData();  // whatever came with the close is read first
-      if (!active_ || closedAnnounced_) return;
-      closedAnnounced_ = true;
-      if (events_) events_->SocketClosed();
-    });
-  });
+  connect(&socket_, &QTcpSocket::disconnected, this, [this] { Later([this] { AnnounceClose(); }); });
   connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-    // An orderly close by the peer is a close, not an error.
-    if (error == QAbstractSocket::RemoteHostClosedError) return;
+    // An orderly close by the peer is a close, not an error. Over TLS it is
+    // the peer's close notice, which ends the stream even while the TCP
+    // connection stays open (some servers never close it).
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+      Later([this] { AnnounceClose(); });
+      return;
+    }
     int number = ErrorNumber(error);
     std::string description = FromQString(socket_.errorString());
     if (error == QAbstractSocket::SslHandshakeFailedError && !sslErrors_.isEmpty())
@@ -114,6 +112,13 @@ void clsQtTcpSocket::AnnounceData() {
   if (!active_) return;
   qint64 n = socket_.bytesAvailable();
   if (n > 0 && events_) events_->SocketDataArrival(static_cast<long>(n));
+}
+
+void clsQtTcpSocket::AnnounceClose() {
+  AnnounceData();  // whatever came with the close is read first
+  if (!active_ || closedAnnounced_) return;
+  closedAnnounced_ = true;
+  if (events_) events_->SocketClosed();
 }
 
 void clsQtTcpSocket::Close() {

@@ -35,6 +35,8 @@ class clsQtTcpSocket : public QObject, public clsISocket {
   template <typename F>
   void Later(F step);
   void AnnounceData();
+  // The peer ended the stream: the data still pending, then SocketClosed once.
+  void AnnounceClose();
   // Drops the old connection and checks the target; false with the error.
   bool Begin(const std::string& host, int port, int& errorNumber, std::string& errorDescription);
 

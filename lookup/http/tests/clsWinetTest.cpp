@@ -150,9 +150,8 @@ TEST_F(WinetTest, StatusTextsAndProgressAndCloseDelimitedBody) {
   socket.Deliver(Response("200 OK", "Content-Length: 200\r\n", std::string(1, 'x')));
   socket.Deliver(std::string(100, 'x'));  // 101 of 200: 50.5 rounds to 50
   socket.Deliver(std::string(2, 'x'));    // 103: 51.5 rounds to 52
-  socket.Deliver(std::string(97, 'x'));   // complete, but without a chain the close ends it
-  EXPECT_TRUE(events.documents.empty());
-  socket.PeerClose();
+  socket.Deliver(std::string(97, 'x'));   // complete: no need to wait for the close
+  EXPECT_FALSE(socket.open);
   EXPECT_THAT(events.progress, ElementsAre(50, 52, 100));
   EXPECT_THAT(events.status, ElementsAre("Connecting to dict.example", "Sending request",
                                          "Request completed. Waiting for an answer", "Receiving response",
@@ -218,6 +217,43 @@ TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
   EXPECT_TRUE(clsWinet::ChunkedBodyComplete("0\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("5\r\nab\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("zz\r\n\r\n"));
+}
+
+TEST_F(WinetTest, AWholeResponseEndsTheRequestWithoutWaitingForTheClose) {
+  // Servers that keep the connection open after the response (or after a TLS
+  // close notice) must not leave the lookup pending.
+  struct Case {
+    std::vector<std::string> pieces;
+    std::string document;  // delivered before any close; "" in `waits`: only at the close
+    bool waits;
+  } cases[] = {
+      {{Response("200 OK", "Content-Length: 5\r\n", "hello")}, "hello", false},
+      {{Response("200 OK", "Content-Length: 5\r\n", "he"), "llo"}, "hello", false},
+      {{Response("200 OK", "Content-Length: 0\r\n", "")}, "", false},
+      {{Response("200 OK", "Content-Length: 3\r\n", "abcEXTRA")}, "abc", false},  // past the length: no part of it
+      {{Response("200 OK", "Transfer-Encoding: chunked\r\n", "3\r\nabc\r\n"), "0\r\n\r\n"}, "abc", false},
+      {{Response("200 OK", "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n", "3\r\nabc\r\n")}, "", true},
+      {{Response("200 OK", "", "no length")}, "", true},
+      {{Response("200 OK", "Content-Length: 9\r\n", "short")}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pieces[0]);
+    events.documents.clear();
+    Open("dict.example/a");
+    socket.Sent();
+    for (const std::string& piece : c.pieces) socket.Deliver(piece);
+    if (c.waits) {
+      EXPECT_TRUE(events.documents.empty());
+      EXPECT_TRUE(winet.Busy());
+      socket.PeerClose();
+      EXPECT_EQ(events.documents.size(), 1u);
+    } else {
+      EXPECT_THAT(events.documents, ElementsAre(c.document));
+      EXPECT_FALSE(winet.Busy());
+      EXPECT_FALSE(socket.open);  // the client closed it
+    }
+  }
+  EXPECT_TRUE(box.shown.empty());
 }
 
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
