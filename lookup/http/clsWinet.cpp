@@ -218,6 +218,7 @@ bool clsWinet::ConnectToTarget() {
     return false;
   }
   busy_ = true;
+  ArmLimit(true);
   connectedHost_ = RemoteHost;
   connectedPort_ = RemotePort;
   connectedSecure_ = secure_;
@@ -243,6 +244,7 @@ void clsWinet::SendRequest() {
   if (!ProxyUserName.empty() && !ProxyPassword.empty() && UseProxy && !secure_)
     r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
   r += "\r\n";
+  ArmLimit(false);
   wscHttp->SendData(r);
 }
 
@@ -280,6 +282,7 @@ void clsWinet::SendConnect() {
   if (!proxy.UserName.empty() && !proxy.Password.empty())
     r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
   r += "\r\n";
+  ArmLimit(false);
   wscHttp->SendData(r);
 }
 
@@ -302,12 +305,15 @@ void clsWinet::TunnelDataArrival() {
   }
   tunnelling_ = false;
   tunnelOpen_ = true;
+  ArmLimit(true);  // the handshake with the server
   if (!wscHttp->StartEncryption(tlsHost_))
     Fail(kErrorNoTls, "Encrypted connections (https) are not available.");
 }
 
 void clsWinet::SocketSendProgress(long, long) {
-  if (busy_) RaiseStatus("Sending request");
+  if (!busy_) return;
+  ArmLimit(false);
+  RaiseStatus("Sending request");
 }
 
 void clsWinet::SocketSendComplete() {
@@ -319,6 +325,7 @@ void clsWinet::SocketDataArrival(long) {
     wscHttp->GetData();  // late data of a finished response
     return;
   }
+  ArmLimit(false);
   if (tunnelling_) {
     TunnelDataArrival();
     return;
@@ -431,6 +438,21 @@ void clsWinet::SocketError(int number, const std::string& description) {
   messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) + "\r\n" + description,
                           "Error");
   if (events_) events_->RequestFailed();
+}
+
+void clsWinet::ArmLimit(bool connecting) {
+  connecting_ = connecting;
+  wscHttp->StartTimer((connecting ? kConnectLimitSeconds : kIdleLimitSeconds) * 1000);
+}
+
+void clsWinet::SocketTimer() {
+  if (!busy_ || DocumentDone) return;
+  if (connecting_)
+    Fail(kErrorTimedOut, "No connection to " + (tunnelOpen_ ? tlsHost_ : RemoteHost) + " could be made within " +
+                             ToText(kConnectLimitSeconds) + " seconds.");
+  else
+    Fail(kErrorTimedOut, "The server " + RemoteHost + " sent nothing for " + ToText(kIdleLimitSeconds) +
+                             " seconds; the request has been given up.");
 }
 
 void clsWinet::Fail(int number, const std::string& description) {

@@ -22,6 +22,12 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
   static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
   static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
+  static constexpr int kErrorTimedOut = 10060;         // a time limit below passed
+  // The longest wait for a connection (TLS handshake and tunnel included),
+  // and the longest silence of a server while a request is under way. Both
+  // end a lookup before the whole-run limit of a command-line lookup (30 s).
+  static constexpr int kConnectLimitSeconds = 15;
+  static constexpr int kIdleLimitSeconds = 20;
   static constexpr int kMaxRedirects = 10;
   static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
 
@@ -72,6 +78,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SocketError(int number, const std::string& description) override;
   void SocketSendProgress(long bytesSent, long bytesRemaining) override;
   void SocketSendComplete() override;
+  void SocketTimer() override;
 
   void StartRequest(const std::string& url);  // new connection
   void PrepareTarget(const std::string& url);
@@ -91,6 +98,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void TunnelDataArrival();
   ProxySetting HttpsProxyInUse() const;
   void RaiseStatus(const std::string& text);
+  // Sets the alarm for the connection limit, or for the idle limit.
+  void ArmLimit(bool connecting);
 
   clsIMessageBox& messageBox_;
   clsIWinetEvents* events_ = nullptr;
@@ -119,6 +128,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   int connectedPort_ = 0;
   int redirects_ = 0;
   unsigned generation_ = 0;         // bumped by every new request
+  bool connecting_ = false;         // the alarm set is the connection limit
 
   std::string hostLine_;            // the value of the Host line
   bool secure_ = false;             // the target is https

@@ -43,6 +43,10 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
 }  // namespace
 
 clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (active_ && events_) events_->SocketTimer();
+  });
   connect(&socket_, &QSslSocket::encrypted, this, [this] {
     Later([this] {
       if (events_) events_->SocketConnected();
@@ -123,6 +127,7 @@ void clsQtTcpSocket::AnnounceClose() {
 
 void clsQtTcpSocket::Close() {
   active_ = false;
+  timer_.stop();
   socket_.abort();
   // After abort(): the signals it emits itself belong to the old connection.
   ++connection_;
@@ -186,6 +191,10 @@ void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
 void clsQtTcpSocket::SendData(std::string_view data) {
   socket_.write(data.data(), static_cast<qint64>(data.size()));
 }
+
+void clsQtTcpSocket::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+
+void clsQtTcpSocket::StopTimer() { timer_.stop(); }
 
 std::string clsQtTcpSocket::GetData() {
   QByteArray bytes = socket_.readAll();

@@ -256,6 +256,62 @@ TEST_F(WinetTest, AWholeResponseEndsTheRequestWithoutWaitingForTheClose) {
   EXPECT_TRUE(box.shown.empty());
 }
 
+TEST_F(WinetTest, ServersThatKeepQuietRunIntoATimeLimit) {
+  const int connectMs = clsWinet::kConnectLimitSeconds * 1000, idleMs = clsWinet::kIdleLimitSeconds * 1000;
+  struct Case {
+    std::string name;
+    int stage;  // 0 never connects, 1 never answers, 2 stops in the middle of the body
+    std::string message;
+  } cases[] = {
+      {"no connection", 0, "No connection to dict.example could be made within 15 seconds."},
+      {"no answer", 1, "The server dict.example sent nothing for 20 seconds; the request has been given up."},
+      {"stalled body", 2, "The server dict.example sent nothing for 20 seconds; the request has been given up."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.log.clear();
+    winet.OpenURL("dict.example/a", "", false);
+    EXPECT_EQ(socket.timerMs, connectMs);
+    if (c.stage >= 1) {
+      socket.Accept();
+      socket.Sent();
+      EXPECT_EQ(socket.timerMs, idleMs);
+    }
+    if (c.stage >= 2) {
+      int starts = socket.timerStarts;
+      socket.Deliver(Response("200 OK", "Content-Length: 100\r\n", "part"));
+      socket.Deliver("more");
+      EXPECT_EQ(socket.timerStarts, starts + 2);  // every arrival starts the silence anew
+      EXPECT_EQ(socket.timerMs, idleMs);
+    }
+    socket.TimerFires();
+    EXPECT_FALSE(winet.Busy());
+    EXPECT_FALSE(socket.open);
+    EXPECT_THAT(events.log, ElementsAre("box:Error", "failed"));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].Text, "Error was occurred.\r\nError #: 10060\r\n" + c.message);
+  }
+  // A finished request has no alarm left, and a late one changes nothing.
+  events.log.clear();
+  Open("dict.example/a");
+  socket.Deliver(Response("200 OK", "Content-Length: 2\r\n", "ok"));
+  EXPECT_EQ(socket.timerMs, 0);
+  socket.events->SocketTimer();
+  EXPECT_THAT(events.log, ElementsAre("document"));
+
+  // Through a tunnel the handshake with the server counts as connecting.
+  winet.ConfigureProxy("127.0.0.1:3128");
+  Open("https://secure.example/p");
+  EXPECT_EQ(socket.timerMs, idleMs);  // waiting for the proxy's answer
+  socket.Deliver("HTTP/1.1 200 Connection established\r\n\r\n");
+  EXPECT_EQ(socket.timerMs, connectMs);
+  box.shown.clear();
+  socket.TimerFires();
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("No connection to secure.example could be made within 15 seconds."));
+}
+
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
   Open("www.example/cookie", "other.example/search", false);
   socket.Deliver(Response("200 OK", "Set-Cookie: K=\nv;\r\n", "chunk-less, no length"));
