@@ -7,6 +7,7 @@
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
+#include "ContentDecoding.h"
 #include "Cp1252.h"
 #include "SecureTarget.h"
 #include "UrlTarget.h"
@@ -235,7 +236,7 @@ void clsWinet::SendRequest() {
   if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
     r += "Cookie: " + CookieValue + "\r\n";
   r += "Accept: */*\r\n";
-  r += "Accept-Encoding: \r\n";
+  r += "Accept-Encoding: identity\r\n";
   r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
   if (!UserName.empty() && !Password.empty())
     r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
@@ -492,6 +493,14 @@ void clsWinet::ProcessResponse() {
   CookieWanted = false;
   std::string document;
   document.swap(ResponseBuffer);
+  if (std::string coding = header.size() > 1 ? HeaderValue(header, "Content-Encoding") : ""; !coding.empty()) {
+    DecodedContent decoded = DecodeContent(coding, document, kMaxResponseBytes);
+    if (!decoded.Ok) {
+      Fail(kErrorBadEncoding, decoded.Error);
+      return;
+    }
+    document.swap(decoded.Body);
+  }
   // Done before the owner hears of it, so that the owner may start a new
   // request from its handler.
   wscHttp->Close();

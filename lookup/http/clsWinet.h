@@ -22,6 +22,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
   static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
   static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
+  static constexpr int kErrorBadEncoding = 20007;      // a compressed body that cannot be undone
   static constexpr int kErrorTimedOut = 10060;         // a time limit below passed
   // The longest wait for a connection (TLS handshake and tunnel included),
   // and the longest silence of a server while a request is under way. Both

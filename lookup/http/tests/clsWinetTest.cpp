@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "FakeSocket.h"
+#include "ZlibSamples.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -40,7 +41,7 @@ class WinetTest : public ::testing::Test {
 TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET /path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\nAccept: */*\r\n"
-            "Accept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n\r\n");
+            "Accept-Encoding: identity\r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n\r\n");
   EXPECT_EQ(socket.connects.back().Host, "dict.example");
   EXPECT_EQ(socket.connects.back().Port, 80);
 
@@ -66,7 +67,7 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   winet.ProxyPassword = "pp";
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\n"
-            "Accept: */*\r\nAccept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
+            "Accept: */*\r\nAccept-Encoding: identity\r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
             "Proxy-Authorization: Basic cHU6cHA=\r\n\r\n");
   EXPECT_EQ(socket.connects.back().Host, "127.0.0.1");
@@ -310,6 +311,47 @@ TEST_F(WinetTest, ServersThatKeepQuietRunIntoATimeLimit) {
   socket.TimerFires();
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_THAT(box.shown[0].Text, HasSubstr("No connection to secure.example could be made within 15 seconds."));
+}
+
+TEST_F(WinetTest, CompressedBodiesAreUnpackedOrRefused) {
+  const std::string page = "<p>casa: edificio para habitar</p>";
+  std::string gz = zsample::Gzip(page);
+  std::string chunkedGz;
+  for (size_t i = 0; i < gz.size(); i += 9) {
+    std::string part = gz.substr(i, 9);
+    chunkedGz += std::to_string(part.size()) + "\r\n" + part + "\r\n";  // one digit: decimal is hex
+  }
+  chunkedGz += "0\r\n\r\n";
+  std::string damaged = gz;
+  damaged[12] ^= 0x7F;
+  struct Case {
+    std::string name, headers, body, document, error;
+  } cases[] = {
+      {"gzip", "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(gz.size()) + "\r\n", gz, page, ""},
+      {"chunked gzip", "Transfer-Encoding: chunked\r\ncontent-encoding: GZIP\r\n", chunkedGz, page, ""},
+      {"deflate", "Content-Encoding: deflate\r\n", zsample::Compress(page, zsample::Wrapper::Raw), page, ""},
+      {"damaged", "Content-Encoding: gzip\r\n", damaged, "", "(gzip) is damaged"},
+      {"bomb", "Content-Encoding: gzip\r\n", zsample::Gzip(std::string(clsWinet::kMaxResponseBytes + 1, ' ')), "",
+       "larger than 32 MiB once unpacked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.documents.clear();
+    EXPECT_THAT(Open("dict.example/a"), HasSubstr("\r\nAccept-Encoding: identity\r\n"));
+    socket.Deliver(Response("200 OK", c.headers, c.body));
+    socket.PeerClose();
+    EXPECT_FALSE(winet.Busy());
+    if (c.error.empty()) {
+      EXPECT_THAT(events.documents, ElementsAre(c.document));
+      EXPECT_TRUE(box.shown.empty());
+    } else {
+      EXPECT_TRUE(events.documents.empty());
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_EQ(box.shown[0].Title, "Error");
+      EXPECT_THAT(box.shown[0].Text, HasSubstr(c.error));
+    }
+  }
 }
 
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
