@@ -7,6 +7,7 @@
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
+#include "HostPort.h"
 #include "ContentDecoding.h"
 #include "Cp1252.h"
 #include "SecureTarget.h"
@@ -77,13 +78,23 @@ int Percent(int64_t part, int64_t whole) {
   return static_cast<int>(q);
 }
 
+// A proxy variable: the lower-case name first, then the upper-case one.
+// Under CGI (REQUEST_METHOD set) HTTP_PROXY comes from the request's "Proxy"
+// header and is not taken.
+std::string ProxyEnvironment(const std::string& lowerName) {
+  if (const char* value = std::getenv(lowerName.c_str()); value && *value) return value;
+  std::string upper = cp1252::ToUpper(lowerName);
+  if (upper == "HTTP_PROXY" && std::getenv("REQUEST_METHOD")) return {};
+  const char* value = std::getenv(upper.c_str());
+  return value ? value : "";
+}
+
 }  // namespace
 
 clsWinet::clsWinet(clsIMessageBox& messageBox) : messageBox_(messageBox) {
-  const char* proxy = std::getenv("http_proxy");
-  ConfigureProxy(proxy ? proxy : "");
-  const char* httpsProxy = std::getenv("https_proxy");
-  ConfigureHttpsProxy(httpsProxy ? httpsProxy : "");
+  ConfigureProxy(ProxyEnvironment("http_proxy"));
+  ConfigureHttpsProxy(ProxyEnvironment("https_proxy"));
+  ConfigureNoProxy(ProxyEnvironment("no_proxy"));
 }
 
 clsWinet::~clsWinet() {
@@ -107,6 +118,13 @@ void clsWinet::ConfigureProxy(std::string_view s) {
 void clsWinet::ConfigureHttpsProxy(std::string_view setting) {
   httpsProxyGiven_ = !setting.empty();
   httpsProxy_ = ParseProxySetting(setting);
+}
+
+bool clsWinet::BypassesProxy(const std::string& url) const {
+  if (noProxy_.Empty()) return false;
+  std::string authority = UrlAuthority(url);
+  HostPort hp = SplitHostPort(authority);
+  return noProxy_.Matches(hp.Host, hp.HasPort ? PortNumber(hp.Port) : 80);
 }
 
 ProxySetting clsWinet::HttpsProxyInUse() const {
@@ -136,6 +154,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
   // The base of relative redirects, in proxy mode as well.
   CurrentUrl = url;
   secure_ = IsHttpsUrl(url);
+  viaProxy_ = false;
   tunnelTarget_.clear();
   UrlTarget t;
   if (secure_) {
@@ -144,7 +163,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     hostLine_ = Authority(t.RemoteHost, t.Port, kHttpsPort);
     RequestPath = t.RequestPath;
     ProxySetting proxy = HttpsProxyInUse();
-    if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty()) {
+    if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty() && !noProxy_.Matches(t.RemoteHost, t.Port)) {
       // Through the proxy by a tunnel: CONNECT, then TLS with the server.
       tunnelTarget_ = Authority(t.RemoteHost, t.Port, 0);
       RemoteHost = proxy.Server;
@@ -153,7 +172,8 @@ void clsWinet::PrepareTarget(const std::string& url) {
       RemoteHost = t.RemoteHost;
       RemotePort = t.Port;
     }
-  } else if (UseProxy) {
+  } else if (UseProxy && !BypassesProxy(url)) {
+    viaProxy_ = true;
     if (SetProxyTarget(url, ProxyServer, ProxyPort, t)) {
       RemoteHost = t.RemoteHost;
       RequestPath = t.RequestPath;
@@ -168,7 +188,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     RemotePort = t.Port;
   }
   // In proxy mode the Host line names the target, not the proxy.
-  if (!secure_) hostLine_ = UseProxy ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
+  if (!secure_) hostLine_ = viaProxy_ ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
   RequestPath = EncodeControls(RequestPath);
   ResetResponse();
   RaiseStatus("Connecting to " + RemoteHost);
@@ -242,7 +262,7 @@ void clsWinet::SendRequest() {
     r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
   // Inside a tunnel the request goes to the server: the proxy's credentials
   // went with the CONNECT only.
-  if (!ProxyUserName.empty() && !ProxyPassword.empty() && UseProxy && !secure_)
+  if (!ProxyUserName.empty() && !ProxyPassword.empty() && viaProxy_)
     r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
   r += "\r\n";
   ArmLimit(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ProxyBypass.h"
 #include "ProxySetting.h"
 #include "clsIMessageBox.h"
 #include "clsISocket.h"
@@ -32,8 +33,10 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kMaxRedirects = 10;
   static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
 
-  // Takes the proxy from the http_proxy environment variable, and the one for
-  // https (a CONNECT tunnel) from https_proxy, else from http_proxy.
+  // Takes the proxy from the http_proxy environment variable, the one for
+  // https (a CONNECT tunnel) from https_proxy, else from http_proxy, and the
+  // hosts reached without them from no_proxy; the upper-case names count
+  // when the lower-case ones are not set.
   explicit clsWinet(clsIMessageBox& messageBox);
   ~clsWinet() override;
   clsWinet(const clsWinet&) = delete;
@@ -47,6 +50,10 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   // The proxy of https requests, in the same form; empty: the one above.
   void ConfigureHttpsProxy(std::string_view setting);
+
+  // The hosts that both proxies leave alone, as no_proxy writes them
+  // ("localhost, .example.org, 10.0.0.0/8, [::1]:8080"; "*": every host).
+  void ConfigureNoProxy(std::string_view setting) { noProxy_ = ProxyBypass(setting); }
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }
   void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
@@ -98,6 +105,8 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SendConnect();
   void TunnelDataArrival();
   ProxySetting HttpsProxyInUse() const;
+  // no_proxy names the host of this plain http URL.
+  bool BypassesProxy(const std::string& url) const;
   void RaiseStatus(const std::string& text);
   // Sets the alarm for the connection limit, or for the idle limit.
   void ArmLimit(bool connecting);
@@ -142,5 +151,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string connectedTunnel_;
   ProxySetting httpsProxy_;
   bool httpsProxyGiven_ = false;
+  ProxyBypass noProxy_;
+  bool viaProxy_ = false;           // the request goes to the http proxy as such
   std::string contentType_;         // of the last document delivered
 };

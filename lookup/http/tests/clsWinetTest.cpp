@@ -22,6 +22,7 @@ class WinetTest : public ::testing::Test {
  protected:
   WinetTest() : winet(box) {
     winet.ConfigureProxy("");
+    winet.ConfigureNoProxy("");
     winet.wscHttp = &socket;
     winet.SetEvents(&events);
     box.log = &events.log;
@@ -123,6 +124,62 @@ TEST_F(WinetTest, ProxyComesFromTheEnvironment) {
   }
   winet.ConfigureProxy("127.0.0.1:3128");
   EXPECT_THAT(Open("h/"), Not(HasSubstr("Authorization")));
+}
+
+TEST_F(WinetTest, ProxyVariablesInEitherCaseAndNoProxy) {
+  const char* names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY",
+                         "REQUEST_METHOD"};
+  auto clear = [&] {
+    for (const char* n : names) ::unsetenv(n);
+  };
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> environment;
+    std::string url, host;  // where the connection goes
+    int port;
+  } cases[] = {
+      {{{"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "upper.lan", 3128},
+      {{{"http_proxy", "lower.lan:3128"}, {"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "lower.lan", 3128},
+      {{{"http_proxy", ""}, {"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "upper.lan", 3128},
+      // Under CGI the upper-case name is a request header in disguise.
+      {{{"HTTP_PROXY", "evil.lan:3128"}, {"REQUEST_METHOD", "GET"}}, "dict.example/a", "dict.example", 80},
+      {{{"HTTPS_PROXY", "tls.lan:8443"}, {"http_proxy", "lower.lan:3128"}}, "https://s.example/", "tls.lan", 8443},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "localhost, .example"}}, "dict.example/a", "dict.example", 80},
+      {{{"http_proxy", "lower.lan:3128"}, {"NO_PROXY", "example"}}, "http://www.example:8080/a", "www.example", 8080},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "other.lan"}, {"NO_PROXY", "example"}}, "dict.example/a",
+       "lower.lan", 3128},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "*"}}, "https://s.example/", "s.example", 443},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "127.0.0.1:8080"}}, "127.0.0.1:8080/x", "127.0.0.1", 8080},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "127.0.0.1:8080"}}, "127.0.0.1:9090/x", "lower.lan", 3128},
+  };
+  for (const Case& c : cases) {
+    clear();
+    std::string trace;
+    for (auto& [name, value] : c.environment) {
+      ::setenv(name, value, 1);
+      trace += std::string(name) + "=" + value + " ";
+    }
+    SCOPED_TRACE(trace + c.url);
+    FakeSocket own;
+    clsWinet w(box);
+    w.wscHttp = &own;
+    w.OpenURL(c.url, "", false);
+    ASSERT_EQ(own.connects.size(), 1u);
+    EXPECT_EQ(own.connects[0].Host, c.host);
+    EXPECT_EQ(own.connects[0].Port, c.port);
+  }
+  clear();
+  EXPECT_TRUE(box.shown.empty());
+
+  // A host left to itself gets a plain request: its own path, its own Host
+  // line and never the proxy's credentials.
+  winet.ConfigureProxy("http://user:secret@127.0.0.1:3128");
+  winet.ConfigureNoProxy("direct.example");
+  std::string r = Open("direct.example/p?q=1");
+  EXPECT_EQ(socket.connects.back().Host, "direct.example");
+  EXPECT_THAT(r, ::testing::StartsWith("GET /p?q=1 HTTP/1.1\r\nHost: direct.example\r\n"));
+  EXPECT_THAT(r, Not(HasSubstr("Proxy-Authorization")));
+  EXPECT_THAT(Open("proxied.example/p"), HasSubstr("Proxy-Authorization: Basic "));
+  EXPECT_EQ(socket.connects.back().Host, "127.0.0.1");
 }
 
 TEST_F(WinetTest, ProxyWithoutPortIsReportedAndNothingConnects) {

@@ -198,6 +198,7 @@ class TlsLoopbackTest : public ::testing::Test {
     loopback::App();
     winet.ConfigureProxy("");
     winet.ConfigureHttpsProxy("");
+    winet.ConfigureNoProxy("");
     winet.wscHttp = &socket;
     winet.SetEvents(&events);
   }
