@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
@@ -33,6 +34,24 @@ bool HasControls(std::string_view text) {
   for (char ch : text)
     if (IsControl(static_cast<unsigned char>(ch))) return true;
   return false;
+}
+
+// Bytes that end or split a line of the request (CR, LF, NUL and the other
+// control characters); blanks are not among them.
+bool IsLineBreaker(char ch) {
+  unsigned char c = static_cast<unsigned char>(ch);
+  return c < 0x20 || c == 0x7F;
+}
+
+bool HasLineBreakers(std::string_view text) { return std::ranges::any_of(text, IsLineBreaker); }
+
+// A text from the server or a URL for a message: control characters as "?",
+// at most `limit` characters.
+std::string Printable(std::string_view text, size_t limit = 120) {
+  std::string shown;
+  for (char c : text.substr(0, limit)) shown += IsLineBreaker(c) ? '?' : c;
+  if (text.size() > limit) shown += "...";
+  return shown;
 }
 
 // The host part of a URL, "http://" or "https://" optional, in lower case.
@@ -206,28 +225,32 @@ void clsWinet::ResetResponse() {
   ++generation_;
 }
 
-bool clsWinet::ConnectToTarget() {
-  reusedConnection_ = false;
-  int number = 0;
-  std::string description;
-  bool ok;
-  tunnelOpen_ = false;
-  tunnelling_ = false;
-  if (secure_ && (tlsHost_.empty() || HasControls(tlsHost_) || HasControls(tunnelTarget_))) {
-    number = kErrorNoHost;
-    description = "The host name is not valid.";
-    ok = false;
-  } else if (RemoteHost.empty() || RemotePort <= 0 || HasControls(RemoteHost)) {
+bool clsWinet::TargetValid(int& number, std::string& description) const {
+  if (HasLineBreakers(CurrentUrl)) {
+    number = kErrorBadUrl;
+    description = "The address holds control characters and cannot be requested: " + Printable(CurrentUrl);
+    return false;
+  }
+  if (RemotePort <= 0 || RemoteHost.empty() || HasControls(RemoteHost) || HasControls(hostLine_) ||
+      (secure_ && (tlsHost_.empty() || HasControls(tlsHost_) || HasControls(tunnelTarget_)))) {
     number = kErrorNoHost;
     description = RemotePort <= 0      ? "No port to connect to."
                   : RemoteHost.empty() ? "No host name to connect to."
                                        : "The host name is not valid.";
-    ok = false;
-  } else {
-    ok = secure_ && tunnelTarget_.empty()
-             ? wscHttp->ConnectEncrypted(RemoteHost, RemotePort, number, description)
-             : wscHttp->Connect(RemoteHost, RemotePort, number, description);
+    return false;
   }
+  return true;
+}
+
+bool clsWinet::ConnectToTarget() {
+  reusedConnection_ = false;
+  int number = 0;
+  std::string description;
+  tunnelOpen_ = false;
+  tunnelling_ = false;
+  bool ok = TargetValid(number, description) &&
+            (secure_ && tunnelTarget_.empty() ? wscHttp->ConnectEncrypted(RemoteHost, RemotePort, number, description)
+                                              : wscHttp->Connect(RemoteHost, RemotePort, number, description));
   if (!ok) {
     busy_ = false;
     DocumentDone = true;
@@ -248,22 +271,37 @@ bool clsWinet::ConnectToTarget() {
 }
 
 void clsWinet::SendRequest() {
-  std::string r;
-  r += "GET " + RequestPath + " HTTP/1.1\r\n";
-  r += "Host: " + hostLine_ + "\r\n";
-  r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+  std::vector<std::string> lines;
+  lines.push_back("GET " + RequestPath + " HTTP/1.1");
+  lines.push_back("Host: " + hostLine_);
+  lines.push_back(NextUrl.empty() ? "Connection: close" : "Connection: keep-alive");
   // A cookie goes back only to the host that set it.
   if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
-    r += "Cookie: " + CookieValue + "\r\n";
-  r += "Accept: */*\r\n";
-  r += "Accept-Encoding: identity\r\n";
-  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+    lines.push_back("Cookie: " + CookieValue);
+  lines.push_back("Accept: */*");
+  lines.push_back("Accept-Encoding: identity");
+  lines.push_back("User-Agent: Mozilla/4.0 (compatible; Vocablar)");
   if (!UserName.empty() && !Password.empty())
-    r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
+    lines.push_back("Authorization: Basic " + Base64Encode(UserName + ":" + Password));
   // Inside a tunnel the request goes to the server: the proxy's credentials
   // went with the CONNECT only.
   if (!ProxyUserName.empty() && !ProxyPassword.empty() && viaProxy_)
-    r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
+    lines.push_back("Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword));
+  SendLines(lines);
+}
+
+void clsWinet::SendLines(const std::vector<std::string>& lines) {
+  // The one place where request text is written: no line may carry a byte
+  // that ends it early, or another line would follow that nobody wrote.
+  std::string r;
+  for (const std::string& line : lines) {
+    if (HasLineBreakers(line)) {
+      Fail(kErrorBadUrl, "The request cannot be sent: a line holds control characters (" +
+                             Printable(line.substr(0, line.find(' ') + 1)) + "...).");
+      return;
+    }
+    r += line + "\r\n";
+  }
   r += "\r\n";
   ArmLimit(false);
   wscHttp->SendData(r);
@@ -273,6 +311,12 @@ void clsWinet::SendOnConnection() {
   if (connected_ && connectedHost_ == RemoteHost && connectedPort_ == RemotePort &&
       connectedSecure_ == secure_ && connectedTunnel_ == tunnelTarget_) {
     reusedConnection_ = true;
+    int number = 0;
+    std::string description;
+    if (!TargetValid(number, description)) {
+      Fail(number, description);
+      return;
+    }
     SendRequest();
     return;
   }
@@ -296,15 +340,14 @@ void clsWinet::SocketConnected() {
 }
 
 void clsWinet::SendConnect() {
-  std::string r = "CONNECT " + tunnelTarget_ + " HTTP/1.1\r\n";
-  r += "Host: " + tunnelTarget_ + "\r\n";
-  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+  std::vector<std::string> lines;
+  lines.push_back("CONNECT " + tunnelTarget_ + " HTTP/1.1");
+  lines.push_back("Host: " + tunnelTarget_);
+  lines.push_back("User-Agent: Mozilla/4.0 (compatible; Vocablar)");
   ProxySetting proxy = HttpsProxyInUse();
   if (!proxy.UserName.empty() && !proxy.Password.empty())
-    r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
-  r += "\r\n";
-  ArmLimit(false);
-  wscHttp->SendData(r);
+    lines.push_back("Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password));
+  SendLines(lines);
 }
 
 void clsWinet::TunnelDataArrival() {
@@ -319,9 +362,8 @@ void clsWinet::TunnelDataArrival() {
   int status = StatusCode(tunnelBuffer_);
   tunnelBuffer_.clear();
   if (status < 200 || status > 299) {
-    std::string shown;
-    for (char c : statusLine.substr(0, 120)) shown += IsControl(static_cast<unsigned char>(c)) && c != ' ' ? '?' : c;
-    Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " refused the tunnel to " + tunnelTarget_ + ": " + shown);
+    Fail(kErrorTunnelRefused,
+         "The proxy " + RemoteHost + " refused the tunnel to " + tunnelTarget_ + ": " + Printable(statusLine));
     return;
   }
   tunnelling_ = false;
@@ -538,6 +580,11 @@ void clsWinet::FollowRedirect(const std::string& header) {
     Fail(kErrorBadRedirect, "The server redirected the request without naming a location.");
     return;
   }
+  if (HasLineBreakers(location)) {
+    Fail(kErrorBadRedirect,
+         "The server redirected the request to an address with control characters: " + Printable(location));
+    return;
+  }
   std::string target = location;
   if (!target.starts_with(kScheme) && !IsHttpsUrl(target)) {
     std::string base = CurrentUrl.starts_with(kScheme) || IsHttpsUrl(CurrentUrl)
@@ -549,7 +596,7 @@ void clsWinet::FollowRedirect(const std::string& header) {
   if (hash != std::string::npos) target.erase(hash);  // fragments stay with the client
   size_t schemeLength = IsHttpsUrl(target) ? kHttpsScheme.size() : target.starts_with(kScheme) ? kScheme.size() : 0;
   if (schemeLength == 0 || target.size() == schemeLength || target[schemeLength] == '/') {
-    Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + location);
+    Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + Printable(location));
     return;
   }
   if (++redirects_ > kMaxRedirects) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ProxyBypass.h"
 #include "ProxySetting.h"
@@ -24,6 +25,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
   static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
   static constexpr int kErrorBadEncoding = 20007;      // a compressed body that cannot be undone
+  static constexpr int kErrorBadUrl = 20008;           // control characters in an address or a request line
   static constexpr int kErrorTimedOut = 10060;         // a time limit below passed
   // The longest wait for a connection (TLS handshake and tunnel included),
   // and the longest silence of a server while a request is under way. Both
@@ -92,6 +94,11 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void PrepareTarget(const std::string& url);
   void ResetResponse();
   void SendRequest();
+  // Writes the request made of these lines, or fails when one of them holds
+  // control characters.
+  void SendLines(const std::vector<std::string>& lines);
+  // The prepared target can be requested; else the error for the user.
+  bool TargetValid(int& number, std::string& description) const;
   // Sends at once when the connection to the target is open, else reconnects.
   void SendOnConnection();
   bool ConnectToTarget();

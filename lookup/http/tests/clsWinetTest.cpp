@@ -51,14 +51,20 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_THAT(Open("dict.example:8080/x"), HasSubstr("GET /x HTTP/1.1\r\nHost: dict.example:8080\r\n"));
   EXPECT_EQ(socket.connects.back().Host, "dict.example");
   EXPECT_EQ(socket.connects.back().Port, 8080);
-  // A URL (say a link target off a page) cannot add lines to the request.
-  EXPECT_THAT(Open("dict.example/a b\r\nX-Injected: 1"),
-              HasSubstr("GET /a%20b%0D%0AX-Injected:%201 HTTP/1.1\r\nHost: dict.example\r\n"));
+  // Blanks in a path travel percent-encoded; a URL (say a link target off a
+  // page) with control characters is refused before anything connects.
+  EXPECT_THAT(Open("dict.example/a b"), HasSubstr("GET /a%20b HTTP/1.1\r\nHost: dict.example\r\n"));
   size_t connects = socket.connects.size();
-  winet.OpenURL("dict\r\nX: 1/", "", false);
-  EXPECT_EQ(socket.connects.size(), connects);
-  ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_THAT(box.shown[0].Text, HasSubstr("The host name is not valid."));
+  const std::string refused[] = {"dict.example/a b\r\nX-Injected: 1", "dict\r\nX: 1/", "dict.example/a\nb",
+                               std::string("dict.example/a\0b", 15), "dict.example/\x7F"};
+  for (const std::string& url : refused) {
+    box.shown.clear();
+    winet.OpenURL(url, "", false);
+    EXPECT_EQ(socket.connects.size(), connects);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_THAT(box.shown[0].Text, HasSubstr("Error #: 20008\r\nDescription: The address holds control characters "
+                                             "and cannot be requested: dict"));
+  }
   box.shown.clear();
 
   winet.ConfigureProxy("http://127.0.0.1:3128/");
@@ -502,6 +508,52 @@ TEST_F(WinetTest, RelativeRedirectOpensANewConnectionWithoutCookie) {
   socket.Accept();
   EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(WinetTest, RedirectsCannotAddLinesToTheNextRequest) {
+  // Locations with bare line ends and other control characters, followed on
+  // a new connection (direct and through the proxy) or on the same one (a
+  // chained request).
+  const std::string hostile[] = {
+      "http://www.diccionarios.com\nX-Injected: 1/next",
+      "http://www.diccionarios.com\rX-Injected: 1/next",
+      "/next\nX-Injected: 1",
+      "//www.diccionarios.com\n\nGET /smuggled HTTP/1.1",
+      std::string("http://www.diccionarios.com/\0next", 33),
+      "http://www.diccionarios.com\t/next",
+      "https://www.diccionarios.com\nX-Injected: 1/",
+  };
+  for (const char* proxy : {"", "127.0.0.1:3128"}) {
+    for (bool chained : {false, true}) {
+      for (const std::string& location : hostile) {
+        SCOPED_TRACE(std::string(proxy) + (chained ? " chained " : " ") + location);
+        winet.ConfigureProxy(proxy);
+        box.shown.clear();
+        events.documents.clear();
+        size_t sent = socket.sent.size() + 1, connects = socket.connects.size() + 1;
+        Open("www.diccionarios.com/a", chained ? "www.diccionarios.com/b" : "", false);
+        socket.Deliver(Response("302 Found", "Location: " + location + "\r\nContent-Length: 0\r\n", ""));
+        socket.PeerClose();
+        EXPECT_EQ(socket.sent.size(), sent);  // nothing after the first request
+        EXPECT_EQ(socket.connects.size(), connects);
+        EXPECT_FALSE(winet.Busy());
+        EXPECT_TRUE(events.documents.empty());
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_THAT(box.shown[0].Text, HasSubstr("redirected the request to an address with control characters"));
+        std::string shown = box.shown[0].Text.substr(box.shown[0].Text.find("characters: "));
+        EXPECT_EQ(shown.find_first_of(std::string("\r\n\t\0", 4)), std::string::npos) << "shown as sent";
+      }
+    }
+  }
+  // The proxy's Host line is checked as the direct one is: a blank in the
+  // host refuses the request.
+  winet.ConfigureProxy("127.0.0.1:3128");
+  box.shown.clear();
+  size_t connects = socket.connects.size();
+  winet.OpenURL("http://www.diccionarios.com X-Injected:1/", "", false);
+  EXPECT_EQ(socket.connects.size(), connects);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("The host name is not valid."));
 }
 
 TEST_F(WinetTest, RedirectsThatCannotEnd) {
