@@ -354,7 +354,7 @@ void clsWinet::TunnelDataArrival() {
   tunnelBuffer_ += wscHttp->GetData();
   size_t end = tunnelBuffer_.find(kHeaderEnd);
   if (end == std::string::npos) {
-    if (tunnelBuffer_.size() > 64 * 1024)
+    if (tunnelBuffer_.size() > kMaxHeaderBytes)
       Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " sent no answer to the tunnel request.");
     return;
   }
@@ -408,6 +408,11 @@ void clsWinet::SocketDataArrival(long) {
   BodyBytes += static_cast<int64_t>(data.size());
   if (!HeaderComplete) {
     size_t p = ResponseBuffer.find(kHeaderEnd, scanFrom);
+    if ((p == std::string::npos ? ResponseBuffer.size() : p + kHeaderEnd.size()) > kMaxHeaderBytes) {
+      Fail(kErrorHeaderTooLarge, "The server's response header is longer than " +
+                                     ToText(kMaxHeaderBytes / 1024) + " KiB; the page is not shown.");
+      return;
+    }
     if (p != std::string::npos) {
       HeaderComplete = true;
       bodyStart_ = p + kHeaderEnd.size();

@@ -26,6 +26,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
   static constexpr int kErrorBadEncoding = 20007;      // a compressed body that cannot be undone
   static constexpr int kErrorBadUrl = 20008;           // control characters in an address or a request line
+  static constexpr int kErrorHeaderTooLarge = 20009;
   static constexpr int kErrorTimedOut = 10060;         // a time limit below passed
   // The longest wait for a connection (TLS handshake and tunnel included),
   // and the longest silence of a server while a request is under way. Both
@@ -34,6 +35,9 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kIdleLimitSeconds = 20;
   static constexpr int kMaxRedirects = 10;
   static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
+  // The status line and header lines with their blank line; real servers
+  // send a few kilobytes.
+  static constexpr size_t kMaxHeaderBytes = 64u * 1024u;
 
   // Takes the proxy from the http_proxy environment variable, the one for
   // https (a CONNECT tunnel) from https_proxy, else from http_proxy, and the

@@ -653,6 +653,45 @@ TEST_F(WinetTest, FailuresEndTheRequestWithoutDocument) {
   EXPECT_EQ(events.documents.size(), 1u);
 }
 
+TEST_F(WinetTest, AHeaderWithoutEndIsBounded) {
+  const size_t limit = clsWinet::kMaxHeaderBytes;
+  const std::string line = "X-Filler: " + std::string(90, 'f') + "\r\n";
+  auto header = [&](size_t bytes) {
+    std::string h = "HTTP/1.1 200 OK\r\n";
+    while (h.size() + line.size() <= bytes) h += line;
+    return h + std::string(bytes - h.size(), 'g');
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::string> pieces;
+    bool refused;
+  } cases[] = {
+      {"endless header in pieces", std::vector<std::string>(300, header(1000)), true},
+      {"one long line without end", {std::string(20 * limit, 'x')}, true},
+      {"a header just too long", {header(limit - 3) + "\r\n\r\n" + "body"}, true},
+      {"a header just long enough", {header(limit - 4) + "\r\n\r\n" + "body"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.documents.clear();
+    Open("dict.example/a");
+    for (const std::string& piece : c.pieces)
+      if (winet.Busy()) socket.Deliver(piece);
+    if (c.refused) {
+      EXPECT_FALSE(winet.Busy());
+      EXPECT_FALSE(socket.open);
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_THAT(box.shown[0].Text, HasSubstr("The server's response header is longer than 64 KiB"));
+      EXPECT_TRUE(events.documents.empty());
+    } else {
+      socket.PeerClose();
+      EXPECT_THAT(events.documents, ElementsAre("body"));
+      EXPECT_TRUE(box.shown.empty());
+    }
+  }
+}
+
 TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {
   // A later Content-Length overrides, text reads as 0, a value beyond 32 bits
   // keeps the earlier one, a fraction rounds to even.
