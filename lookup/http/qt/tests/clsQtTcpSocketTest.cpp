@@ -17,39 +17,40 @@ struct CountingEvents : clsISocketEvents {
   void SocketTimer() override { ++alarms; }
 };
 
-TEST(QtTcpSocket, ANewConnectionHearsNothingOfTheOneItReplaced) {
-  loopback::Server server([](const loopback::Request&) {
-    loopback::Reply r;
-    r.Silent = true;
-    return r;
-  });
+// A connection to a server on 127.0.0.1 that never answers.
+class QtTcpSocketTest : public ::testing::Test {
+ protected:
+  QtTcpSocketTest()
+      : server([](const loopback::Request&) {
+          loopback::Reply r;
+          r.Silent = true;
+          return r;
+        }) {
+    socket.SetEvents(&events);
+  }
+  bool Connect() {
+    int number = 0;
+    std::string description;
+    return socket.Connect("127.0.0.1", server.Port(), number, description);
+  }
+  loopback::Server server;
   clsQtTcpSocket socket;
   CountingEvents events;
-  socket.SetEvents(&events);
-  int number = 0;
-  std::string description;
-  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+};
+
+TEST_F(QtTcpSocketTest, ANewConnectionHearsNothingOfTheOneItReplaced) {
+  ASSERT_TRUE(Connect());
   ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
   // Connecting again while connected drops the first connection silently.
-  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+  ASSERT_TRUE(Connect());
   ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 2; }));
   loopback::RunUntil([] { return false; }, 200);
   EXPECT_EQ(events.closed, 0);
   EXPECT_EQ(events.errors, 0);
 }
 
-TEST(QtTcpSocket, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
-  loopback::Server server([](const loopback::Request&) {
-    loopback::Reply r;
-    r.Silent = true;
-    return r;
-  });
-  clsQtTcpSocket socket;
-  CountingEvents events;
-  socket.SetEvents(&events);
-  int number = 0;
-  std::string description;
-  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+TEST_F(QtTcpSocketTest, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
+  ASSERT_TRUE(Connect());
   socket.StartTimer(20);
   ASSERT_TRUE(loopback::RunUntil([&] { return events.alarms == 1; }));
   kbtest::Settle(100);
