@@ -8,9 +8,9 @@
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
-#include "HostPort.h"
 #include "ContentDecoding.h"
 #include "Cp1252.h"
+#include "HostPort.h"
 #include "SecureTarget.h"
 #include "UrlTarget.h"
 #include "ValNumber.h"
