@@ -6,7 +6,7 @@ set -euo pipefail
 KB_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev libqt6network6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n
-  libpcre2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libpcre2-dev zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wamerican-large witalian hunspell-es hunspell-tools
   fonts-dejavu-core fonts-liberation2 fontconfig
   libxcb1-dev libxcb-keysyms1-dev desktop-file-utils

@@ -1,7 +1,7 @@
 #include "ProxySetting.h"
 
-
 #include "Cp1252.h"
+#include "HostPort.h"
 #include "PercentCoding.h"
 #include "UrlTarget.h"
 
@@ -25,29 +25,11 @@ ProxySetting ParseProxySetting(std::string_view s) {
     password = colon == std::string_view::npos ? "" : PercentDecode(userInfo.substr(colon + 1));
     s.remove_prefix(at + 1);
   }
-  std::string_view host = s, port;
-  bool hasPort = false;
-  if (s.starts_with("[")) {  // IPv6 literal
-    size_t close = s.find(']');
-    if (close == std::string_view::npos) return r;
-    host = s.substr(1, close - 1);
-    std::string_view rest = s.substr(close + 1);
-    if (rest.starts_with(":")) {
-      hasPort = true;
-      port = rest.substr(1);
-    }
-  } else {
-    size_t colon = s.find(':');
-    if (colon != std::string_view::npos) {
-      host = s.substr(0, colon);
-      port = s.substr(colon + 1);
-      hasPort = true;
-    }
-  }
-  if (host.empty()) return r;
-  r.Server = std::string(host);
+  HostPort hp = SplitHostPort(s);
+  if (!hp.Valid || hp.Host.empty()) return r;
+  r.Server = std::string(hp.Host);
   // A port that is not a number in range leaves 0, which every request reports.
-  r.Port = hasPort ? PortNumber(port) : 80;
+  r.Port = hp.HasPort ? PortNumber(hp.Port) : 80;
   r.UserName = userName;
   r.Password = password;
   r.Use = true;

@@ -1,6 +1,7 @@
 #include "SecureTarget.h"
 
 #include "Cp1252.h"
+#include "HostPort.h"
 
 namespace {
 
@@ -30,23 +31,10 @@ UrlTarget SplitHttpsUrl(std::string_view url) {
   if (!t.RequestPath.empty() && t.RequestPath.front() != '/') t.RequestPath = "/" + t.RequestPath;
   size_t at = authority.rfind('@');  // credentials in the URL are not sent
   if (at != std::string_view::npos) authority.remove_prefix(at + 1);
-  std::string_view host = authority, port;
-  bool hasPort = false;
-  if (authority.starts_with("[")) {
-    size_t close = authority.find(']');
-    host = authority.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    if (close != std::string_view::npos && authority.substr(close + 1).starts_with(":")) {
-      port = authority.substr(close + 2);
-      hasPort = true;
-    }
-  } else if (size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    port = authority.substr(colon + 1);
-    hasPort = true;
-  }
-  t.RemoteHost = std::string(host);
+  HostPort hp = SplitHostPort(authority);
+  t.RemoteHost = std::string(hp.Host);
   t.Port = kHttpsPort;
-  if (hasPort && !port.empty()) t.Port = PortNumber(port);
+  if (hp.HasPort && !hp.Port.empty()) t.Port = PortNumber(hp.Port);
   return t;
 }
 

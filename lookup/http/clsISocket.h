@@ -17,6 +17,8 @@ class clsISocketEvents {
   virtual void SocketSendProgress(long bytesSent, long bytesRemaining) = 0;
   // Everything given to SendData() has been handed to the network.
   virtual void SocketSendComplete() = 0;
+  // The alarm set by StartTimer() has gone off.
+  virtual void SocketTimer() {}
 };
 
 class clsISocket {
@@ -45,6 +47,13 @@ class clsISocket {
   // when the socket has no TLS.
   virtual bool StartEncryption(const std::string& host) { return false; }
   static constexpr int kErrorNoTls = 20200;
+
+  // An alarm for the time limits of whoever drives the socket: SocketTimer()
+  // arrives once, `milliseconds` from now, unless StartTimer() sets it anew
+  // or StopTimer() or Close() stops it first. Sockets without a clock never
+  // raise it.
+  virtual void StartTimer(int milliseconds) {}
+  virtual void StopTimer() {}
 
   // Each character is sent as one byte.
   virtual void SendData(std::string_view data) = 0;

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "Base64.h"
 #include "CWinInet_URL.h"
+#include "ContentDecoding.h"
 #include "Cp1252.h"
+#include "HostPort.h"
 #include "SecureTarget.h"
 #include "UrlTarget.h"
 #include "ValNumber.h"
@@ -31,6 +34,24 @@ bool HasControls(std::string_view text) {
   for (char ch : text)
     if (IsControl(static_cast<unsigned char>(ch))) return true;
   return false;
+}
+
+// Bytes that end or split a line of the request (CR, LF, NUL and the other
+// control characters); blanks are not among them.
+bool IsLineBreaker(char ch) {
+  unsigned char c = static_cast<unsigned char>(ch);
+  return c < 0x20 || c == 0x7F;
+}
+
+bool HasLineBreakers(std::string_view text) { return std::ranges::any_of(text, IsLineBreaker); }
+
+// A text from the server or a URL for a message: control characters as "?",
+// at most `limit` characters.
+std::string Printable(std::string_view text, size_t limit = 120) {
+  std::string shown;
+  for (char c : text.substr(0, limit)) shown += IsLineBreaker(c) ? '?' : c;
+  if (text.size() > limit) shown += "...";
+  return shown;
 }
 
 // The host part of a URL, "http://" or "https://" optional, in lower case.
@@ -76,13 +97,23 @@ int Percent(int64_t part, int64_t whole) {
   return static_cast<int>(q);
 }
 
+// A proxy variable: the lower-case name first, then the upper-case one.
+// Under CGI (REQUEST_METHOD set) HTTP_PROXY comes from the request's "Proxy"
+// header and is not taken.
+std::string ProxyEnvironment(const std::string& lowerName) {
+  if (const char* value = std::getenv(lowerName.c_str()); value && *value) return value;
+  std::string upper = cp1252::ToUpper(lowerName);
+  if (upper == "HTTP_PROXY" && std::getenv("REQUEST_METHOD")) return {};
+  const char* value = std::getenv(upper.c_str());
+  return value ? value : "";
+}
+
 }  // namespace
 
 clsWinet::clsWinet(clsIMessageBox& messageBox) : messageBox_(messageBox) {
-  const char* proxy = std::getenv("http_proxy");
-  ConfigureProxy(proxy ? proxy : "");
-  const char* httpsProxy = std::getenv("https_proxy");
-  ConfigureHttpsProxy(httpsProxy ? httpsProxy : "");
+  ConfigureProxy(ProxyEnvironment("http_proxy"));
+  ConfigureHttpsProxy(ProxyEnvironment("https_proxy"));
+  ConfigureNoProxy(ProxyEnvironment("no_proxy"));
 }
 
 clsWinet::~clsWinet() {
@@ -106,6 +137,13 @@ void clsWinet::ConfigureProxy(std::string_view s) {
 void clsWinet::ConfigureHttpsProxy(std::string_view setting) {
   httpsProxyGiven_ = !setting.empty();
   httpsProxy_ = ParseProxySetting(setting);
+}
+
+bool clsWinet::BypassesProxy(const std::string& url) const {
+  if (noProxy_.Empty()) return false;
+  std::string authority = UrlAuthority(url);
+  HostPort hp = SplitHostPort(authority);
+  return noProxy_.Matches(hp.Host, hp.HasPort ? PortNumber(hp.Port) : 80);
 }
 
 ProxySetting clsWinet::HttpsProxyInUse() const {
@@ -135,6 +173,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
   // The base of relative redirects, in proxy mode as well.
   CurrentUrl = url;
   secure_ = IsHttpsUrl(url);
+  viaProxy_ = false;
   tunnelTarget_.clear();
   UrlTarget t;
   if (secure_) {
@@ -143,7 +182,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     hostLine_ = Authority(t.RemoteHost, t.Port, kHttpsPort);
     RequestPath = t.RequestPath;
     ProxySetting proxy = HttpsProxyInUse();
-    if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty()) {
+    if (proxy.Use && t.Port > 0 && !t.RemoteHost.empty() && !noProxy_.Matches(t.RemoteHost, t.Port)) {
       // Through the proxy by a tunnel: CONNECT, then TLS with the server.
       tunnelTarget_ = Authority(t.RemoteHost, t.Port, 0);
       RemoteHost = proxy.Server;
@@ -152,7 +191,8 @@ void clsWinet::PrepareTarget(const std::string& url) {
       RemoteHost = t.RemoteHost;
       RemotePort = t.Port;
     }
-  } else if (UseProxy) {
+  } else if (UseProxy && !BypassesProxy(url)) {
+    viaProxy_ = true;
     if (SetProxyTarget(url, ProxyServer, ProxyPort, t)) {
       RemoteHost = t.RemoteHost;
       RequestPath = t.RequestPath;
@@ -167,7 +207,7 @@ void clsWinet::PrepareTarget(const std::string& url) {
     RemotePort = t.Port;
   }
   // In proxy mode the Host line names the target, not the proxy.
-  if (!secure_) hostLine_ = UseProxy ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
+  if (!secure_) hostLine_ = viaProxy_ ? UrlAuthority(url) : Authority(RemoteHost, RemotePort, 80);
   RequestPath = EncodeControls(RequestPath);
   ResetResponse();
   RaiseStatus("Connecting to " + RemoteHost);
@@ -181,31 +221,36 @@ void clsWinet::ResetResponse() {
   BodyBytes = 0;
   contentLengthGiven_ = false;
   chunked_ = false;
+  bodyStart_ = 0;
   ++generation_;
+}
+
+bool clsWinet::TargetValid(int& number, std::string& description) const {
+  if (HasLineBreakers(CurrentUrl)) {
+    number = kErrorBadUrl;
+    description = "The address holds control characters and cannot be requested: " + Printable(CurrentUrl);
+    return false;
+  }
+  if (RemotePort <= 0 || RemoteHost.empty() || HasControls(RemoteHost) || HasControls(hostLine_) ||
+      (secure_ && (tlsHost_.empty() || HasControls(tlsHost_) || HasControls(tunnelTarget_)))) {
+    number = kErrorNoHost;
+    description = RemotePort <= 0      ? "No port to connect to."
+                  : RemoteHost.empty() ? "No host name to connect to."
+                                       : "The host name is not valid.";
+    return false;
+  }
+  return true;
 }
 
 bool clsWinet::ConnectToTarget() {
   reusedConnection_ = false;
   int number = 0;
   std::string description;
-  bool ok;
   tunnelOpen_ = false;
   tunnelling_ = false;
-  if (secure_ && (tlsHost_.empty() || HasControls(tlsHost_) || HasControls(tunnelTarget_))) {
-    number = kErrorNoHost;
-    description = "The host name is not valid.";
-    ok = false;
-  } else if (RemoteHost.empty() || RemotePort <= 0 || HasControls(RemoteHost)) {
-    number = kErrorNoHost;
-    description = RemotePort <= 0      ? "No port to connect to."
-                  : RemoteHost.empty() ? "No host name to connect to."
-                                       : "The host name is not valid.";
-    ok = false;
-  } else {
-    ok = secure_ && tunnelTarget_.empty()
-             ? wscHttp->ConnectEncrypted(RemoteHost, RemotePort, number, description)
-             : wscHttp->Connect(RemoteHost, RemotePort, number, description);
-  }
+  bool ok = TargetValid(number, description) &&
+            (secure_ && tunnelTarget_.empty() ? wscHttp->ConnectEncrypted(RemoteHost, RemotePort, number, description)
+                                              : wscHttp->Connect(RemoteHost, RemotePort, number, description));
   if (!ok) {
     busy_ = false;
     DocumentDone = true;
@@ -217,6 +262,7 @@ bool clsWinet::ConnectToTarget() {
     return false;
   }
   busy_ = true;
+  ArmLimit(true);
   connectedHost_ = RemoteHost;
   connectedPort_ = RemotePort;
   connectedSecure_ = secure_;
@@ -225,23 +271,39 @@ bool clsWinet::ConnectToTarget() {
 }
 
 void clsWinet::SendRequest() {
-  std::string r;
-  r += "GET " + RequestPath + " HTTP/1.1\r\n";
-  r += "Host: " + hostLine_ + "\r\n";
-  r += NextUrl.empty() ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+  std::vector<std::string> lines;
+  lines.push_back("GET " + RequestPath + " HTTP/1.1");
+  lines.push_back("Host: " + hostLine_);
+  lines.push_back(NextUrl.empty() ? "Connection: close" : "Connection: keep-alive");
   // A cookie goes back only to the host that set it.
   if (CookieWanted && (CookieValue.empty() || UrlHost(CurrentUrl) == cookieHost_))
-    r += "Cookie: " + CookieValue + "\r\n";
-  r += "Accept: */*\r\n";
-  r += "Accept-Encoding: \r\n";
-  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+    lines.push_back("Cookie: " + CookieValue);
+  lines.push_back("Accept: */*");
+  lines.push_back("Accept-Encoding: identity");
+  lines.push_back("User-Agent: Mozilla/4.0 (compatible; Vocablar)");
   if (!UserName.empty() && !Password.empty())
-    r += "Authorization: Basic " + Base64Encode(UserName + ":" + Password) + "\r\n";
+    lines.push_back("Authorization: Basic " + Base64Encode(UserName + ":" + Password));
   // Inside a tunnel the request goes to the server: the proxy's credentials
   // went with the CONNECT only.
-  if (!ProxyUserName.empty() && !ProxyPassword.empty() && UseProxy && !secure_)
-    r += "Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword) + "\r\n";
+  if (!ProxyUserName.empty() && !ProxyPassword.empty() && viaProxy_)
+    lines.push_back("Proxy-Authorization: Basic " + Base64Encode(ProxyUserName + ":" + ProxyPassword));
+  SendLines(lines);
+}
+
+void clsWinet::SendLines(const std::vector<std::string>& lines) {
+  // The one place where request text is written: no line may carry a byte
+  // that ends it early, or another line would follow that nobody wrote.
+  std::string r;
+  for (const std::string& line : lines) {
+    if (HasLineBreakers(line)) {
+      Fail(kErrorBadUrl, "The request cannot be sent: a line holds control characters (" +
+                             Printable(line.substr(0, line.find(' ') + 1)) + "...).");
+      return;
+    }
+    r += line + "\r\n";
+  }
   r += "\r\n";
+  ArmLimit(false);
   wscHttp->SendData(r);
 }
 
@@ -249,6 +311,12 @@ void clsWinet::SendOnConnection() {
   if (connected_ && connectedHost_ == RemoteHost && connectedPort_ == RemotePort &&
       connectedSecure_ == secure_ && connectedTunnel_ == tunnelTarget_) {
     reusedConnection_ = true;
+    int number = 0;
+    std::string description;
+    if (!TargetValid(number, description)) {
+      Fail(number, description);
+      return;
+    }
     SendRequest();
     return;
   }
@@ -272,21 +340,21 @@ void clsWinet::SocketConnected() {
 }
 
 void clsWinet::SendConnect() {
-  std::string r = "CONNECT " + tunnelTarget_ + " HTTP/1.1\r\n";
-  r += "Host: " + tunnelTarget_ + "\r\n";
-  r += "User-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n";
+  std::vector<std::string> lines;
+  lines.push_back("CONNECT " + tunnelTarget_ + " HTTP/1.1");
+  lines.push_back("Host: " + tunnelTarget_);
+  lines.push_back("User-Agent: Mozilla/4.0 (compatible; Vocablar)");
   ProxySetting proxy = HttpsProxyInUse();
   if (!proxy.UserName.empty() && !proxy.Password.empty())
-    r += "Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password) + "\r\n";
-  r += "\r\n";
-  wscHttp->SendData(r);
+    lines.push_back("Proxy-Authorization: Basic " + Base64Encode(proxy.UserName + ":" + proxy.Password));
+  SendLines(lines);
 }
 
 void clsWinet::TunnelDataArrival() {
   tunnelBuffer_ += wscHttp->GetData();
   size_t end = tunnelBuffer_.find(kHeaderEnd);
   if (end == std::string::npos) {
-    if (tunnelBuffer_.size() > 64 * 1024)
+    if (tunnelBuffer_.size() > kMaxHeaderBytes)
       Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " sent no answer to the tunnel request.");
     return;
   }
@@ -294,19 +362,21 @@ void clsWinet::TunnelDataArrival() {
   int status = StatusCode(tunnelBuffer_);
   tunnelBuffer_.clear();
   if (status < 200 || status > 299) {
-    std::string shown;
-    for (char c : statusLine.substr(0, 120)) shown += IsControl(static_cast<unsigned char>(c)) && c != ' ' ? '?' : c;
-    Fail(kErrorTunnelRefused, "The proxy " + RemoteHost + " refused the tunnel to " + tunnelTarget_ + ": " + shown);
+    Fail(kErrorTunnelRefused,
+         "The proxy " + RemoteHost + " refused the tunnel to " + tunnelTarget_ + ": " + Printable(statusLine));
     return;
   }
   tunnelling_ = false;
   tunnelOpen_ = true;
+  ArmLimit(true);  // the handshake with the server
   if (!wscHttp->StartEncryption(tlsHost_))
     Fail(kErrorNoTls, "Encrypted connections (https) are not available.");
 }
 
 void clsWinet::SocketSendProgress(long, long) {
-  if (busy_) RaiseStatus("Sending request");
+  if (!busy_) return;
+  ArmLimit(false);
+  RaiseStatus("Sending request");
 }
 
 void clsWinet::SocketSendComplete() {
@@ -318,6 +388,7 @@ void clsWinet::SocketDataArrival(long) {
     wscHttp->GetData();  // late data of a finished response
     return;
   }
+  ArmLimit(false);
   if (tunnelling_) {
     TunnelDataArrival();
     return;
@@ -337,25 +408,36 @@ void clsWinet::SocketDataArrival(long) {
   BodyBytes += static_cast<int64_t>(data.size());
   if (!HeaderComplete) {
     size_t p = ResponseBuffer.find(kHeaderEnd, scanFrom);
+    if ((p == std::string::npos ? ResponseBuffer.size() : p + kHeaderEnd.size()) > kMaxHeaderBytes) {
+      Fail(kErrorHeaderTooLarge, "The server's response header is longer than " +
+                                     ToText(kMaxHeaderBytes / 1024) + " KiB; the page is not shown.");
+      return;
+    }
     if (p != std::string::npos) {
       HeaderComplete = true;
-      BodyBytes -= static_cast<int64_t>(p + kHeaderEnd.size());
+      bodyStart_ = p + kHeaderEnd.size();
+      BodyBytes -= static_cast<int64_t>(bodyStart_);
       ParseHeaderLines(std::string_view(ResponseBuffer).substr(0, p));
     }
   } else if (ContentLength > 0) {
     events_ ? events_->UpdateProgress(Percent(BodyBytes, ContentLength)) : void();
     if (gen != generation_) return;
   }
-  if (HeaderComplete && (!NextUrl.empty() || CookieWanted)) {
-    // The connection stays open for the next request, so the body's own end
-    // has to be recognised: by its length, or by the last chunk.
-    size_t bodyStart = ResponseBuffer.find(kHeaderEnd) + kHeaderEnd.size();
-    int64_t bodyLength = static_cast<int64_t>(ResponseBuffer.size() - bodyStart);
-    bool complete = bodyLength == ContentLength && (bodyLength != 0 || contentLengthGiven_);
-    if (!complete && chunked_ && ResponseBuffer.ends_with(kHeaderEnd))
-      complete = ChunkedBodyComplete(std::string_view(ResponseBuffer).substr(bodyStart));
-    if (complete) ProcessResponse();
-  }
+  if (HeaderComplete && ResponseComplete()) ProcessResponse();
+}
+
+bool clsWinet::ResponseComplete() {
+  // A response that is whole by its own framing ends the request at once: a
+  // server may keep the connection open after it (or after its TLS close
+  // notice), and a chained request needs the connection anyway.
+  std::string_view body = std::string_view(ResponseBuffer).substr(bodyStart_);
+  if (chunked_)
+    return body.ends_with(kHeaderEnd) && ChunkedBodyComplete(body);
+  if (!contentLengthGiven_ || ContentLength < 0 || body.size() < static_cast<size_t>(ContentLength))
+    return false;
+  // Bytes past the length belong to no response of ours.
+  ResponseBuffer.resize(bodyStart_ + static_cast<size_t>(ContentLength));
+  return true;
 }
 
 void clsWinet::ParseHeaderLines(std::string_view headerText) {
@@ -426,6 +508,21 @@ void clsWinet::SocketError(int number, const std::string& description) {
   if (events_) events_->RequestFailed();
 }
 
+void clsWinet::ArmLimit(bool connecting) {
+  connecting_ = connecting;
+  wscHttp->StartTimer((connecting ? kConnectLimitSeconds : kIdleLimitSeconds) * 1000);
+}
+
+void clsWinet::SocketTimer() {
+  if (!busy_ || DocumentDone) return;
+  if (connecting_)
+    Fail(kErrorTimedOut, "No connection to " + (tunnelOpen_ ? tlsHost_ : RemoteHost) + " could be made within " +
+                             ToText(kConnectLimitSeconds) + " seconds.");
+  else
+    Fail(kErrorTimedOut, "The server " + RemoteHost + " sent nothing for " + ToText(kIdleLimitSeconds) +
+                             " seconds; the request has been given up.");
+}
+
 void clsWinet::Fail(int number, const std::string& description) {
   SocketError(number, description);
 }
@@ -463,6 +560,14 @@ void clsWinet::ProcessResponse() {
   CookieWanted = false;
   std::string document;
   document.swap(ResponseBuffer);
+  if (std::string coding = header.size() > 1 ? HeaderValue(header, "Content-Encoding") : ""; !coding.empty()) {
+    DecodedContent decoded = DecodeContent(coding, document, kMaxResponseBytes);
+    if (!decoded.Ok) {
+      Fail(kErrorBadEncoding, decoded.Error);
+      return;
+    }
+    document.swap(decoded.Body);
+  }
   // Done before the owner hears of it, so that the owner may start a new
   // request from its handler.
   wscHttp->Close();
@@ -480,6 +585,11 @@ void clsWinet::FollowRedirect(const std::string& header) {
     Fail(kErrorBadRedirect, "The server redirected the request without naming a location.");
     return;
   }
+  if (HasLineBreakers(location)) {
+    Fail(kErrorBadRedirect,
+         "The server redirected the request to an address with control characters: " + Printable(location));
+    return;
+  }
   std::string target = location;
   if (!target.starts_with(kScheme) && !IsHttpsUrl(target)) {
     std::string base = CurrentUrl.starts_with(kScheme) || IsHttpsUrl(CurrentUrl)
@@ -491,7 +601,7 @@ void clsWinet::FollowRedirect(const std::string& header) {
   if (hash != std::string::npos) target.erase(hash);  // fragments stay with the client
   size_t schemeLength = IsHttpsUrl(target) ? kHttpsScheme.size() : target.starts_with(kScheme) ? kScheme.size() : 0;
   if (schemeLength == 0 || target.size() == schemeLength || target[schemeLength] == '/') {
-    Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + location);
+    Fail(kErrorBadRedirect, "The redirect target cannot be requested: " + Printable(location));
     return;
   }
   if (++redirects_ > kMaxRedirects) {

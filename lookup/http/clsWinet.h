@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ProxyBypass.h"
 #include "ProxySetting.h"
 #include "clsIMessageBox.h"
 #include "clsISocket.h"
@@ -22,11 +24,25 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
   static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
   static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
+  static constexpr int kErrorBadEncoding = 20007;      // a compressed body that cannot be undone
+  static constexpr int kErrorBadUrl = 20008;           // control characters in an address or a request line
+  static constexpr int kErrorHeaderTooLarge = 20009;
+  static constexpr int kErrorTimedOut = 10060;         // a time limit below passed
+  // The longest wait for a connection (TLS handshake and tunnel included),
+  // and the longest silence of a server while a request is under way. Both
+  // end a lookup before the whole-run limit of a command-line lookup (30 s).
+  static constexpr int kConnectLimitSeconds = 15;
+  static constexpr int kIdleLimitSeconds = 20;
   static constexpr int kMaxRedirects = 10;
   static constexpr size_t kMaxResponseBytes = 32u * 1024u * 1024u;
+  // The status line and header lines with their blank line; real servers
+  // send a few kilobytes.
+  static constexpr size_t kMaxHeaderBytes = 64u * 1024u;
 
-  // Takes the proxy from the http_proxy environment variable, and the one for
-  // https (a CONNECT tunnel) from https_proxy, else from http_proxy.
+  // Takes the proxy from the http_proxy environment variable, the one for
+  // https (a CONNECT tunnel) from https_proxy, else from http_proxy, and the
+  // hosts reached without them from no_proxy; the upper-case names count
+  // when the lower-case ones are not set.
   explicit clsWinet(clsIMessageBox& messageBox);
   ~clsWinet() override;
   clsWinet(const clsWinet&) = delete;
@@ -40,6 +56,10 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   // The proxy of https requests, in the same form; empty: the one above.
   void ConfigureHttpsProxy(std::string_view setting);
+
+  // The hosts that both proxies leave alone, as no_proxy writes them
+  // ("localhost, .example.org, 10.0.0.0/8, [::1]:8080"; "*": every host).
+  void ConfigureNoProxy(std::string_view setting) { noProxy_ = ProxyBypass(setting); }
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }
   void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
@@ -72,15 +92,23 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SocketError(int number, const std::string& description) override;
   void SocketSendProgress(long bytesSent, long bytesRemaining) override;
   void SocketSendComplete() override;
+  void SocketTimer() override;
 
   void StartRequest(const std::string& url);  // new connection
   void PrepareTarget(const std::string& url);
   void ResetResponse();
   void SendRequest();
+  // Writes the request made of these lines, or fails when one of them holds
+  // control characters.
+  void SendLines(const std::vector<std::string>& lines);
+  // The prepared target can be requested; else the error for the user.
+  bool TargetValid(int& number, std::string& description) const;
   // Sends at once when the connection to the target is open, else reconnects.
   void SendOnConnection();
   bool ConnectToTarget();
   void ParseHeaderLines(std::string_view headerText);
+  // The body is whole by its length or its last chunk.
+  bool ResponseComplete();
   void ProcessResponse();
   void FollowRedirect(const std::string& header);
   void AuthenticationReport(const std::string& header);
@@ -88,7 +116,11 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   void SendConnect();
   void TunnelDataArrival();
   ProxySetting HttpsProxyInUse() const;
+  // no_proxy names the host of this plain http URL.
+  bool BypassesProxy(const std::string& url) const;
   void RaiseStatus(const std::string& text);
+  // Sets the alarm for the connection limit, or for the idle limit.
+  void ArmLimit(bool connecting);
 
   clsIMessageBox& messageBox_;
   clsIWinetEvents* events_ = nullptr;
@@ -109,6 +141,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   bool contentLengthGiven_ = false;  // the header named a length, 0 included
   bool chunked_ = false;
+  size_t bodyStart_ = 0;            // where the body begins, once the header is complete
   bool busy_ = false;
   bool connected_ = false;          // the socket has an open connection
   bool reusedConnection_ = false;   // the request went out on a kept-alive connection
@@ -116,6 +149,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   int connectedPort_ = 0;
   int redirects_ = 0;
   unsigned generation_ = 0;         // bumped by every new request
+  bool connecting_ = false;         // the alarm set is the connection limit
 
   std::string hostLine_;            // the value of the Host line
   bool secure_ = false;             // the target is https
@@ -128,5 +162,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string connectedTunnel_;
   ProxySetting httpsProxy_;
   bool httpsProxyGiven_ = false;
+  ProxyBypass noProxy_;
+  bool viaProxy_ = false;           // the request goes to the http proxy as such
   std::string contentType_;         // of the last document delivered
 };

@@ -43,6 +43,10 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
 }  // namespace
 
 clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (active_ && events_) events_->SocketTimer();
+  });
   connect(&socket_, &QSslSocket::encrypted, this, [this] {
     Later([this] {
       if (events_) events_->SocketConnected();
@@ -62,17 +66,15 @@ clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
     AcknowledgeAtOnce(socket_.socketDescriptor());
     Later([this] { AnnounceData(); });
   });
-  connect(&socket_, &QTcpSocket::disconnected, this, [this] {
-    Later([this] {
-      AnnounceData();  // whatever came with the close is read first
-      if (!active_ || closedAnnounced_) return;
-      closedAnnounced_ = true;
-      if (events_) events_->SocketClosed();
-    });
-  });
+  connect(&socket_, &QTcpSocket::disconnected, this, [this] { Later([this] { AnnounceClose(); }); });
   connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-    // An orderly close by the peer is a close, not an error.
-    if (error == QAbstractSocket::RemoteHostClosedError) return;
+    // An orderly close by the peer is a close, not an error. Over TLS it is
+    // the peer's close notice, which ends the stream even while the TCP
+    // connection stays open (some servers never close it).
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+      Later([this] { AnnounceClose(); });
+      return;
+    }
     int number = ErrorNumber(error);
     std::string description = FromQString(socket_.errorString());
     if (error == QAbstractSocket::SslHandshakeFailedError && !sslErrors_.isEmpty())
@@ -116,8 +118,16 @@ void clsQtTcpSocket::AnnounceData() {
   if (n > 0 && events_) events_->SocketDataArrival(static_cast<long>(n));
 }
 
+void clsQtTcpSocket::AnnounceClose() {
+  AnnounceData();  // whatever came with the close is read first
+  if (!active_ || closedAnnounced_) return;
+  closedAnnounced_ = true;
+  if (events_) events_->SocketClosed();
+}
+
 void clsQtTcpSocket::Close() {
   active_ = false;
+  timer_.stop();
   socket_.abort();
   // After abort(): the signals it emits itself belong to the old connection.
   ++connection_;
@@ -181,6 +191,10 @@ void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
 void clsQtTcpSocket::SendData(std::string_view data) {
   socket_.write(data.data(), static_cast<qint64>(data.size()));
 }
+
+void clsQtTcpSocket::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+
+void clsQtTcpSocket::StopTimer() { timer_.stop(); }
 
 std::string clsQtTcpSocket::GetData() {
   QByteArray bytes = socket_.readAll();

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslSocket>
 #include <QStringList>
+#include <QTimer>
 
 #include "clsISocket.h"
 
@@ -25,6 +26,8 @@ class clsQtTcpSocket : public QObject, public clsISocket {
                         std::string& errorDescription) override;
   bool StartEncryption(const std::string& host) override;
   void SendData(std::string_view data) override;
+  void StartTimer(int milliseconds) override;
+  void StopTimer() override;
   // Certificates (PEM) trusted besides the system's store, by this socket only.
   void AddCaCertificates(const std::string& pem);
   std::string GetData() override;
@@ -35,10 +38,13 @@ class clsQtTcpSocket : public QObject, public clsISocket {
   template <typename F>
   void Later(F step);
   void AnnounceData();
+  // The peer ended the stream: the data still pending, then SocketClosed once.
+  void AnnounceClose();
   // Drops the old connection and checks the target; false with the error.
   bool Begin(const std::string& host, int port, int& errorNumber, std::string& errorDescription);
 
   QSslSocket socket_;
+  QTimer timer_;
   bool encrypted_ = false;  // SocketConnected waits for the TLS handshake
   std::string tlsHost_;
   QStringList sslErrors_;

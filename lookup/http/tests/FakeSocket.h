@@ -19,6 +19,7 @@ class FakeSocket : public clsISocket {
     ++closes;
     open = false;
     pending.clear();
+    timerMs = 0;
   }
   bool Connect(const std::string& host, int port, int& number, std::string& description) override {
     connects.push_back({host, port});
@@ -40,6 +41,11 @@ class FakeSocket : public clsISocket {
     return true;
   }
   void SendData(std::string_view data) override { sent.emplace_back(data); }
+  void StartTimer(int milliseconds) override {
+    timerMs = milliseconds;
+    ++timerStarts;
+  }
+  void StopTimer() override { timerMs = 0; }
   std::string GetData() override {
     std::string d;
     d.swap(pending);
@@ -56,6 +62,12 @@ class FakeSocket : public clsISocket {
     events->SocketSendProgress(static_cast<long>(sent.back().size()), 0);
     events->SocketSendComplete();
   }
+  // The alarm goes off (only when it is set).
+  void TimerFires() {
+    if (timerMs == 0) return;
+    timerMs = 0;
+    events->SocketTimer();
+  }
   void PeerClose() {
     open = false;
     events->SocketClosed();
@@ -65,6 +77,8 @@ class FakeSocket : public clsISocket {
   bool open = false;
   bool refuse = false;
   int closes = 0;
+  int timerMs = 0;  // the alarm set, 0 when none
+  int timerStarts = 0;
   std::string pending;
   std::vector<ConnectCall> connects;
   std::vector<std::string> tlsStarts;  // hosts of StartEncryption()

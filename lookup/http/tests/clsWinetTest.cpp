@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "FakeSocket.h"
+#include "ZlibSamples.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -21,6 +22,7 @@ class WinetTest : public ::testing::Test {
  protected:
   WinetTest() : winet(box) {
     winet.ConfigureProxy("");
+    winet.ConfigureNoProxy("");
     winet.wscHttp = &socket;
     winet.SetEvents(&events);
     box.log = &events.log;
@@ -40,7 +42,7 @@ class WinetTest : public ::testing::Test {
 TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET /path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\nAccept: */*\r\n"
-            "Accept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n\r\n");
+            "Accept-Encoding: identity\r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n\r\n");
   EXPECT_EQ(socket.connects.back().Host, "dict.example");
   EXPECT_EQ(socket.connects.back().Port, 80);
 
@@ -49,14 +51,20 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_THAT(Open("dict.example:8080/x"), HasSubstr("GET /x HTTP/1.1\r\nHost: dict.example:8080\r\n"));
   EXPECT_EQ(socket.connects.back().Host, "dict.example");
   EXPECT_EQ(socket.connects.back().Port, 8080);
-  // A URL (say a link target off a page) cannot add lines to the request.
-  EXPECT_THAT(Open("dict.example/a b\r\nX-Injected: 1"),
-              HasSubstr("GET /a%20b%0D%0AX-Injected:%201 HTTP/1.1\r\nHost: dict.example\r\n"));
+  // Blanks in a path travel percent-encoded; a URL (say a link target off a
+  // page) with control characters is refused before anything connects.
+  EXPECT_THAT(Open("dict.example/a b"), HasSubstr("GET /a%20b HTTP/1.1\r\nHost: dict.example\r\n"));
   size_t connects = socket.connects.size();
-  winet.OpenURL("dict\r\nX: 1/", "", false);
-  EXPECT_EQ(socket.connects.size(), connects);
-  ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_THAT(box.shown[0].Text, HasSubstr("The host name is not valid."));
+  const std::string refused[] = {"dict.example/a b\r\nX-Injected: 1", "dict\r\nX: 1/", "dict.example/a\nb",
+                               std::string("dict.example/a\0b", 15), "dict.example/\x7F"};
+  for (const std::string& url : refused) {
+    box.shown.clear();
+    winet.OpenURL(url, "", false);
+    EXPECT_EQ(socket.connects.size(), connects);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_THAT(box.shown[0].Text, HasSubstr("Error #: 20008\r\nDescription: The address holds control characters "
+                                             "and cannot be requested: dict"));
+  }
   box.shown.clear();
 
   winet.ConfigureProxy("http://127.0.0.1:3128/");
@@ -66,7 +74,7 @@ TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   winet.ProxyPassword = "pp";
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET http://dict.example/path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\n"
-            "Accept: */*\r\nAccept-Encoding: \r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
+            "Accept: */*\r\nAccept-Encoding: identity\r\nUser-Agent: Mozilla/4.0 (compatible; Vocablar)\r\n"
             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
             "Proxy-Authorization: Basic cHU6cHA=\r\n\r\n");
   EXPECT_EQ(socket.connects.back().Host, "127.0.0.1");
@@ -124,6 +132,62 @@ TEST_F(WinetTest, ProxyComesFromTheEnvironment) {
   EXPECT_THAT(Open("h/"), Not(HasSubstr("Authorization")));
 }
 
+TEST_F(WinetTest, ProxyVariablesInEitherCaseAndNoProxy) {
+  const char* names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY",
+                         "REQUEST_METHOD"};
+  auto clear = [&] {
+    for (const char* n : names) ::unsetenv(n);
+  };
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> environment;
+    std::string url, host;  // where the connection goes
+    int port;
+  } cases[] = {
+      {{{"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "upper.lan", 3128},
+      {{{"http_proxy", "lower.lan:3128"}, {"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "lower.lan", 3128},
+      {{{"http_proxy", ""}, {"HTTP_PROXY", "upper.lan:3128"}}, "dict.example/a", "upper.lan", 3128},
+      // Under CGI the upper-case name is a request header in disguise.
+      {{{"HTTP_PROXY", "evil.lan:3128"}, {"REQUEST_METHOD", "GET"}}, "dict.example/a", "dict.example", 80},
+      {{{"HTTPS_PROXY", "tls.lan:8443"}, {"http_proxy", "lower.lan:3128"}}, "https://s.example/", "tls.lan", 8443},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "localhost, .example"}}, "dict.example/a", "dict.example", 80},
+      {{{"http_proxy", "lower.lan:3128"}, {"NO_PROXY", "example"}}, "http://www.example:8080/a", "www.example", 8080},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "other.lan"}, {"NO_PROXY", "example"}}, "dict.example/a",
+       "lower.lan", 3128},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "*"}}, "https://s.example/", "s.example", 443},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "127.0.0.1:8080"}}, "127.0.0.1:8080/x", "127.0.0.1", 8080},
+      {{{"http_proxy", "lower.lan:3128"}, {"no_proxy", "127.0.0.1:8080"}}, "127.0.0.1:9090/x", "lower.lan", 3128},
+  };
+  for (const Case& c : cases) {
+    clear();
+    std::string trace;
+    for (auto& [name, value] : c.environment) {
+      ::setenv(name, value, 1);
+      trace += std::string(name) + "=" + value + " ";
+    }
+    SCOPED_TRACE(trace + c.url);
+    FakeSocket own;
+    clsWinet w(box);
+    w.wscHttp = &own;
+    w.OpenURL(c.url, "", false);
+    ASSERT_EQ(own.connects.size(), 1u);
+    EXPECT_EQ(own.connects[0].Host, c.host);
+    EXPECT_EQ(own.connects[0].Port, c.port);
+  }
+  clear();
+  EXPECT_TRUE(box.shown.empty());
+
+  // A host left to itself gets a plain request: its own path, its own Host
+  // line and never the proxy's credentials.
+  winet.ConfigureProxy("http://user:secret@127.0.0.1:3128");
+  winet.ConfigureNoProxy("direct.example");
+  std::string r = Open("direct.example/p?q=1");
+  EXPECT_EQ(socket.connects.back().Host, "direct.example");
+  EXPECT_THAT(r, ::testing::StartsWith("GET /p?q=1 HTTP/1.1\r\nHost: direct.example\r\n"));
+  EXPECT_THAT(r, Not(HasSubstr("Proxy-Authorization")));
+  EXPECT_THAT(Open("proxied.example/p"), HasSubstr("Proxy-Authorization: Basic "));
+  EXPECT_EQ(socket.connects.back().Host, "127.0.0.1");
+}
+
 TEST_F(WinetTest, ProxyWithoutPortIsReportedAndNothingConnects) {
   winet.ConfigureProxy("proxy.lan:0");
   winet.OpenURL("dict.example/", "", false);
@@ -150,9 +214,8 @@ TEST_F(WinetTest, StatusTextsAndProgressAndCloseDelimitedBody) {
   socket.Deliver(Response("200 OK", "Content-Length: 200\r\n", std::string(1, 'x')));
   socket.Deliver(std::string(100, 'x'));  // 101 of 200: 50.5 rounds to 50
   socket.Deliver(std::string(2, 'x'));    // 103: 51.5 rounds to 52
-  socket.Deliver(std::string(97, 'x'));   // complete, but without a chain the close ends it
-  EXPECT_TRUE(events.documents.empty());
-  socket.PeerClose();
+  socket.Deliver(std::string(97, 'x'));   // complete: no need to wait for the close
+  EXPECT_FALSE(socket.open);
   EXPECT_THAT(events.progress, ElementsAre(50, 52, 100));
   EXPECT_THAT(events.status, ElementsAre("Connecting to dict.example", "Sending request",
                                          "Request completed. Waiting for an answer", "Receiving response",
@@ -218,6 +281,140 @@ TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
   EXPECT_TRUE(clsWinet::ChunkedBodyComplete("0\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("5\r\nab\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("zz\r\n\r\n"));
+}
+
+TEST_F(WinetTest, AWholeResponseEndsTheRequestWithoutWaitingForTheClose) {
+  // Servers that keep the connection open after the response (or after a TLS
+  // close notice) must not leave the lookup pending.
+  struct Case {
+    std::vector<std::string> pieces;
+    std::string document;  // delivered before any close; "" in `waits`: only at the close
+    bool waits;
+  } cases[] = {
+      {{Response("200 OK", "Content-Length: 5\r\n", "hello")}, "hello", false},
+      {{Response("200 OK", "Content-Length: 5\r\n", "he"), "llo"}, "hello", false},
+      {{Response("200 OK", "Content-Length: 0\r\n", "")}, "", false},
+      {{Response("200 OK", "Content-Length: 3\r\n", "abcEXTRA")}, "abc", false},  // past the length: no part of it
+      {{Response("200 OK", "Transfer-Encoding: chunked\r\n", "3\r\nabc\r\n"), "0\r\n\r\n"}, "abc", false},
+      {{Response("200 OK", "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n", "3\r\nabc\r\n")}, "", true},
+      {{Response("200 OK", "", "no length")}, "", true},
+      {{Response("200 OK", "Content-Length: 9\r\n", "short")}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pieces[0]);
+    events.documents.clear();
+    Open("dict.example/a");
+    socket.Sent();
+    for (const std::string& piece : c.pieces) socket.Deliver(piece);
+    if (c.waits) {
+      EXPECT_TRUE(events.documents.empty());
+      EXPECT_TRUE(winet.Busy());
+      socket.PeerClose();
+      EXPECT_EQ(events.documents.size(), 1u);
+    } else {
+      EXPECT_THAT(events.documents, ElementsAre(c.document));
+      EXPECT_FALSE(winet.Busy());
+      EXPECT_FALSE(socket.open);  // the client closed it
+    }
+  }
+  EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(WinetTest, ServersThatKeepQuietRunIntoATimeLimit) {
+  const int connectMs = clsWinet::kConnectLimitSeconds * 1000, idleMs = clsWinet::kIdleLimitSeconds * 1000;
+  struct Case {
+    std::string name;
+    int stage;  // 0 never connects, 1 never answers, 2 stops in the middle of the body
+    std::string message;
+  } cases[] = {
+      {"no connection", 0, "No connection to dict.example could be made within 15 seconds."},
+      {"no answer", 1, "The server dict.example sent nothing for 20 seconds; the request has been given up."},
+      {"stalled body", 2, "The server dict.example sent nothing for 20 seconds; the request has been given up."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.log.clear();
+    winet.OpenURL("dict.example/a", "", false);
+    EXPECT_EQ(socket.timerMs, connectMs);
+    if (c.stage >= 1) {
+      socket.Accept();
+      socket.Sent();
+      EXPECT_EQ(socket.timerMs, idleMs);
+    }
+    if (c.stage >= 2) {
+      int starts = socket.timerStarts;
+      socket.Deliver(Response("200 OK", "Content-Length: 100\r\n", "part"));
+      socket.Deliver("more");
+      EXPECT_EQ(socket.timerStarts, starts + 2);  // every arrival starts the silence anew
+      EXPECT_EQ(socket.timerMs, idleMs);
+    }
+    socket.TimerFires();
+    EXPECT_FALSE(winet.Busy());
+    EXPECT_FALSE(socket.open);
+    EXPECT_THAT(events.log, ElementsAre("box:Error", "failed"));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].Text, "Error was occurred.\r\nError #: 10060\r\n" + c.message);
+  }
+  // A finished request has no alarm left, and a late one changes nothing.
+  events.log.clear();
+  Open("dict.example/a");
+  socket.Deliver(Response("200 OK", "Content-Length: 2\r\n", "ok"));
+  EXPECT_EQ(socket.timerMs, 0);
+  socket.events->SocketTimer();
+  EXPECT_THAT(events.log, ElementsAre("document"));
+
+  // Through a tunnel the handshake with the server counts as connecting.
+  winet.ConfigureProxy("127.0.0.1:3128");
+  Open("https://secure.example/p");
+  EXPECT_EQ(socket.timerMs, idleMs);  // waiting for the proxy's answer
+  socket.Deliver("HTTP/1.1 200 Connection established\r\n\r\n");
+  EXPECT_EQ(socket.timerMs, connectMs);
+  box.shown.clear();
+  socket.TimerFires();
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("No connection to secure.example could be made within 15 seconds."));
+}
+
+TEST_F(WinetTest, CompressedBodiesAreUnpackedOrRefused) {
+  const std::string page = "<p>casa: edificio para habitar</p>";
+  std::string gz = zsample::Gzip(page);
+  std::string chunkedGz;
+  for (size_t i = 0; i < gz.size(); i += 9) {
+    std::string part = gz.substr(i, 9);
+    chunkedGz += std::to_string(part.size()) + "\r\n" + part + "\r\n";  // one digit: decimal is hex
+  }
+  chunkedGz += "0\r\n\r\n";
+  std::string damaged = gz;
+  damaged[12] ^= 0x7F;
+  struct Case {
+    std::string name, headers, body, document, error;
+  } cases[] = {
+      {"gzip", "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(gz.size()) + "\r\n", gz, page, ""},
+      {"chunked gzip", "Transfer-Encoding: chunked\r\ncontent-encoding: GZIP\r\n", chunkedGz, page, ""},
+      {"deflate", "Content-Encoding: deflate\r\n", zsample::Compress(page, zsample::Wrapper::Raw), page, ""},
+      {"damaged", "Content-Encoding: gzip\r\n", damaged, "", "(gzip) is damaged"},
+      {"bomb", "Content-Encoding: gzip\r\n", zsample::Gzip(std::string(clsWinet::kMaxResponseBytes + 1, ' ')), "",
+       "larger than 32 MiB once unpacked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.documents.clear();
+    EXPECT_THAT(Open("dict.example/a"), HasSubstr("\r\nAccept-Encoding: identity\r\n"));
+    socket.Deliver(Response("200 OK", c.headers, c.body));
+    socket.PeerClose();
+    EXPECT_FALSE(winet.Busy());
+    if (c.error.empty()) {
+      EXPECT_THAT(events.documents, ElementsAre(c.document));
+      EXPECT_TRUE(box.shown.empty());
+    } else {
+      EXPECT_TRUE(events.documents.empty());
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_EQ(box.shown[0].Title, "Error");
+      EXPECT_THAT(box.shown[0].Text, HasSubstr(c.error));
+    }
+  }
 }
 
 TEST_F(WinetTest, ChainAfterTheServerClosedReconnects) {
@@ -311,6 +508,52 @@ TEST_F(WinetTest, RelativeRedirectOpensANewConnectionWithoutCookie) {
   socket.Accept();
   EXPECT_THAT(socket.sent.back(), HasSubstr("GET http://dict.example/a/c?d HTTP/1.1\r\nHost: dict.example\r\n"));
   EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(WinetTest, RedirectsCannotAddLinesToTheNextRequest) {
+  // Locations with bare line ends and other control characters, followed on
+  // a new connection (direct and through the proxy) or on the same one (a
+  // chained request).
+  const std::string hostile[] = {
+      "http://www.diccionarios.com\nX-Injected: 1/next",
+      "http://www.diccionarios.com\rX-Injected: 1/next",
+      "/next\nX-Injected: 1",
+      "//www.diccionarios.com\n\nGET /smuggled HTTP/1.1",
+      std::string("http://www.diccionarios.com/\0next", 33),
+      "http://www.diccionarios.com\t/next",
+      "https://www.diccionarios.com\nX-Injected: 1/",
+  };
+  for (const char* proxy : {"", "127.0.0.1:3128"}) {
+    for (bool chained : {false, true}) {
+      for (const std::string& location : hostile) {
+        SCOPED_TRACE(std::string(proxy) + (chained ? " chained " : " ") + location);
+        winet.ConfigureProxy(proxy);
+        box.shown.clear();
+        events.documents.clear();
+        size_t sent = socket.sent.size() + 1, connects = socket.connects.size() + 1;
+        Open("www.diccionarios.com/a", chained ? "www.diccionarios.com/b" : "", false);
+        socket.Deliver(Response("302 Found", "Location: " + location + "\r\nContent-Length: 0\r\n", ""));
+        socket.PeerClose();
+        EXPECT_EQ(socket.sent.size(), sent);  // nothing after the first request
+        EXPECT_EQ(socket.connects.size(), connects);
+        EXPECT_FALSE(winet.Busy());
+        EXPECT_TRUE(events.documents.empty());
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_THAT(box.shown[0].Text, HasSubstr("redirected the request to an address with control characters"));
+        std::string shown = box.shown[0].Text.substr(box.shown[0].Text.find("characters: "));
+        EXPECT_EQ(shown.find_first_of(std::string("\r\n\t\0", 4)), std::string::npos) << "shown as sent";
+      }
+    }
+  }
+  // The proxy's Host line is checked as the direct one is: a blank in the
+  // host refuses the request.
+  winet.ConfigureProxy("127.0.0.1:3128");
+  box.shown.clear();
+  size_t connects = socket.connects.size();
+  winet.OpenURL("http://www.diccionarios.com X-Injected:1/", "", false);
+  EXPECT_EQ(socket.connects.size(), connects);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("The host name is not valid."));
 }
 
 TEST_F(WinetTest, RedirectsThatCannotEnd) {
@@ -408,6 +651,45 @@ TEST_F(WinetTest, FailuresEndTheRequestWithoutDocument) {
   EXPECT_THAT(box.shown[0].Text, HasSubstr("larger than 32 MiB"));
   EXPECT_FALSE(socket.open);
   EXPECT_EQ(events.documents.size(), 1u);
+}
+
+TEST_F(WinetTest, AHeaderWithoutEndIsBounded) {
+  const size_t limit = clsWinet::kMaxHeaderBytes;
+  const std::string line = "X-Filler: " + std::string(90, 'f') + "\r\n";
+  auto header = [&](size_t bytes) {
+    std::string h = "HTTP/1.1 200 OK\r\n";
+    while (h.size() + line.size() <= bytes) h += line;
+    return h + std::string(bytes - h.size(), 'g');
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::string> pieces;
+    bool refused;
+  } cases[] = {
+      {"endless header in pieces", std::vector<std::string>(300, header(1000)), true},
+      {"one long line without end", {std::string(20 * limit, 'x')}, true},
+      {"a header just too long", {header(limit - 3) + "\r\n\r\n" + "body"}, true},
+      {"a header just long enough", {header(limit - 4) + "\r\n\r\n" + "body"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.shown.clear();
+    events.documents.clear();
+    Open("dict.example/a");
+    for (const std::string& piece : c.pieces)
+      if (winet.Busy()) socket.Deliver(piece);
+    if (c.refused) {
+      EXPECT_FALSE(winet.Busy());
+      EXPECT_FALSE(socket.open);
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_THAT(box.shown[0].Text, HasSubstr("The server's response header is longer than 64 KiB"));
+      EXPECT_TRUE(events.documents.empty());
+    } else {
+      socket.PeerClose();
+      EXPECT_THAT(events.documents, ElementsAre("body"));
+      EXPECT_TRUE(box.shown.empty());
+    }
+  }
 }
 
 TEST_F(WinetTest, HeaderFieldsAreReadLooselyButSafely) {

@@ -10,6 +10,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <map>
 
 #include "../../tests/FakeSocket.h"
 #include "LoopbackServer.h"
@@ -159,12 +160,45 @@ class TunnelProxy : public QTcpServer {
   std::string plainReply_;
 };
 
+// openssl's own test server serving files of a folder (s_server -HTTP: each
+// file is the whole reply, header included). It ends every reply with a TLS
+// close notice and leaves the TCP connection to the client.
+class OpensslServer {
+ public:
+  OpensslServer(const Certificates& certs, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, content] : files) {
+      QFile f(dir.path() + "/" + QString::fromStdString(name));
+      if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(content));
+    }
+    process.setWorkingDirectory(dir.path());
+    process.start("openssl", {"s_server", "-accept", "127.0.0.1:0", "-cert", certs.Path("server.pem"), "-key",
+                              certs.Path("server.key"), "-HTTP"});
+    // It names the port it listens on.
+    loopback::RunUntil([&] {
+      output += process.readAllStandardOutput().toStdString();
+      size_t at = output.find("ACCEPT 127.0.0.1:");
+      if (at != std::string::npos && output.find('\n', at) != std::string::npos)
+        port = std::atoi(output.c_str() + at + 17);
+      return port > 0 || process.state() == QProcess::NotRunning;
+    });
+  }
+  ~OpensslServer() {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  QTemporaryDir dir;
+  QProcess process;
+  std::string output;
+  int port = 0;
+};
+
 class TlsLoopbackTest : public ::testing::Test {
  protected:
   TlsLoopbackTest() : winet(box) {
     loopback::App();
     winet.ConfigureProxy("");
     winet.ConfigureHttpsProxy("");
+    winet.ConfigureNoProxy("");
     winet.wscHttp = &socket;
     winet.SetEvents(&events);
   }
@@ -253,4 +287,21 @@ TEST_F(TlsLoopbackTest, ARedirectToHttpsGoesThroughTheProxyByATunnel) {
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_THAT(box.shown[0].Text, HasSubstr("refused the tunnel to " + authority + ": HTTP/1.1 403 Forbidden"));
   EXPECT_EQ(refusing.requests.size(), 1u);
+}
+
+TEST_F(TlsLoopbackTest, AResponseEndsAtItsLengthOrAtTheCloseNotice) {
+  const std::string page = "<p>closed by the notice</p>";
+  OpensslServer server(certs, {{"length.html", "HTTP/1.0 200 ok\r\nContent-Length: 10\r\n\r\n<p>len</p>"},
+                               {"notice.html", "HTTP/1.0 200 ok\r\nContent-Type: text/html\r\n\r\n" + page}});
+  ASSERT_GT(server.port, 0) << server.output;
+  for (const char* name : {"length.html", "notice.html"}) {
+    SCOPED_TRACE(name);
+    events.documents.clear();
+    winet.OpenURL("https://localhost:" + std::to_string(server.port) + "/" + name, "", false);
+    // Well before the client's own time limits.
+    ASSERT_TRUE(loopback::RunUntil([&] { return !winet.Busy(); }, 5000));
+    EXPECT_TRUE(box.shown.empty()) << box.shown[0].Text;
+    ASSERT_EQ(events.documents.size(), 1u);
+    EXPECT_EQ(events.documents[0], std::string(name) == "length.html" ? "<p>len</p>" : page);
+  }
 }

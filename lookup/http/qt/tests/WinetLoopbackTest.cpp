@@ -24,6 +24,7 @@ class WinetLoopbackTest : public ::testing::Test {
     server = std::make_unique<loopback::Server>(std::move(handler));
     ASSERT_TRUE(server->Listening());
     winet.ConfigureProxy(server->ProxySetting());
+    winet.ConfigureNoProxy("");
     winet.wscHttp = &socket;
     winet.SetEvents(&events);
   }

@@ -7,34 +7,63 @@
 namespace {
 
 struct CountingEvents : clsISocketEvents {
-  int connected = 0, closed = 0, errors = 0;
+  int connected = 0, closed = 0, errors = 0, alarms = 0;
   void SocketConnected() override { ++connected; }
   void SocketDataArrival(long) override {}
   void SocketClosed() override { ++closed; }
   void SocketError(int, const std::string&) override { ++errors; }
   void SocketSendProgress(long, long) override {}
   void SocketSendComplete() override {}
+  void SocketTimer() override { ++alarms; }
 };
 
-TEST(QtTcpSocket, ANewConnectionHearsNothingOfTheOneItReplaced) {
-  loopback::Server server([](const loopback::Request&) {
-    loopback::Reply r;
-    r.Silent = true;
-    return r;
-  });
+// A connection to a server on 127.0.0.1 that never answers.
+class QtTcpSocketTest : public ::testing::Test {
+ protected:
+  QtTcpSocketTest()
+      : server([](const loopback::Request&) {
+          loopback::Reply r;
+          r.Silent = true;
+          return r;
+        }) {
+    socket.SetEvents(&events);
+  }
+  bool Connect() {
+    int number = 0;
+    std::string description;
+    return socket.Connect("127.0.0.1", server.Port(), number, description);
+  }
+  loopback::Server server;
   clsQtTcpSocket socket;
   CountingEvents events;
-  socket.SetEvents(&events);
-  int number = 0;
-  std::string description;
-  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+};
+
+TEST_F(QtTcpSocketTest, ANewConnectionHearsNothingOfTheOneItReplaced) {
+  ASSERT_TRUE(Connect());
   ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
   // Connecting again while connected drops the first connection silently.
-  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+  ASSERT_TRUE(Connect());
   ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 2; }));
   loopback::RunUntil([] { return false; }, 200);
   EXPECT_EQ(events.closed, 0);
   EXPECT_EQ(events.errors, 0);
+}
+
+TEST_F(QtTcpSocketTest, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
+  ASSERT_TRUE(Connect());
+  socket.StartTimer(20);
+  ASSERT_TRUE(loopback::RunUntil([&] { return events.alarms == 1; }));
+  kbtest::Settle(100);
+  EXPECT_EQ(events.alarms, 1);  // once
+
+  socket.StartTimer(20);
+  socket.StopTimer();
+  kbtest::Settle(100);
+  EXPECT_EQ(events.alarms, 1);
+  socket.StartTimer(20);
+  socket.Close();  // the alarm belongs to the connection
+  kbtest::Settle(100);
+  EXPECT_EQ(events.alarms, 1);
 }
 
 }  // namespace
