@@ -42,6 +42,7 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
       hotKey_([this] { HotKeyPressed(); }) {
   Winet.wscHttp = &Winsock1;
   dict_.SetStarter(&dictd_);
+  dict_.SetTimeLimit(&dictLimit_);
   flow_.SetDictClient(&dict_);
   Winet.SetEvents(&flow_);
   flow_.SetObserver(this);
@@ -197,10 +198,6 @@ void frmMain::OfflineDatabasesChanged(const DictDatabaseList& databases, bool re
   preferredDictionary_ = -1;
   UpdateDictionaries();
   SelectDictionary(std::min(d, catalogue_.DictionaryCount(currentCategory_) - 1));
-  if (searchWhenListed_) {
-    searchWhenListed_ = false;
-    if (reached) SearchWord();
-  }
 }
 
 void frmMain::UpdateDictionaries() {
@@ -291,15 +288,23 @@ void frmMain::ChooseCategory(int n) {
   UpdateDictionaries();
   SelectDictionary(0);
   cboWord->setFocus();
-  if (n == kOfflineCategory) LoadOfflineDatabases();
+  // A moment later: a search right after the choice asks for the list itself.
+  if (n == kOfflineCategory) QTimer::singleShot(0, this, [this] {
+      if (currentCategory_ == kOfflineCategory) LoadOfflineDatabases();
+    });
 }
 
 void frmMain::SearchWord() {
   flow_.SetWordUtf8(cboWord->currentText().toStdString());
   cboWord->setFocus();
-  if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
-  if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
-    searchWhenListed_ = true;  // in the dictionary chosen once they are listed
+  if (currentCategory_ == kOfflineCategory && !offlineListed_) {
+    // The list and the lookup on one connection, in the dictionary chosen
+    // once they are listed.
+    flow_.SearchOfflineListed(
+        [this](const DictDatabaseList&) {
+          return catalogue_.Item(kOfflineCategory, std::max(0, cboDictionary->currentIndex()));
+        },
+        "");
     return;
   }
   flow_.SearchWord();

@@ -18,6 +18,7 @@
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
 #include "clsDictClient.h"
+#include "QtTimeLimit.h"
 #include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
@@ -111,12 +112,12 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
-  clsQtTcpSocket dictSocket_;
+  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
+  QtTimeLimit dictLimit_;
   clsDictClient dict_;
   cRegHotKey hotKey_;
   bool offlineListed_ = false;      // the server's databases are in the catalogue
-  bool searchWhenListed_ = false;   // a search waits for them
   int preferredDictionary_ = -1;
 
   int currentCategory_ = 0;

@@ -17,6 +17,7 @@
 //   flow.SearchWord();
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,13 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // the answer. False (nothing asked) without a DICT client.
   bool LoadOfflineDatabases();
   bool LoadingOfflineDatabases() const { return loadingDatabases_; }
+  // Picks the installed dictionary to search from the server's list (the
+  // observer has set the catalogue from it already).
+  using OfflinePicker = std::function<clsWebPageOptions(const DictDatabaseList&)>;
+  // Searches the word box text in the installed dictionary that `pick`
+  // chooses from the server's list, asked for on the same connection first.
+  // `expected`: the database a kept list gives, asked for at once.
+  bool SearchOfflineListed(const OfflinePicker& pick, const std::string& expected);
   // clsIDictEvents: the DICT client's events.
   void DictStatus(const std::string& text) override;
   void DictDatabases(const DictDatabaseList& databases) override;
@@ -152,6 +160,8 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  private:
   void Open(const std::string& url1, const std::string& url2, bool sendCookie);
   bool SearchOffline();
+  // True, with a message, when the current installed dictionary cannot be searched.
+  bool OfflineUnsearchable();
   void DefineOffline(const std::string& word);
   void ShowOfflineLinks(LinkList links);
   void ArmTimer();

@@ -139,3 +139,67 @@ TEST(DumpOffline, ThePrivateServerEndsWithTheProgram) {
   bool gone = loopback::RunUntil([&] { return !running(dictd); }, 5000);
   EXPECT_TRUE(gone);
 }
+
+// Each lookup takes one connection; the list of databases is kept between
+// runs, asked for on the same connection, and renewed when the server's
+// changes; a kept list that is not whole is ignored.
+TEST(DumpOffline, OneConnectionALookupAndTheKeptListOfDatabases) {
+  std::string databases = "x \"X\"\r\ny \"Y\"\r\n";
+  dicttest::ScriptServer server([&](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 2 databases present\r\n" + databases + ".\r\n250 ok\r\n"};
+    if (command.starts_with("DEFINE ")) {
+      std::string db = command.substr(7, command.find(' ', 7) - 7);
+      return {"150 1 definitions retrieved\r\n151 \"w\" " + db + " \"" + db + "\"\r\nfrom " + db + "\r\n.\r\n250 ok\r\n"};
+    }
+    return {"250 ok\r\n"};
+  });
+  QTemporaryDir home;
+  QDir().mkpath(home.path() + "/config/Vocablar");
+  QFile config(home.path() + "/config/Vocablar/vocablar-endpoints.conf");
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(("dict = dict://127.0.0.1:" + std::to_string(server.Port()) + "\n").c_str());
+  config.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+  env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+  env.insert("XDG_STATE_HOME", home.path() + "/state");
+  env.insert("XDG_RUNTIME_DIR", home.path());
+  env.insert("HOME", home.path());
+  const QString cacheFile = home.path() + "/cache/Vocablar/dict-databases";
+
+  // Dictionary 1 is the server's second database, "y".
+  struct Step {
+    const char* name;
+    std::function<void()> before;
+    std::vector<std::string> commands;  // after CLIENT (QUIT may not arrive: the client closes at once)
+    std::string shows;
+  } steps[] = {
+      {"nothing kept: the list, then the lookup", [] {}, {"SHOW DB", "DEFINE y \"w\""}, "from y"},
+      {"the kept list: the lookup is asked for at once", [] {}, {"SHOW DB", "DEFINE y \"w\""}, "from y"},
+      {"the server's list changed: looked up again where the number now points",
+       [&] { databases = "x \"X\"\r\nz \"Z\"\r\ny \"Y\"\r\n"; },
+       {"SHOW DB", "DEFINE y \"w\"", "DEFINE z \"w\""}, "from z"},
+      {"the renewed list", [] {}, {"SHOW DB", "DEFINE z \"w\""}, "from z"},
+      {"a damaged kept list is ignored",
+       [&] {
+         QFile f(cacheFile);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         f.write("Vocablar DICT databases 1\nserver 127.0.0.1:" + QByteArray::number(server.Port()) +
+                 "\ndb\tq\tQ\ndb\tr\tR");
+       },
+       {"SHOW DB", "DEFINE z \"w\""}, "from z"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.before();
+    size_t first = server.Commands().size();
+    int connections = server.Connections();
+    dumptest::DumpRun run = dumptest::Run(env, {"/c6", "/d1", "w"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_THAT(run.Out, HasSubstr(step.shows));
+    EXPECT_EQ(server.Connections(), connections + 1);
+    std::vector<std::string> commands(server.Commands().begin() + static_cast<long>(first) + 1, server.Commands().end());
+    EXPECT_EQ(commands, step.commands);
+    EXPECT_TRUE(QFile::exists(cacheFile));
+  }
+}

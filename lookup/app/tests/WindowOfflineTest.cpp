@@ -48,6 +48,7 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
     return window.Flow().AtRest() && !window.Flow().Busy() && window.txtAlternatives->toPlainText() != "";
   }));
   EXPECT_TRUE(box.shown.empty()) << box.shown[0].Text;
+  EXPECT_EQ(server.Connections(), 1);  // the list and the lookup on one connection
   ASSERT_EQ(window.cboDictionary->count(), 2);
   EXPECT_EQ(window.cboDictionary->itemText(0), "GCIDE   Ctrl+0");
   EXPECT_EQ(window.cboDictionary->currentIndex(), 1);
@@ -64,6 +65,7 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   QTest::mouseClick(window.txtAlternatives->viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(loopback::RunUntil([&] { return window.Flow().AtRest() && !window.Flow().Busy(); }));
   EXPECT_EQ(server.Commands().back(), "DEFINE wn \"domicile\"");
+  EXPECT_EQ(server.Connections(), 2);
   EXPECT_EQ(window.cboWord->currentText(), "domicile");
   EXPECT_TRUE(window.txtDefinition->toPlainText().contains("another text"));
 
