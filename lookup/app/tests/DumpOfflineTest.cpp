@@ -18,6 +18,7 @@
 #include "DumpProcess.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -51,15 +52,22 @@ TEST(DumpOffline, HouseInGcideAndTheMatchesOfAnUnknownWord) {
   TestServer server;
   ASSERT_NE(server.port, 0) << server.failure;
 
-  DumpResult run = DumpWith(server.Setting(), {"/c6", "/d0", "house"});
+  DumpResult run = DumpWith(server.Setting(), {"/c6", "/d1", "house"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::StartsWith("House  The Collaborative International Dictionary of English"));
+  EXPECT_THAT(run.Out, Not(HasSubstr("WordNet")));
   EXPECT_THAT(run.Out, HasSubstr("habitation"));
   size_t separator = run.Out.find("\n----\n");
   ASSERT_NE(separator, std::string::npos);
   EXPECT_THAT(run.Out.substr(separator), HasSubstr("\nHide\n"));  // a cross reference
 
-  run = DumpWith(server.Setting(), {"/c6", "/d1", "hosue"});  // WordNet
+  // All installed dictionaries at once, each answer under its dictionary's name.
+  run = DumpWith(server.Setting(), {"/c6", "/d0", "house"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(run.Out, ::testing::StartsWith("House  The Collaborative International Dictionary of English"));
+  EXPECT_THAT(run.Out, HasSubstr("\nhouse  WordNet (r) 3.0"));
+
+  run = DumpWith(server.Setting(), {"/c6", "/d2", "hosue"});  // WordNet
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(run.Out, HasSubstr("The word has not been found in the selected dictionary."));
   EXPECT_THAT(run.Out, HasSubstr("----\n"));
@@ -77,7 +85,7 @@ TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
     return {"250 ok\r\n"};
   });
   DumpResult run = DumpWith("dict://127.0.0.1:" + std::to_string(server.Port()),
-                            {"/c6", "/d0", QString::fromStdString(lodz)});
+                            {"/c6", "/d1", QString::fromStdString(lodz)});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(server.Commands(), ::testing::Contains("DEFINE x \"" + lodz + "\""));
   EXPECT_THAT(run.Out, HasSubstr(lodz + ", a city"));
@@ -167,7 +175,7 @@ TEST(DumpOffline, OneConnectionALookupAndTheKeptListOfDatabases) {
   env.insert("HOME", home.path());
   const QString cacheFile = home.path() + "/cache/Vocablar/dict-databases";
 
-  // Dictionary 1 is the server's second database, "y".
+  // Dictionary 2 is the server's second database, "y" (all of them come first).
   struct Step {
     const char* name;
     std::function<void()> before;
@@ -194,7 +202,7 @@ TEST(DumpOffline, OneConnectionALookupAndTheKeptListOfDatabases) {
     step.before();
     size_t first = server.Commands().size();
     int connections = server.Connections();
-    dumptest::DumpRun run = dumptest::Run(env, {"/c6", "/d1", "w"});
+    dumptest::DumpRun run = dumptest::Run(env, {"/c6", "/d2", "w"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_THAT(run.Out, HasSubstr(step.shows));
     EXPECT_EQ(server.Connections(), connections + 1);
