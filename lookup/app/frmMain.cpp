@@ -89,6 +89,7 @@ void frmMain::BuildControls() {
   // Completing from the history would search "casamata" for a typed "casa".
   cboWord->setCompleter(nullptr);
   cboWord->setMaxCount(static_cast<int>(clsSearchFlow::kHistorySize));
+  historyButtons_ = new HistoryButtons(central_, [this] { GoInHistory(false); }, [this] { GoInHistory(true); });
   cboDictionary = new QComboBox(central_);
   cboDictionary->setObjectName("cboDictionary");
   cmdSearch = new QPushButton("Search", central_);
@@ -129,6 +130,8 @@ void frmMain::BuildControls() {
     if (!syncingWord_) flow_.SetWordUtf8(text.toStdString());
   });
   connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
+  // A word chosen from the history list is looked up at once.
+  connect(cboWord, &QComboBox::activated, this, [this] { SearchWord(); });
   connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
   connect(txtAlternatives, &QTextEdit::selectionChanged, this, &frmMain::AlternativesSelectionChanged);
 }
@@ -296,6 +299,7 @@ void frmMain::ChooseCategory(int n) {
 
 void frmMain::SearchWord() {
   flow_.SetWordUtf8(cboWord->currentText().toStdString());
+  VisitInHistory(cboWord->currentText());
   cboWord->setFocus();
   if (currentCategory_ == kOfflineCategory && !offlineListed_) {
     // The list and the lookup on one connection, in the dictionary chosen
@@ -404,7 +408,25 @@ void frmMain::FollowLinkLine(int line, int lineStart) {
   cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(word.size()));
   txtAlternatives->setTextCursor(cursor);
   SetWordBox(word);
+  VisitInHistory(word);
   flow_.FollowLink(link.Link);
+}
+
+void frmMain::VisitInHistory(const QString& word) {
+  if (!goingInHistory_)
+    history_.Visit({currentCategory_, std::max(0, cboDictionary->currentIndex()), word.toStdString()});
+  historyButtons_->SetEnabled(history_.CanGoBack(), history_.CanGoForward());
+}
+
+void frmMain::GoInHistory(bool forward) {
+  std::optional<LookupPlace> place = forward ? history_.Forward() : history_.Back();
+  if (!place) return;
+  goingInHistory_ = true;
+  if (place->Category != currentCategory_) ChooseCategory(place->Category);
+  SelectDictionary(place->Dictionary);
+  SetWordBox(QString::fromStdString(place->Word));
+  SearchWord();
+  goingInHistory_ = false;
 }
 
 void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
@@ -481,6 +503,10 @@ bool frmMain::HandleKey(QKeyEvent* key) {
     if (d < catalogue_.DictionaryCount(currentCategory_)) SelectDictionary(d);
     return true;
   }
+  if (mods == Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+    GoInHistory(key->key() == Qt::Key_Right);
+    return true;
+  }
   if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
     SearchWord();  // Search is the default button
     return true;
@@ -497,7 +523,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool ours = (key->modifiers() & Qt::ControlModifier &&
                  (key->key() == Qt::Key_Z || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9))) ||
-                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                (key->modifiers() & Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right));
     if (type == QEvent::ShortcutOverride) {
       if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
       return false;
@@ -528,15 +555,18 @@ void frmMain::LayOut() {
   const int gap = static_cast<int>(kGap * scale_);
   int wordWidth = static_cast<int>(kWordWidth * scale_);
   int dictionaryWidth = static_cast<int>(kDictionaryWidth * scale_);
+  // Where the window is wide enough the word box takes 4/9 of the row
+  // beside the button, the list the rest.
+  // Back and forward lead the row.
+  const int left = gap + historyButtons_->WidthFor(rowHeight) + gap;
+  historyButtons_->setGeometry(gap, top, historyButtons_->WidthFor(rowHeight), rowHeight);
   if (width > 3 * searchWidth) {
-    // The word box takes 4/9 of the row beside the button, the list the rest.
-    int row = width - searchWidth - 3 * gap;
-    wordWidth = row * 4 / 9;
-    dictionaryWidth = row - wordWidth;
+    wordWidth = (width - searchWidth - 2 * gap - left) * 4 / 9;
+    dictionaryWidth = width - searchWidth - 2 * gap - left - wordWidth;
   }
-  cboWord->setGeometry(gap, top, wordWidth, rowHeight);
-  cboDictionary->setGeometry(gap + wordWidth + gap, top, dictionaryWidth, rowHeight);
-  int searchLeft = width > 3 * searchWidth ? width - searchWidth - gap : 2 * gap + wordWidth + dictionaryWidth + gap;
+  cboWord->setGeometry(left, top, wordWidth, rowHeight);
+  cboDictionary->setGeometry(left + wordWidth + gap, top, dictionaryWidth, rowHeight);
+  int searchLeft = width > 3 * searchWidth ? width - searchWidth - gap : left + wordWidth + gap + dictionaryWidth + gap;
   cmdSearch->setGeometry(searchLeft, top, searchWidth, rowHeight);
   const int viewsTop = top + rowHeight + top;
   if (height > 2 * rowHeight) lblSeparator->setGeometry(0, viewsTop, width, height - viewsTop);

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "HistoryButtons.h"
+#include "LookupHistory.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
@@ -73,6 +75,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QTextEdit* txtDefinition;
   QTextEdit* txtAlternatives;
   QSplitter* lblSeparator;
+  HistoryButtons* historyButtons_ = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +97,9 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
   void SelectWordAt(QTextEdit* view, const QPoint& pos);
   void ShowLinkPointer();
+  // Back and forward over this run's lookups.
+  void VisitInHistory(const QString& word);
+  void GoInHistory(bool forward);
 
   // clsISearchFlowObserver
   void DefinitionChanged() override;
@@ -117,6 +123,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QtTimeLimit dictLimit_;
   clsDictClient dict_;
   cRegHotKey hotKey_;
+  LookupHistory history_;
+  bool goingInHistory_ = false;
   bool offlineListed_ = false;      // the server's databases are in the catalogue
   int preferredDictionary_ = -1;
 
