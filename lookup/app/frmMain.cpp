@@ -130,6 +130,12 @@ void frmMain::BuildControls() {
     if (!syncingWord_) flow_.SetWordUtf8(text.toStdString());
   });
   connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
+  // The installed dictionaries suggest words while the user types.
+  suggestions_ = std::make_unique<WordSuggestions>(
+      cboWord, WordSuggestions::Hooks{[this] { return currentCategory_ == kOfflineCategory; },
+                                      [this] { return dict_.ServerName(); },
+                                      [this] { return flow_.CurrentDictionary.DictDatabase; },
+                                      [this] { SearchWord(); }});
   // A word chosen from the history list is looked up at once.
   connect(cboWord, &QComboBox::activated, this, [this] { SearchWord(); });
   connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
@@ -298,6 +304,7 @@ void frmMain::ChooseCategory(int n) {
 }
 
 void frmMain::SearchWord() {
+  suggestions_->Cancel();
   flow_.SetWordUtf8(cboWord->currentText().toStdString());
   VisitInHistory(cboWord->currentText());
   cboWord->setFocus();

@@ -16,6 +16,7 @@
 
 #include "HistoryButtons.h"
 #include "LookupHistory.h"
+#include "WordSuggestions.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
@@ -76,6 +77,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QTextEdit* txtAlternatives;
   QSplitter* lblSeparator;
   HistoryButtons* historyButtons_ = nullptr;
+  std::unique_ptr<WordSuggestions> suggestions_;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +126,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsDictClient dict_;
   cRegHotKey hotKey_;
   LookupHistory history_;
+
   bool goingInHistory_ = false;
   bool offlineListed_ = false;      // the server's databases are in the catalogue
   int preferredDictionary_ = -1;
