@@ -346,7 +346,20 @@ void frmMain::ShowAbout() {
 
 // --- What the flow shows --------------------------------------------------------
 
-void frmMain::DefinitionChanged() { ShowView(*txtDefinition, flow_.Definition()); }
+void frmMain::DefinitionChanged() {
+  ShowView(*txtDefinition, flow_.Definition());
+  txtDefinition->viewport()->setCursor(flow_.OfflineOffer().empty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+}
+
+bool frmMain::FollowOfflineOffer(const QPoint& pos) {
+  QString caption = QString::fromStdString(flow_.OfflineOfferCaption());
+  if (caption.isEmpty() || txtDefinition->cursorForPosition(pos).block().text().trimmed() != caption) return false;
+  QString word = QString::fromStdString(flow_.OfflineOffer());
+  ChooseCategory(kOfflineCategory);
+  SetWordBox(word);
+  SearchWord();
+  return true;
+}
 
 void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternatives()); }
 
@@ -479,6 +492,9 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
     }
     return true;
   }
+  if (type == QEvent::MouseButtonRelease && definition && mouse->button() == Qt::LeftButton &&
+      !view->textCursor().hasSelection() && FollowOfflineOffer(mouse->position().toPoint()))
+    return false;
   if (type == QEvent::MouseButtonRelease && !definition && mouse->button() == Qt::LeftButton &&
       !view->textCursor().hasSelection() && !flow_.CurrentDictionary.HRef.empty() && flow_.Links) {
     // A click on a link line follows its link.

@@ -99,6 +99,9 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
   void SelectWordAt(QTextEdit* view, const QPoint& pos);
   void ShowLinkPointer();
+  // A click on the line that offers the word in the installed dictionaries
+  // looks it up there; false when `pos` is not on that line.
+  bool FollowOfflineOffer(const QPoint& pos);
   // Back and forward over this run's lookups.
   void VisitInHistory(const QString& word);
   void GoInHistory(bool forward);

@@ -121,6 +121,14 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The alternatives view's text as a view shows it, CR LF between lines.
   std::string AlternativesText() const;
   const std::string& Word() const { return word_; }
+  // While the definition view offers the word in the installed dictionaries
+  // (the web dictionary could not be reached): the word (UTF-8) and the
+  // caption of the link line that offers it; empty otherwise.
+  const std::string& OfflineOffer() const { return offlineOffer_; }
+  std::string OfflineOfferCaption() const;
+  // The socket's error numbers that mean the site cannot be reached at all
+  // (no such host, refused, no network, unreachable, no answer to connect).
+  static bool SiteUnreachable(int errorNumber);
   const std::string& WordUtf8() const { return wordUtf8_; }
   // Most recent first, each word once; UTF-8, as the word box held them.
   const std::vector<std::string>& History() const { return history_; }
@@ -164,6 +172,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   bool OfflineUnsearchable();
   void DefineOffline(const std::string& word);
   void ShowOfflineLinks(LinkList links);
+  void OfferOffline();
   void ArmTimer();
   void SetDefinitionText(std::string text);
   void SetDefinitionRtf(std::string rtf);
@@ -193,6 +202,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsDictClient* dict_ = nullptr;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request
+  std::string offlineOffer_;
 
   View definition_;
   View alternatives_;

@@ -146,3 +146,38 @@ void clsSearchFlow::ShowOfflineLinks(LinkList links) {
   Links = std::move(links);
   SetAlternatives({true, std::move(rtf)});
 }
+
+bool clsSearchFlow::SiteUnreachable(int errorNumber) {
+  switch (errorNumber) {
+    case 10050:  // network down
+    case 10051:  // network unreachable
+    case 10060:  // no answer to the connection
+    case 10061:  // refused
+    case 10065:  // host unreachable
+    case 11001:  // host not found
+    case 11002:  // host not found for now
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+std::string OfferCaption(const std::string& word) { return "Look up \"" + word + "\" in the installed dictionaries"; }
+
+}  // namespace
+
+std::string clsSearchFlow::OfflineOfferCaption() const {
+  return offlineOffer_.empty() ? std::string() : OfferCaption(offlineOffer_);
+}
+
+void clsSearchFlow::OfferOffline() {
+  std::string word(text::Trim(WordUtf8()));
+  if (word.empty() || !dict_) return;
+  // The message box said why; the view says it too and offers a way on.
+  definition_ = {true, RtfPrologue + kDictColorTable + " The dictionary's site cannot be reached.\\par\\par " +
+                           "{\\cf3 \\ul " + DictRtfText(OfferCaption(word)) + "\\ulnone }\\par " + RtfEpilogue};
+  offlineOffer_ = word;
+  if (observer_) observer_->DefinitionChanged();
+}
