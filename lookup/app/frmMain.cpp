@@ -13,6 +13,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "ProgramIcon.h"
@@ -109,11 +111,12 @@ void frmMain::BuildControls() {
   for (QTextEdit* view : {txtDefinition, txtAlternatives}) {
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setContextMenuPolicy(Qt::NoContextMenu);  // the right button looks words up
+    view->setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu, on the right button's press
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
   ShowLinkPointer();
+  viewMenu_ = new ViewMenu(this);
   lblSeparator->addWidget(txtDefinition);
   lblSeparator->addWidget(txtAlternatives);
   lblSeparator->setStretchFactor(0, 1);  // the alternatives keep their width
@@ -449,14 +452,51 @@ void frmMain::GoInHistory(bool forward) {
   goingInHistory_ = false;
 }
 
-void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
+QString frmMain::WordAt(QTextEdit* view, const QPoint& pos) {
   // Only a pointer on the text itself: the nearest position of the blank
   // space beside a line is that line's last word, which is not pointed at.
   QPoint inDocument = pos + QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
-  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return;
+  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return {};
   QTextCursor cursor = view->cursorForPosition(pos);
   cursor.select(QTextCursor::WordUnderCursor);
-  view->setTextCursor(cursor);
+  return cursor.selectedText().trimmed();
+}
+
+void frmMain::OpenViewMenu(QTextEdit* view, const QPoint& pos) {
+  auto lookUp = [this](const QString& text) {
+    SetWordBox(text);
+    SearchWord();
+  };
+  QString word = WordAt(view, pos);
+  std::function<void()> lookUpWord = [lookUp, word] { lookUp(word); };
+  // On a link line the word is the link's, and looking it up follows the link.
+  QTextBlock block = view->cursorForPosition(pos).block();
+  int line = block.blockNumber() + 1;
+  if (view == txtAlternatives && !flow_.CurrentDictionary.HRef.empty() && flow_.Links && !word.isEmpty() &&
+      line <= static_cast<int>(flow_.Links->size())) {
+    const clsLink& link = (*flow_.Links)[line - 1];
+    std::string offlineWord = OfflineLinkWord(link);
+    word = offlineWord.empty() ? ToQString(link.Word) : QString::fromStdString(offlineWord);
+    int start = block.position();
+    lookUpWord = [this, line, start] { FollowLinkLine(line, start); };
+  }
+  viewMenu_->Open(view, view->viewport()->mapToGlobal(pos), word, lookUpWord, lookUp);
+}
+
+void frmMain::Zoom(int steps) {
+  int zoom = std::clamp(zoom_ + steps, kMinZoom, kMaxZoom);
+  if (zoom == zoom_) return;
+  for (QTextEdit* view : {txtDefinition, txtAlternatives}) view->zoomIn(zoom - zoom_);
+  zoom_ = zoom;
+  if (settings_) settings_->setValue("Zoom", zoom_);
+}
+
+void frmMain::KeepZoomIn(QSettings* settings) {
+  settings_ = nullptr;
+  bool ok = false;
+  int zoom = settings ? settings->value("Zoom", 0).toInt(&ok) : 0;
+  Zoom((ok ? zoom : 0) - zoom_);
+  settings_ = settings;
 }
 
 bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type) {
@@ -479,17 +519,7 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
       }
       return false;
     }
-    // The right button looks up the selection it points at, else the word
-    // under the pointer.
-    (definition ? definitionArmed_ : alternativesArmed_) = true;
-    QTextCursor selection = view->textCursor();
-    int at = view->cursorForPosition(mouse->position().toPoint()).position();
-    if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
-      definition ? DefinitionSelectionChanged() : AlternativesSelectionChanged();
-    } else {
-      SelectWordAt(view, mouse->position().toPoint());
-      definitionArmed_ = alternativesArmed_ = false;
-    }
+    OpenViewMenu(view, mouse->position().toPoint());
     return true;
   }
   if (type == QEvent::MouseButtonRelease && definition && mouse->button() == Qt::LeftButton &&
@@ -526,6 +556,11 @@ bool frmMain::HandleKey(QKeyEvent* key) {
     if (d < catalogue_.DictionaryCount(currentCategory_)) SelectDictionary(d);
     return true;
   }
+  if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier &&
+      (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus)) {
+    Zoom(key->key() == Qt::Key_Minus ? -1 : 1);
+    return true;
+  }
   if (mods == Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
     GoInHistory(key->key() == Qt::Key_Right);
     return true;
@@ -547,7 +582,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     bool ours = (key->modifiers() & Qt::ControlModifier &&
                  (key->key() == Qt::Key_Z || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9))) ||
                 key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                (key->modifiers() & Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right));
+                (key->modifiers() & Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) ||
+                (key->modifiers() & Qt::ControlModifier &&
+                 (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus));
     if (type == QEvent::ShortcutOverride) {
       if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
       return false;
@@ -557,6 +594,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == central_ && type == QEvent::Resize) {
     LayOut();
     return false;
+  }
+  if (type == QEvent::Wheel && (watched == txtDefinition->viewport() || watched == txtAlternatives->viewport()) &&
+      static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier) {
+    int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (dy != 0) Zoom(dy > 0 ? 1 : -1);
+    return true;  // both views keep one zoom
   }
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
       type == QEvent::MouseButtonRelease) {

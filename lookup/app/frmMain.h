@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 
 #include "HistoryButtons.h"
 #include "LookupHistory.h"
+#include "ViewMenu.h"
 #include "WordSuggestions.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
@@ -68,6 +70,12 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   int CurrentCategory() const { return currentCategory_; }
   const clsSearchFlow& Flow() const { return flow_; }
   QMenu* CategoryMenu() const { return mnuCategories_; }
+  QMenu* ViewContextMenu() const { return viewMenu_; }
+  // Where the views' zoom is kept (read now, written on every change);
+  // without one it is not kept.
+  void KeepZoomIn(QSettings* settings);
+  int ZoomSteps() const { return zoom_; }
+  static constexpr int kMinZoom = -6, kMaxZoom = 24;  // points beside the text's own size
   QSystemTrayIcon* Tray() const { return tray_; }
 
   QComboBox* cboWord;
@@ -97,7 +105,10 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void AlternativesSelectionChanged();
   bool HandleKey(QKeyEvent* key);
   bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
-  void SelectWordAt(QTextEdit* view, const QPoint& pos);
+  // The word under the pointer, empty beside the text.
+  static QString WordAt(QTextEdit* view, const QPoint& pos);
+  void OpenViewMenu(QTextEdit* view, const QPoint& pos);
+  void Zoom(int steps);
   void ShowLinkPointer();
   // A click on the line that offers the word in the installed dictionaries
   // looks it up there; false when `pos` is not on that line.
@@ -131,6 +142,9 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   LookupHistory history_;
 
   bool goingInHistory_ = false;
+  ViewMenu* viewMenu_ = nullptr;
+  QSettings* settings_ = nullptr;
+  int zoom_ = 0;
   bool offlineListed_ = false;      // the server's databases are in the catalogue
   int preferredDictionary_ = -1;
 

@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
     HandOverRequest r;
     if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);
   };
+  QSettings settings;
+  window.KeepZoomIn(&settings);
   window.Open(request.Line.StartMinimized);
 
   if (!hotKeyGiven) hotKey = QSettings().value("HotKey", kDefaultHotKey).toString();
