@@ -12,15 +12,16 @@ WordSuggestions::WordSuggestions(QComboBox* box, Hooks hooks)
   // On the line edit itself: the combo box would take a chosen word for an
   // entry of its history list.
   box_->lineEdit()->setCompleter(completer_);
-  QObject::connect(completer_, qOverload<const QString&>(&QCompleter::activated), box_, [this](const QString& word) {
+  // The connections end with this object (their context is its timer).
+  QObject::connect(completer_, qOverload<const QString&>(&QCompleter::activated), &pause_, [this](const QString& word) {
     box_->setEditText(word);
     if (hooks_.Chosen) hooks_.Chosen();
   });
   pause_.setSingleShot(true);
   pause_.setInterval(kPauseMs);
-  QObject::connect(&pause_, &QTimer::timeout, box_, [this] { Ask(); });
+  QObject::connect(&pause_, &QTimer::timeout, &pause_, [this] { Ask(); });
   // Only what the user types: a text set by a lookup or the history asks nothing.
-  QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this] {
+  QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, &pause_, [this] {
     if (hooks_.Active && hooks_.Active()) pause_.start();
   });
   suggestions_.OnSuggestions = [this](const std::string& prefix, const std::vector<std::string>& words) {
