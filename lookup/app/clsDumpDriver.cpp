@@ -1,6 +1,7 @@
 #include "clsDumpDriver.h"
 
 #include <QEventLoop>
+#include <algorithm>
 #include <QString>
 #include <cstdio>
 
@@ -31,13 +32,15 @@ clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
       timer_([this] { flow_.Timer1Tick(); }),
       flow_(winet_, timer_, box_),
       dict_(dictSocket_) {
-  winet_.wscHttp = &socket_;
   dict_.SetStarter(&dictd_);
+  dict_.SetTimeLimit(&dictLimit_);
   flow_.SetDictClient(&dict_);
   winet_.SetEvents(&flow_);
   flow_.SetObserver(this);
   watchdog_.setSingleShot(true);
 }
+
+clsDumpDriver::~clsDumpDriver() { winet_.wscHttp = nullptr; }
 
 std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
   if (!view.IsRtf) return cp1252::ToUtf8(view.Content);
@@ -61,19 +64,14 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   line.ApplyTo(catalogue_);
   watchdog_.start(timeoutSeconds_ * 1000);
   if (catalogue_.SelectedCategory == kOfflineCategory) {
-    // The installed dictionaries are numbered as the server lists them.
-    flow_.LoadOfflineDatabases();
-    if (!RunToRest()) {
-      Complain("The dictionary server " + dict_.ServerName() + " did not list its dictionaries within " +
-               std::to_string(timeoutSeconds_) + " seconds.");
-      return kExitFailed;
-    }
-    if (!box_.Shown().empty()) return kExitFailed;
-    line.ApplyTo(catalogue_);
+    if (!SearchOffline(line)) return kExitFailed;
+  } else {
+    socket_ = std::make_unique<clsQtTcpSocket>();
+    winet_.wscHttp = socket_.get();
+    flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
+    flow_.SetWordUtf8(line.Word);
+    if (!flow_.SearchWord()) return kExitFailed;
   }
-  flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
-  flow_.SetWordUtf8(line.Word);
-  if (!flow_.SearchWord()) return kExitFailed;
 
   bool timedOut = !RunToRest();
   watchdog_.stop();
@@ -105,7 +103,7 @@ bool clsDumpDriver::RunToRest() {
   QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
     if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
   });
-  rest.start(5);
+  rest.start(1);
   loop.exec();
   // Both timers may fall due in one pass (after a long conversion): a flow
   // that came to rest has finished in time.
@@ -117,9 +115,36 @@ bool clsDumpDriver::RunToRest() {
   return true;
 }
 
+bool clsDumpDriver::SearchOffline(const clsCommandLine& line) {
+  // The installed dictionaries are numbered as the server lists them: the
+  // kept list gives the database to ask for at once.
+  cacheServer_ = dict_.ServerName();
+  kept_ = cache_.Load(cacheServer_);
+  std::string expected;
+  if (kept_) {
+    SetOfflineDatabases(catalogue_, *kept_);
+    line.ApplyTo(catalogue_);
+    expected = catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary).DictDatabase;
+  }
+  flow_.SelectDictionary(catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary));
+  flow_.SetWordUtf8(line.Word);
+  return flow_.SearchOfflineListed(
+      [this, line](const DictDatabaseList&) {
+        line.ApplyTo(catalogue_);
+        return catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary);
+      },
+      expected);
+}
+
 void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
   if (reached) SetOfflineDatabases(catalogue_, databases);
   else SetOfflineUnreachable(catalogue_);
+  auto same = [](const DictDatabaseList& a, const DictDatabaseList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const clsDictDatabase& x, const clsDictDatabase& y) {
+      return x.Name == y.Name && x.Description == y.Description;
+    });
+  };
+  if (reached && !(kept_ && same(*kept_, databases))) cache_.Save(cacheServer_, databases);
 }
 
 void clsDumpDriver::DocumentProcessed() { ++documents_; }

@@ -3,9 +3,17 @@
 // over a real socket, under the running Qt event loop, until the flow comes
 // to rest, and gives the plain text of the definition view, a line "----" and
 // the plain text of the alternatives view (UTF-8).
+//
+// The installed dictionaries' list is kept in a cache file between runs and
+// checked on the lookup's own connection; the web's socket is only made for
+// the web (its TLS library takes longer to start than a whole DICT lookup).
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "clsCatalogue.h"
+#include "DictDatabaseCache.h"
+#include "QtTimeLimit.h"
 #include "clsCommandLine.h"
 #include "clsConsoleMessageBox.h"
 #include "clsDictClient.h"
@@ -25,6 +33,9 @@ class clsDumpDriver : private clsISearchFlowObserver {
   // `timeoutSeconds`: the longest the whole lookup may take. A document
   // processed by then is shown even when a follow-up is still under way.
   clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds);
+  ~clsDumpDriver() override;
+  // Where the installed dictionaries' list is kept (no path: not kept).
+  void SetDatabaseCache(std::string path) { cache_ = DictDatabaseCache(std::move(path)); }
 
   // The server of the installed dictionaries ("dict" setting); false, with
   // the reason, when it cannot be read.
@@ -45,17 +56,23 @@ class clsDumpDriver : private clsISearchFlowObserver {
   // Runs the event loop until the flow is at rest or the watchdog fires;
   // false when it fired before the flow came to rest.
   bool RunToRest();
+  // Starts the lookup in the installed dictionaries from the kept list.
+  bool SearchOffline(const clsCommandLine& line);
 
   clsCatalogue catalogue_;
   int timeoutSeconds_;
-  clsQtTcpSocket socket_;
+  std::unique_ptr<clsQtTcpSocket> socket_;  // made for a web lookup only
   clsConsoleMessageBox box_;
   clsWinet winet_;
   clsQtOneShotTimer timer_;
   clsSearchFlow flow_;
-  clsQtTcpSocket dictSocket_;
+  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;
+  QtTimeLimit dictLimit_;
   clsDictClient dict_;
+  DictDatabaseCache cache_{""};
+  std::string cacheServer_;                 // whose list the cache holds
+  std::optional<DictDatabaseList> kept_;   // what it held
   QTimer watchdog_;
   int documents_ = 0;  // processed by the flow
   std::string output_;

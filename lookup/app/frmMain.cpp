@@ -13,6 +13,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "ProgramIcon.h"
@@ -42,6 +44,7 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
       hotKey_([this] { HotKeyPressed(); }) {
   Winet.wscHttp = &Winsock1;
   dict_.SetStarter(&dictd_);
+  dict_.SetTimeLimit(&dictLimit_);
   flow_.SetDictClient(&dict_);
   Winet.SetEvents(&flow_);
   flow_.SetObserver(this);
@@ -88,6 +91,7 @@ void frmMain::BuildControls() {
   // Completing from the history would search "casamata" for a typed "casa".
   cboWord->setCompleter(nullptr);
   cboWord->setMaxCount(static_cast<int>(clsSearchFlow::kHistorySize));
+  historyButtons_ = new HistoryButtons(central_, [this] { GoInHistory(false); }, [this] { GoInHistory(true); });
   cboDictionary = new QComboBox(central_);
   cboDictionary->setObjectName("cboDictionary");
   cmdSearch = new QPushButton("Search", central_);
@@ -107,11 +111,12 @@ void frmMain::BuildControls() {
   for (QTextEdit* view : {txtDefinition, txtAlternatives}) {
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setContextMenuPolicy(Qt::NoContextMenu);  // the right button looks words up
+    view->setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu, on the right button's press
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
   ShowLinkPointer();
+  viewMenu_ = new ViewMenu(this);
   lblSeparator->addWidget(txtDefinition);
   lblSeparator->addWidget(txtAlternatives);
   lblSeparator->setStretchFactor(0, 1);  // the alternatives keep their width
@@ -128,6 +133,14 @@ void frmMain::BuildControls() {
     if (!syncingWord_) flow_.SetWordUtf8(text.toStdString());
   });
   connect(cboDictionary, &QComboBox::activated, this, &frmMain::SelectDictionary);
+  // The installed dictionaries suggest words while the user types.
+  suggestions_ = std::make_unique<WordSuggestions>(
+      cboWord, WordSuggestions::Hooks{[this] { return currentCategory_ == kOfflineCategory; },
+                                      [this] { return dict_.ServerName(); },
+                                      [this] { return flow_.CurrentDictionary.DictDatabase; },
+                                      [this] { SearchWord(); }});
+  // A word chosen from the history list is looked up at once.
+  connect(cboWord, &QComboBox::activated, this, [this] { SearchWord(); });
   connect(txtDefinition, &QTextEdit::selectionChanged, this, &frmMain::DefinitionSelectionChanged);
   connect(txtAlternatives, &QTextEdit::selectionChanged, this, &frmMain::AlternativesSelectionChanged);
 }
@@ -197,10 +210,6 @@ void frmMain::OfflineDatabasesChanged(const DictDatabaseList& databases, bool re
   preferredDictionary_ = -1;
   UpdateDictionaries();
   SelectDictionary(std::min(d, catalogue_.DictionaryCount(currentCategory_) - 1));
-  if (searchWhenListed_) {
-    searchWhenListed_ = false;
-    if (reached) SearchWord();
-  }
 }
 
 void frmMain::UpdateDictionaries() {
@@ -291,15 +300,25 @@ void frmMain::ChooseCategory(int n) {
   UpdateDictionaries();
   SelectDictionary(0);
   cboWord->setFocus();
-  if (n == kOfflineCategory) LoadOfflineDatabases();
+  // A moment later: a search right after the choice asks for the list itself.
+  if (n == kOfflineCategory) QTimer::singleShot(0, this, [this] {
+      if (currentCategory_ == kOfflineCategory) LoadOfflineDatabases();
+    });
 }
 
 void frmMain::SearchWord() {
+  suggestions_->Cancel();
   flow_.SetWordUtf8(cboWord->currentText().toStdString());
+  VisitInHistory(cboWord->currentText());
   cboWord->setFocus();
-  if (currentCategory_ == kOfflineCategory && !offlineListed_) LoadOfflineDatabases();
-  if (currentCategory_ == kOfflineCategory && flow_.LoadingOfflineDatabases()) {
-    searchWhenListed_ = true;  // in the dictionary chosen once they are listed
+  if (currentCategory_ == kOfflineCategory && !offlineListed_) {
+    // The list and the lookup on one connection, in the dictionary chosen
+    // once they are listed.
+    flow_.SearchOfflineListed(
+        [this](const DictDatabaseList&) {
+          return catalogue_.Item(kOfflineCategory, std::max(0, cboDictionary->currentIndex()));
+        },
+        "");
     return;
   }
   flow_.SearchWord();
@@ -330,7 +349,20 @@ void frmMain::ShowAbout() {
 
 // --- What the flow shows --------------------------------------------------------
 
-void frmMain::DefinitionChanged() { ShowView(*txtDefinition, flow_.Definition()); }
+void frmMain::DefinitionChanged() {
+  ShowView(*txtDefinition, flow_.Definition());
+  txtDefinition->viewport()->setCursor(flow_.OfflineOffer().empty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+}
+
+bool frmMain::FollowOfflineOffer(const QPoint& pos) {
+  QString caption = QString::fromStdString(flow_.OfflineOfferCaption());
+  if (caption.isEmpty() || txtDefinition->cursorForPosition(pos).block().text().trimmed() != caption) return false;
+  QString word = QString::fromStdString(flow_.OfflineOffer());
+  ChooseCategory(kOfflineCategory);
+  SetWordBox(word);
+  SearchWord();
+  return true;
+}
 
 void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternatives()); }
 
@@ -399,17 +431,72 @@ void frmMain::FollowLinkLine(int line, int lineStart) {
   cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(word.size()));
   txtAlternatives->setTextCursor(cursor);
   SetWordBox(word);
+  VisitInHistory(word);
   flow_.FollowLink(link.Link);
 }
 
-void frmMain::SelectWordAt(QTextEdit* view, const QPoint& pos) {
+void frmMain::VisitInHistory(const QString& word) {
+  if (!goingInHistory_)
+    history_.Visit({currentCategory_, std::max(0, cboDictionary->currentIndex()), word.toStdString()});
+  historyButtons_->SetEnabled(history_.CanGoBack(), history_.CanGoForward());
+}
+
+void frmMain::GoInHistory(bool forward) {
+  std::optional<LookupPlace> place = forward ? history_.Forward() : history_.Back();
+  if (!place) return;
+  goingInHistory_ = true;
+  if (place->Category != currentCategory_) ChooseCategory(place->Category);
+  SelectDictionary(place->Dictionary);
+  SetWordBox(QString::fromStdString(place->Word));
+  SearchWord();
+  goingInHistory_ = false;
+}
+
+QString frmMain::WordAt(QTextEdit* view, const QPoint& pos) {
   // Only a pointer on the text itself: the nearest position of the blank
   // space beside a line is that line's last word, which is not pointed at.
   QPoint inDocument = pos + QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
-  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return;
+  if (view->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return {};
   QTextCursor cursor = view->cursorForPosition(pos);
   cursor.select(QTextCursor::WordUnderCursor);
-  view->setTextCursor(cursor);
+  return cursor.selectedText().trimmed();
+}
+
+void frmMain::OpenViewMenu(QTextEdit* view, const QPoint& pos) {
+  auto lookUp = [this](const QString& text) {
+    SetWordBox(text);
+    SearchWord();
+  };
+  QString word = WordAt(view, pos);
+  std::function<void()> lookUpWord = [lookUp, word] { lookUp(word); };
+  // On a link line the word is the link's, and looking it up follows the link.
+  QTextBlock block = view->cursorForPosition(pos).block();
+  int line = block.blockNumber() + 1;
+  if (view == txtAlternatives && !flow_.CurrentDictionary.HRef.empty() && flow_.Links && !word.isEmpty() &&
+      line <= static_cast<int>(flow_.Links->size())) {
+    const clsLink& link = (*flow_.Links)[line - 1];
+    std::string offlineWord = OfflineLinkWord(link);
+    word = offlineWord.empty() ? ToQString(link.Word) : QString::fromStdString(offlineWord);
+    int start = block.position();
+    lookUpWord = [this, line, start] { FollowLinkLine(line, start); };
+  }
+  viewMenu_->Open(view, view->viewport()->mapToGlobal(pos), word, lookUpWord, lookUp);
+}
+
+void frmMain::Zoom(int steps) {
+  int zoom = std::clamp(zoom_ + steps, kMinZoom, kMaxZoom);
+  if (zoom == zoom_) return;
+  for (QTextEdit* view : {txtDefinition, txtAlternatives}) view->zoomIn(zoom - zoom_);
+  zoom_ = zoom;
+  if (settings_) settings_->setValue("Zoom", zoom_);
+}
+
+void frmMain::KeepZoomIn(QSettings* settings) {
+  settings_ = nullptr;
+  bool ok = false;
+  int zoom = settings ? settings->value("Zoom", 0).toInt(&ok) : 0;
+  Zoom((ok ? zoom : 0) - zoom_);
+  settings_ = settings;
 }
 
 bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type) {
@@ -432,19 +519,12 @@ bool frmMain::HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type 
       }
       return false;
     }
-    // The right button looks up the selection it points at, else the word
-    // under the pointer.
-    (definition ? definitionArmed_ : alternativesArmed_) = true;
-    QTextCursor selection = view->textCursor();
-    int at = view->cursorForPosition(mouse->position().toPoint()).position();
-    if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
-      definition ? DefinitionSelectionChanged() : AlternativesSelectionChanged();
-    } else {
-      SelectWordAt(view, mouse->position().toPoint());
-      definitionArmed_ = alternativesArmed_ = false;
-    }
+    OpenViewMenu(view, mouse->position().toPoint());
     return true;
   }
+  if (type == QEvent::MouseButtonRelease && definition && mouse->button() == Qt::LeftButton &&
+      !view->textCursor().hasSelection() && FollowOfflineOffer(mouse->position().toPoint()))
+    return false;
   if (type == QEvent::MouseButtonRelease && !definition && mouse->button() == Qt::LeftButton &&
       !view->textCursor().hasSelection() && !flow_.CurrentDictionary.HRef.empty() && flow_.Links) {
     // A click on a link line follows its link.
@@ -476,6 +556,15 @@ bool frmMain::HandleKey(QKeyEvent* key) {
     if (d < catalogue_.DictionaryCount(currentCategory_)) SelectDictionary(d);
     return true;
   }
+  if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier &&
+      (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus)) {
+    Zoom(key->key() == Qt::Key_Minus ? -1 : 1);
+    return true;
+  }
+  if (mods == Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+    GoInHistory(key->key() == Qt::Key_Right);
+    return true;
+  }
   if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
     SearchWord();  // Search is the default button
     return true;
@@ -492,7 +581,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool ours = (key->modifiers() & Qt::ControlModifier &&
                  (key->key() == Qt::Key_Z || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9))) ||
-                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                (key->modifiers() & Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) ||
+                (key->modifiers() & Qt::ControlModifier &&
+                 (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus));
     if (type == QEvent::ShortcutOverride) {
       if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
       return false;
@@ -502,6 +594,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == central_ && type == QEvent::Resize) {
     LayOut();
     return false;
+  }
+  if (type == QEvent::Wheel && (watched == txtDefinition->viewport() || watched == txtAlternatives->viewport()) &&
+      static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier) {
+    int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (dy != 0) Zoom(dy > 0 ? 1 : -1);
+    return true;  // both views keep one zoom
   }
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
       type == QEvent::MouseButtonRelease) {
@@ -523,15 +621,18 @@ void frmMain::LayOut() {
   const int gap = static_cast<int>(kGap * scale_);
   int wordWidth = static_cast<int>(kWordWidth * scale_);
   int dictionaryWidth = static_cast<int>(kDictionaryWidth * scale_);
+  // Where the window is wide enough the word box takes 4/9 of the row
+  // beside the button, the list the rest.
+  // Back and forward lead the row.
+  const int left = gap + historyButtons_->WidthFor(rowHeight) + gap;
+  historyButtons_->setGeometry(gap, top, historyButtons_->WidthFor(rowHeight), rowHeight);
   if (width > 3 * searchWidth) {
-    // The word box takes 4/9 of the row beside the button, the list the rest.
-    int row = width - searchWidth - 3 * gap;
-    wordWidth = row * 4 / 9;
-    dictionaryWidth = row - wordWidth;
+    wordWidth = (width - searchWidth - 2 * gap - left) * 4 / 9;
+    dictionaryWidth = width - searchWidth - 2 * gap - left - wordWidth;
   }
-  cboWord->setGeometry(gap, top, wordWidth, rowHeight);
-  cboDictionary->setGeometry(gap + wordWidth + gap, top, dictionaryWidth, rowHeight);
-  int searchLeft = width > 3 * searchWidth ? width - searchWidth - gap : 2 * gap + wordWidth + dictionaryWidth + gap;
+  cboWord->setGeometry(left, top, wordWidth, rowHeight);
+  cboDictionary->setGeometry(left + wordWidth + gap, top, dictionaryWidth, rowHeight);
+  int searchLeft = width > 3 * searchWidth ? width - searchWidth - gap : left + wordWidth + gap + dictionaryWidth + gap;
   cmdSearch->setGeometry(searchLeft, top, searchWidth, rowHeight);
   const int viewsTop = top + rowHeight + top;
   if (height > 2 * rowHeight) lblSeparator->setGeometry(0, viewsTop, width, height - viewsTop);

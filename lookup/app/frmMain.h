@@ -8,16 +8,22 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <memory>
 #include <vector>
 
+#include "HistoryButtons.h"
+#include "LookupHistory.h"
+#include "ViewMenu.h"
+#include "WordSuggestions.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
 #include "clsDictClient.h"
+#include "QtTimeLimit.h"
 #include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
@@ -64,6 +70,12 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   int CurrentCategory() const { return currentCategory_; }
   const clsSearchFlow& Flow() const { return flow_; }
   QMenu* CategoryMenu() const { return mnuCategories_; }
+  QMenu* ViewContextMenu() const { return viewMenu_; }
+  // Where the views' zoom is kept (read now, written on every change);
+  // without one it is not kept.
+  void KeepZoomIn(QSettings* settings);
+  int ZoomSteps() const { return zoom_; }
+  static constexpr int kMinZoom = -6, kMaxZoom = 24;  // points beside the text's own size
   QSystemTrayIcon* Tray() const { return tray_; }
 
   QComboBox* cboWord;
@@ -72,6 +84,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QTextEdit* txtDefinition;
   QTextEdit* txtAlternatives;
   QSplitter* lblSeparator;
+  HistoryButtons* historyButtons_ = nullptr;
+  std::unique_ptr<WordSuggestions> suggestions_;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,8 +105,17 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void AlternativesSelectionChanged();
   bool HandleKey(QKeyEvent* key);
   bool HandleViewMouse(QTextEdit* view, QMouseEvent* mouse, QEvent::Type type);
-  void SelectWordAt(QTextEdit* view, const QPoint& pos);
+  // The word under the pointer, empty beside the text.
+  static QString WordAt(QTextEdit* view, const QPoint& pos);
+  void OpenViewMenu(QTextEdit* view, const QPoint& pos);
+  void Zoom(int steps);
   void ShowLinkPointer();
+  // A click on the line that offers the word in the installed dictionaries
+  // looks it up there; false when `pos` is not on that line.
+  bool FollowOfflineOffer(const QPoint& pos);
+  // Back and forward over this run's lookups.
+  void VisitInHistory(const QString& word);
+  void GoInHistory(bool forward);
 
   // clsISearchFlowObserver
   void DefinitionChanged() override;
@@ -111,12 +134,18 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
-  clsQtTcpSocket dictSocket_;
+  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
+  QtTimeLimit dictLimit_;
   clsDictClient dict_;
   cRegHotKey hotKey_;
+  LookupHistory history_;
+
+  bool goingInHistory_ = false;
+  ViewMenu* viewMenu_ = nullptr;
+  QSettings* settings_ = nullptr;
+  int zoom_ = 0;
   bool offlineListed_ = false;      // the server's databases are in the catalogue
-  bool searchWhenListed_ = false;   // a search waits for them
   int preferredDictionary_ = -1;
 
   int currentCategory_ = 0;

@@ -82,6 +82,7 @@ int Dump(int argc, char** argv) {
   std::string dictServer, dictError;
   clsCatalogue catalogue = LoadCatalogue(&dictServer);
   clsDumpDriver driver(catalogue, TimeoutSeconds());
+  driver.SetDatabaseCache(DictDatabaseCache::DefaultPath(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
   if (!driver.SetDictServer(dictServer, dictError))
     std::fprintf(stderr, "vocablar: %s\n", cp1252::ToUtf8(dictError).c_str());
   int code = driver.Run(line);
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
     HandOverRequest r;
     if (DecodeHandOver(message, r)) window.HandOver(r.Line, r.LookUpSelection);
   };
+  QSettings settings;
+  window.KeepZoomIn(&settings);
   window.Open(request.Line.StartMinimized);
 
   if (!hotKeyGiven) hotKey = QSettings().value("HotKey", kDefaultHotKey).toString();

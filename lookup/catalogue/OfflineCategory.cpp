@@ -32,7 +32,7 @@ void AppendOfflineCategory(clsCatalogue& c) {
 
 void SetOfflineDatabases(clsCatalogue& c, const DictDatabaseList& databases) {
   std::vector<clsWebPageOptions>& list = Category(c);
-  list.clear();
+  list = {OfflineRecord(kAllDatabasesTitle, "*")};
   for (const clsDictDatabase& db : databases) {
     // The list of the server's own databases; "--exit--" and the like are
     // markers of some servers, not databases.
@@ -40,7 +40,7 @@ void SetOfflineDatabases(clsCatalogue& c, const DictDatabaseList& databases) {
     std::string title = cp1252::FromUtf8(db.Description.empty() ? db.Name : db.Description);
     list.push_back(OfflineRecord(title, db.Name));
   }
-  if (list.empty()) list.push_back(OfflineRecord(kNoDatabaseTitle, ""));
+  if (list.size() == 1) list = {OfflineRecord(kNoDatabaseTitle, "")};
 }
 
 void SetOfflineUnreachable(clsCatalogue& c) { Category(c) = {OfflineRecord(kUnreachableTitle, "")}; }

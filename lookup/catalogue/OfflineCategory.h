@@ -1,9 +1,9 @@
 #pragma once
 // The category of the dictionaries installed on the machine, looked up over
 // the DICT protocol. It follows the six web categories, so their numbering
-// stays. Until the server has told which databases it offers, the category
-// holds one entry that searches all of them; then one entry per database,
-// titled by its description (or one entry saying none is installed).
+// stays. Its first entry searches all the databases at once; once the server
+// has told which it offers, one entry per database follows, titled by its
+// description (or one entry says none is installed).
 #include <string>
 
 #include "DictTypes.h"
@@ -30,7 +30,7 @@ std::string OfflineLinkWord(const clsLink& link);
 
 // Appends the category with its first entry (all databases).
 void AppendOfflineCategory(clsCatalogue& catalogue);
-// The category lists the server's databases (UTF-8 from the server).
+// The category lists all databases, then each of the server's (UTF-8 from the server).
 void SetOfflineDatabases(clsCatalogue& catalogue, const DictDatabaseList& databases);
 // The server could not be reached: one entry saying so.
 void SetOfflineUnreachable(clsCatalogue& catalogue);

@@ -138,6 +138,7 @@ void clsSearchFlow::RequestFailed() {
   if (webAbandoned_) return;
   awaiting_ = false;
   SetBusy(false);
+  if (SiteUnreachable(winet_.LastErrorNumber())) OfferOffline();
 }
 
 // --- Client events ----------------------------------------------------------
@@ -345,11 +346,13 @@ void clsSearchFlow::ArmTimer() {
 }
 
 void clsSearchFlow::SetDefinitionText(std::string text) {
+  offlineOffer_.clear();
   definition_ = {false, std::move(text)};
   if (observer_) observer_->DefinitionChanged();
 }
 
 void clsSearchFlow::SetDefinitionRtf(std::string rtf) {
+  offlineOffer_.clear();
   definition_ = {true, std::move(rtf)};
   if (observer_) observer_->DefinitionChanged();
 }

@@ -17,6 +17,7 @@
 //   flow.SearchWord();
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,13 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // the answer. False (nothing asked) without a DICT client.
   bool LoadOfflineDatabases();
   bool LoadingOfflineDatabases() const { return loadingDatabases_; }
+  // Picks the installed dictionary to search from the server's list (the
+  // observer has set the catalogue from it already).
+  using OfflinePicker = std::function<clsWebPageOptions(const DictDatabaseList&)>;
+  // Searches the word box text in the installed dictionary that `pick`
+  // chooses from the server's list, asked for on the same connection first.
+  // `expected`: the database a kept list gives, asked for at once.
+  bool SearchOfflineListed(const OfflinePicker& pick, const std::string& expected);
   // clsIDictEvents: the DICT client's events.
   void DictStatus(const std::string& text) override;
   void DictDatabases(const DictDatabaseList& databases) override;
@@ -113,6 +121,14 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The alternatives view's text as a view shows it, CR LF between lines.
   std::string AlternativesText() const;
   const std::string& Word() const { return word_; }
+  // While the definition view offers the word in the installed dictionaries
+  // (the web dictionary could not be reached): the word (UTF-8) and the
+  // caption of the link line that offers it; empty otherwise.
+  const std::string& OfflineOffer() const { return offlineOffer_; }
+  std::string OfflineOfferCaption() const;
+  // The socket's error numbers that mean the site cannot be reached at all
+  // (no such host, refused, no network, unreachable, no answer to connect).
+  static bool SiteUnreachable(int errorNumber);
   const std::string& WordUtf8() const { return wordUtf8_; }
   // Most recent first, each word once; UTF-8, as the word box held them.
   const std::vector<std::string>& History() const { return history_; }
@@ -152,8 +168,11 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  private:
   void Open(const std::string& url1, const std::string& url2, bool sendCookie);
   bool SearchOffline();
+  // True, with a message, when the current installed dictionary cannot be searched.
+  bool OfflineUnsearchable();
   void DefineOffline(const std::string& word);
   void ShowOfflineLinks(LinkList links);
+  void OfferOffline();
   void ArmTimer();
   void SetDefinitionText(std::string text);
   void SetDefinitionRtf(std::string rtf);
@@ -183,6 +202,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsDictClient* dict_ = nullptr;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request
+  std::string offlineOffer_;
 
   View definition_;
   View alternatives_;

@@ -23,27 +23,49 @@ bool clsSearchFlow::LoadOfflineDatabases() {
   return true;
 }
 
-bool clsSearchFlow::SearchOffline() {
+bool clsSearchFlow::OfflineUnsearchable() {
   const clsWebPageOptions& d = CurrentDictionary;
   if (!dict_) {
     messageBox_.ShowMessage("The installed dictionaries cannot be searched from here.", kTitle);
-    return false;
+    return true;
   }
-  if (d.DictDatabase.empty()) {
-    std::string server = dict_->ServerName();
-    messageBox_.ShowMessage(
-        d.Title == kNoDatabaseTitle
-            ? "The dictionary server " + server +
-                  " offers no dictionary. Install some (the packages dict-gcide, dict-wn and "
-                  "dict-freedict-*) and start the search again."
-            : "The dictionary server " + server + " cannot be reached.",
-        kTitle);
-    return false;
-  }
+  if (!d.DictDatabase.empty()) return false;
+  std::string server = dict_->ServerName();
+  messageBox_.ShowMessage(
+      d.Title == kNoDatabaseTitle
+          ? "The dictionary server " + server +
+                " offers no dictionary. Install some (the packages dict-gcide, dict-wn and "
+                "dict-freedict-*) and start the search again."
+          : "The dictionary server " + server + " cannot be reached.",
+      kTitle);
+  return true;
+}
+
+bool clsSearchFlow::SearchOffline() {
+  if (OfflineUnsearchable()) return false;
   loadingDatabases_ = false;  // a search in progress replaces the question
   StartAfresh();
   DefineOffline(std::string(text::Trim(WordUtf8())));
   SetBusy(true);
+  return true;
+}
+
+bool clsSearchFlow::SearchOfflineListed(const OfflinePicker& pick, const std::string& expected) {
+  if (!dict_) return !OfflineUnsearchable();
+  StartAfresh();
+  webAbandoned_ = true;
+  awaiting_ = true;
+  loadingDatabases_ = true;  // the observer hears of the list first
+  dict_->DefineListed(
+      [this, pick](const DictDatabaseList& databases) {
+        SelectDictionary(pick(databases));
+        if (!OfflineUnsearchable()) return CurrentDictionary.DictDatabase;
+        awaiting_ = false;
+        SetBusy(false);
+        return std::string();
+      },
+      expected, std::string(text::Trim(WordUtf8())));
+  SetBusy(awaiting_);
   return true;
 }
 
@@ -58,7 +80,7 @@ void clsSearchFlow::DictStatus(const std::string& text) { SetDefinitionText(text
 void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (!loadingDatabases_) return;
   loadingDatabases_ = false;
-  awaiting_ = false;
+  awaiting_ = dict_ && dict_->Busy();  // a definition may follow on the same connection
   if (observer_) observer_->OfflineDatabasesChanged(databases, true);
 }
 
@@ -123,4 +145,39 @@ void clsSearchFlow::ShowOfflineLinks(LinkList links) {
   std::string rtf = RtfPrologue + DictLinksRtf(links) + RtfEpilogue;
   Links = std::move(links);
   SetAlternatives({true, std::move(rtf)});
+}
+
+bool clsSearchFlow::SiteUnreachable(int errorNumber) {
+  switch (errorNumber) {
+    case 10050:  // network down
+    case 10051:  // network unreachable
+    case 10060:  // no answer to the connection
+    case 10061:  // refused
+    case 10065:  // host unreachable
+    case 11001:  // host not found
+    case 11002:  // host not found for now
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+std::string OfferCaption(const std::string& word) { return "Look up \"" + word + "\" in the installed dictionaries"; }
+
+}  // namespace
+
+std::string clsSearchFlow::OfflineOfferCaption() const {
+  return offlineOffer_.empty() ? std::string() : OfferCaption(offlineOffer_);
+}
+
+void clsSearchFlow::OfferOffline() {
+  std::string word(text::Trim(WordUtf8()));
+  if (word.empty() || !dict_) return;
+  // The message box said why; the view says it too and offers a way on.
+  definition_ = {true, RtfPrologue + kDictColorTable + " The dictionary's site cannot be reached.\\par\\par " +
+                           "{\\cf3 \\ul " + DictRtfText(OfferCaption(word)) + "\\ulnone }\\par " + RtfEpilogue};
+  offlineOffer_ = word;
+  if (observer_) observer_->DefinitionChanged();
 }

@@ -26,6 +26,7 @@ clsDictClient::clsDictClient(clsISocket& socket) : socket_(socket) {}
 
 clsDictClient::~clsDictClient() {
   if (starter_) starter_->Forget(*this);
+  StopLimit();
   if (job_ != Job::None) {
     socket_.SetEvents(nullptr);
     socket_.Close();
@@ -102,28 +103,68 @@ void clsDictClient::ShowDatabases() {
 }
 
 void clsDictClient::Define(const std::string& database, const std::string& word) {
-  database_ = database;
+  Cancel();
   word_ = word;
-  std::string command = "DEFINE " + dictsyntax::Atom(database) + " " + dictsyntax::Quote(word);
-  if (command.size() + 2 > dictsyntax::kMaxCommandLine) {
-    Cancel();
-    Fail("The word is too long for the dictionary server (a request line holds at most " +
-         std::to_string(dictsyntax::kMaxCommandLine) + " characters).");
-    return;
-  }
-  Start(Job::Define);
+  std::string command;
+  if (DefineCommand(database, command)) Start(Job::Define);
+}
+
+void clsDictClient::DefineListed(DatabaseChooser choose, const std::string& expected, const std::string& word) {
+  Cancel();
+  word_ = word;
+  choose_ = std::move(choose);
+  std::string command;
+  if (DefineCommand(expected, command)) Start(Job::DefineListed);
+}
+
+void clsDictClient::Match(const std::string& database, const std::string& strategy, const std::string& word) {
+  Cancel();
+  database_ = database;
+  strategy_ = strategy;
+  word_ = word;
+  Start(Job::Match);
+}
+
+bool clsDictClient::DefineCommand(const std::string& database, std::string& command) {
+  database_ = database;
+  command = "DEFINE " + dictsyntax::Atom(database) + " " + dictsyntax::Quote(word_);
+  if (command.size() + 2 <= dictsyntax::kMaxCommandLine) return true;
+  Fail("The word is too long for the dictionary server (a request line holds at most " +
+       std::to_string(dictsyntax::kMaxCommandLine) + " characters).");
+  return false;
 }
 
 void clsDictClient::Cancel() {
   if (job_ == Job::None) return;
   job_ = Job::None;
+  StopLimit();
   socket_.Close();
 }
 
+void clsDictClient::StartLimit(int ms) {
+  if (timer_ && ms > 0) timer_->Start(*this, ms);
+}
+
+void clsDictClient::StopLimit() {
+  if (timer_) timer_->Stop();
+}
+
+void clsDictClient::TimeLimitReached() {
+  if (job_ == Job::None) return;
+  if (phase_ == Phase::Connecting) {
+    ConnectionFailed("it did not accept the connection within " + std::to_string(connectLimitMs_ / 1000) +
+                     " seconds.");
+    return;
+  }
+  Fail("The dictionary server " + ServerName() + " sent nothing for " + std::to_string(idleLimitMs_ / 1000) +
+       " seconds; the request was given up.");
+}
+
 void clsDictClient::Start(Job job) {
-  Cancel();
   job_ = job;
+  ++request_;
   startTried_ = false;
+  skipAnswers_ = 0;
   Connect();
 }
 
@@ -143,11 +184,13 @@ void clsDictClient::Connect() {
   if (job_ == Job::None) return;  // the owner moved on from its status handler
   int number = 0;
   std::string description;
+  StartLimit(connectLimitMs_);
   if (!socket_.Connect(host_, port_, number, description)) ConnectionFailed(description);
 }
 
 void clsDictClient::ConnectionFailed(const std::string& description) {
   socket_.Close();
+  StopLimit();  // a private server's start has a limit of its own
   // Nothing answers at the default address: start a private server there
   // is none running for the user, once per request.
   if ((usesDefault_ || onPrivateServer_) && starter_ && !startTried_) {
@@ -178,6 +221,7 @@ void clsDictClient::ServerNotStarted(const std::string& reason) {
 void clsDictClient::SocketConnected() {
   if (job_ == Job::None) return;
   phase_ = Phase::Banner;
+  StartLimit(idleLimitMs_);
   Status("Waiting for the dictionary server " + ServerName());
 }
 
@@ -204,6 +248,7 @@ void clsDictClient::SocketDataArrival(long) {
     return;
   }
   std::string data = socket_.GetData();
+  StartLimit(idleLimitMs_);
   received_ += data.size();
   if (received_ > kMaxAnswerBytes) {
     Fail("The answer of the dictionary server " + ServerName() + " is larger than " +
@@ -212,8 +257,8 @@ void clsDictClient::SocketDataArrival(long) {
   }
   buffer_ += data;
   size_t start = 0;
-  Job job = job_;
-  while (job_ == job && job_ != Job::None) {
+  const unsigned request = request_;
+  while (request_ == request && job_ != Job::None) {
     size_t end = buffer_.find('\n', start);
     if (end == std::string::npos) break;
     size_t lineEnd = end > start && buffer_[end - 1] == '\r' ? end - 1 : end;
@@ -221,7 +266,7 @@ void clsDictClient::SocketDataArrival(long) {
     start = end + 1;
     HandleLine(line);
   }
-  if (job_ == Job::None) return;
+  if (job_ == Job::None || request_ != request) return;  // the buffer is another request's
   buffer_.erase(0, start);
   if (buffer_.size() > kMaxLineBytes)
     Fail("The dictionary server " + ServerName() + " sent a line longer than " +
@@ -260,7 +305,7 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
         return;
       }
       phase_ = Phase::Client;
-      Send("CLIENT Vocablar\r\n" + Command() + "\r\n");
+      Send("CLIENT Vocablar\r\n" + Command());
       Status("Looking up in the dictionary server " + ServerName());
       return;
     case Phase::Client:
@@ -269,15 +314,16 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
         unexpected();
         return;
       }
-      phase_ = Phase::Command;
+      phase_ = job_ == Job::DefineListed ? Phase::List : job_ == Job::Match ? Phase::Match : Phase::Command;
       return;
+    case Phase::List:
     case Phase::Command:
     case Phase::Match:
       break;
   }
   if (code == 110 || code == 151 || code == 152) {
-    bool fits = (code == 110 && job_ == Job::ShowDatabases) ||
-                (code == 151 && job_ == Job::Define && phase_ == Phase::Command) ||
+    bool fits = (code == 110 && (job_ == Job::ShowDatabases || phase_ == Phase::List)) ||
+                (code == 151 && phase_ == Phase::Command) ||
                 (code == 152 && phase_ == Phase::Match);
     if (!fits) {
       unexpected();
@@ -296,7 +342,16 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
     text_.clear();
     return;
   }
-  if (code == 150 && job_ == Job::Define && phase_ == Phase::Command) return;  // n definitions follow
+  if (code == 150 && phase_ == Phase::Command) return;  // n definitions follow
+  if (phase_ == Phase::List && (code == 250 || code == 554)) {  // 554: no databases present
+    Listed();
+    return;
+  }
+  if (skipAnswers_ > 0 && phase_ == Phase::Command && (code == 250 || code == 552 || code == 550)) {
+    --skipAnswers_;  // the answer for a database that was not picked
+    definitions_.clear();
+    return;
+  }
   if (code == 250) {
     DictDatabaseList databases;
     DictDefinitionList definitions;
@@ -319,7 +374,13 @@ void clsDictClient::HandleStatus(int code, std::string_view line) {
     if (events_) events_->DictDatabases({});
     return;
   }
-  if (code == 552 && job_ == Job::Define) {
+  if (code == 552 && job_ == Job::Match) {
+    std::string word = word_;
+    Finish();
+    if (events_) events_->DictMatches(word, {});
+    return;
+  }
+  if (code == 552) {
     if (phase_ == Phase::Command) {
       phase_ = Phase::Match;
       Send("MATCH " + dictsyntax::Atom(database_) + " . " + dictsyntax::Quote(word_) + "\r\n");
@@ -358,20 +419,48 @@ void clsDictClient::EndText() {
 }
 
 std::string clsDictClient::Command() const {
-  if (job_ == Job::ShowDatabases) return "SHOW DB";
-  return "DEFINE " + dictsyntax::Atom(database_) + " " + dictsyntax::Quote(word_);
+  std::string define = "DEFINE " + dictsyntax::Atom(database_) + " " + dictsyntax::Quote(word_) + "\r\n";
+  switch (job_) {
+    case Job::ShowDatabases: return "SHOW DB\r\n";
+    case Job::DefineListed: return "SHOW DB\r\n" + (database_.empty() ? std::string() : define);
+    case Job::Match:
+      return "MATCH " + dictsyntax::Atom(database_) + " " + dictsyntax::Atom(strategy_) + " " +
+             dictsyntax::Quote(word_) + "\r\n";
+    default: return define;
+  }
+}
+
+void clsDictClient::Listed() {
+  DictDatabaseList databases;
+  databases.swap(databases_);
+  phase_ = Phase::Command;
+  std::string expected = database_;
+  if (events_) events_->DictDatabases(databases);
+  if (job_ != Job::DefineListed) return;  // the owner moved on
+  std::string chosen = choose_ ? choose_(databases) : std::string();
+  if (job_ != Job::DefineListed) return;
+  if (chosen.empty()) {
+    Finish();
+    return;
+  }
+  if (chosen == expected) return;  // its answer is on the way
+  if (!expected.empty()) ++skipAnswers_;
+  std::string command;
+  if (DefineCommand(chosen, command)) Send(command + "\r\n");
 }
 
 void clsDictClient::Send(const std::string& command) { socket_.SendData(command); }
 
 void clsDictClient::Finish() {
   job_ = Job::None;
+  StopLimit();
   socket_.SendData("QUIT\r\n");
   socket_.Close();
 }
 
 void clsDictClient::Fail(const std::string& message) {
   job_ = Job::None;
+  StopLimit();
   socket_.Close();
   if (events_) events_->DictFailed(message);
 }

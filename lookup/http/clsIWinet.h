@@ -27,4 +27,8 @@ class clsIWinet {
   virtual void OpenURL(const std::string& url1, const std::string& url2, bool sendCookie) = 0;
   // The Content-Type header of the last document delivered ("" when none).
   virtual std::string ContentType() const { return {}; }
+  // The error number of the last request that failed, 0 after a success or
+  // while one is under way (the socket's numbers: 10061 refused, 11001 host
+  // not found, 10050 network down...).
+  virtual int LastErrorNumber() const { return 0; }
 };

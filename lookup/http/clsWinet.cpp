@@ -153,6 +153,7 @@ ProxySetting clsWinet::HttpsProxyInUse() const {
 
 void clsWinet::OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) {
   ++generation_;
+  lastError_ = 0;
   redirects_ = 0;
   CookieWanted = SendCookie;
   NextUrl = strURL2;
@@ -253,6 +254,7 @@ bool clsWinet::ConnectToTarget() {
                                               : wscHttp->Connect(RemoteHost, RemotePort, number, description));
   if (!ok) {
     busy_ = false;
+    lastError_ = number;
     DocumentDone = true;
     wscHttp->Close();
     messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) +
@@ -500,6 +502,7 @@ void clsWinet::SocketClosed() {
 void clsWinet::SocketError(int number, const std::string& description) {
   if (!busy_) return;
   busy_ = false;
+  lastError_ = number;
   DocumentDone = true;
   connected_ = false;
   wscHttp->Close();

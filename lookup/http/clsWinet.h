@@ -67,6 +67,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   // dead end since).
   bool Busy() const { return busy_; }
   std::string ContentType() const override { return contentType_; }
+  int LastErrorNumber() const override { return lastError_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -143,6 +144,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   bool chunked_ = false;
   size_t bodyStart_ = 0;            // where the body begins, once the header is complete
   bool busy_ = false;
+  int lastError_ = 0;
   bool connected_ = false;          // the socket has an open connection
   bool reusedConnection_ = false;   // the request went out on a kept-alive connection
   std::string connectedHost_;       // where that connection goes

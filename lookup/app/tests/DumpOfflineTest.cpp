@@ -18,6 +18,7 @@
 #include "DumpProcess.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -51,15 +52,22 @@ TEST(DumpOffline, HouseInGcideAndTheMatchesOfAnUnknownWord) {
   TestServer server;
   ASSERT_NE(server.port, 0) << server.failure;
 
-  DumpResult run = DumpWith(server.Setting(), {"/c6", "/d0", "house"});
+  DumpResult run = DumpWith(server.Setting(), {"/c6", "/d1", "house"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::StartsWith("House  The Collaborative International Dictionary of English"));
+  EXPECT_THAT(run.Out, Not(HasSubstr("WordNet")));
   EXPECT_THAT(run.Out, HasSubstr("habitation"));
   size_t separator = run.Out.find("\n----\n");
   ASSERT_NE(separator, std::string::npos);
   EXPECT_THAT(run.Out.substr(separator), HasSubstr("\nHide\n"));  // a cross reference
 
-  run = DumpWith(server.Setting(), {"/c6", "/d1", "hosue"});  // WordNet
+  // All installed dictionaries at once, each answer under its dictionary's name.
+  run = DumpWith(server.Setting(), {"/c6", "/d0", "house"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_THAT(run.Out, ::testing::StartsWith("House  The Collaborative International Dictionary of English"));
+  EXPECT_THAT(run.Out, HasSubstr("\nhouse  WordNet (r) 3.0"));
+
+  run = DumpWith(server.Setting(), {"/c6", "/d2", "hosue"});  // WordNet
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(run.Out, HasSubstr("The word has not been found in the selected dictionary."));
   EXPECT_THAT(run.Out, HasSubstr("----\n"));
@@ -77,7 +85,7 @@ TEST(DumpOffline, TheWordGoesToTheServerAsItWasGiven) {
     return {"250 ok\r\n"};
   });
   DumpResult run = DumpWith("dict://127.0.0.1:" + std::to_string(server.Port()),
-                            {"/c6", "/d0", QString::fromStdString(lodz)});
+                            {"/c6", "/d1", QString::fromStdString(lodz)});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_THAT(server.Commands(), ::testing::Contains("DEFINE x \"" + lodz + "\""));
   EXPECT_THAT(run.Out, HasSubstr(lodz + ", a city"));
@@ -138,4 +146,68 @@ TEST(DumpOffline, ThePrivateServerEndsWithTheProgram) {
   // The server is gone (a zombie until its parent, gone too, is reaped).
   bool gone = loopback::RunUntil([&] { return !running(dictd); }, 5000);
   EXPECT_TRUE(gone);
+}
+
+// Each lookup takes one connection; the list of databases is kept between
+// runs, asked for on the same connection, and renewed when the server's
+// changes; a kept list that is not whole is ignored.
+TEST(DumpOffline, OneConnectionALookupAndTheKeptListOfDatabases) {
+  std::string databases = "x \"X\"\r\ny \"Y\"\r\n";
+  dicttest::ScriptServer server([&](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 2 databases present\r\n" + databases + ".\r\n250 ok\r\n"};
+    if (command.starts_with("DEFINE ")) {
+      std::string db = command.substr(7, command.find(' ', 7) - 7);
+      return {"150 1 definitions retrieved\r\n151 \"w\" " + db + " \"" + db + "\"\r\nfrom " + db + "\r\n.\r\n250 ok\r\n"};
+    }
+    return {"250 ok\r\n"};
+  });
+  QTemporaryDir home;
+  QDir().mkpath(home.path() + "/config/Vocablar");
+  QFile config(home.path() + "/config/Vocablar/vocablar-endpoints.conf");
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(("dict = dict://127.0.0.1:" + std::to_string(server.Port()) + "\n").c_str());
+  config.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+  env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+  env.insert("XDG_STATE_HOME", home.path() + "/state");
+  env.insert("XDG_RUNTIME_DIR", home.path());
+  env.insert("HOME", home.path());
+  const QString cacheFile = home.path() + "/cache/Vocablar/dict-databases";
+
+  // Dictionary 2 is the server's second database, "y" (all of them come first).
+  struct Step {
+    const char* name;
+    std::function<void()> before;
+    std::vector<std::string> commands;  // after CLIENT (QUIT may not arrive: the client closes at once)
+    std::string shows;
+  } steps[] = {
+      {"nothing kept: the list, then the lookup", [] {}, {"SHOW DB", "DEFINE y \"w\""}, "from y"},
+      {"the kept list: the lookup is asked for at once", [] {}, {"SHOW DB", "DEFINE y \"w\""}, "from y"},
+      {"the server's list changed: looked up again where the number now points",
+       [&] { databases = "x \"X\"\r\nz \"Z\"\r\ny \"Y\"\r\n"; },
+       {"SHOW DB", "DEFINE y \"w\"", "DEFINE z \"w\""}, "from z"},
+      {"the renewed list", [] {}, {"SHOW DB", "DEFINE z \"w\""}, "from z"},
+      {"a damaged kept list is ignored",
+       [&] {
+         QFile f(cacheFile);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         f.write("Vocablar DICT databases 1\nserver 127.0.0.1:" + QByteArray::number(server.Port()) +
+                 "\ndb\tq\tQ\ndb\tr\tR");
+       },
+       {"SHOW DB", "DEFINE z \"w\""}, "from z"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.before();
+    size_t first = server.Commands().size();
+    int connections = server.Connections();
+    dumptest::DumpRun run = dumptest::Run(env, {"/c6", "/d2", "w"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_THAT(run.Out, HasSubstr(step.shows));
+    EXPECT_EQ(server.Connections(), connections + 1);
+    std::vector<std::string> commands(server.Commands().begin() + static_cast<long>(first) + 1, server.Commands().end());
+    EXPECT_EQ(commands, step.commands);
+    EXPECT_TRUE(QFile::exists(cacheFile));
+  }
 }

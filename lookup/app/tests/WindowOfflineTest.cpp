@@ -42,15 +42,18 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   window.Open(false);
   ASSERT_EQ(window.CategoryMenu()->actions().at(kOfflineCategory)->text(), "&6 Offline");
 
-  // Asked for before the list is known: dictionary 1 as the server numbers them.
-  window.HandOver(clsCommandLine::Parse("/c6 /d1 house"), false);
+  // Asked for before the list is known: dictionary 2 as the server numbers
+  // them, after the entry for all of them.
+  window.HandOver(clsCommandLine::Parse("/c6 /d2 house"), false);
   ASSERT_TRUE(loopback::RunUntil([&] {
     return window.Flow().AtRest() && !window.Flow().Busy() && window.txtAlternatives->toPlainText() != "";
   }));
   EXPECT_TRUE(box.shown.empty()) << box.shown[0].Text;
-  ASSERT_EQ(window.cboDictionary->count(), 2);
-  EXPECT_EQ(window.cboDictionary->itemText(0), "GCIDE   Ctrl+0");
-  EXPECT_EQ(window.cboDictionary->currentIndex(), 1);
+  EXPECT_EQ(server.Connections(), 1);  // the list and the lookup on one connection
+  ASSERT_EQ(window.cboDictionary->count(), 3);
+  EXPECT_EQ(window.cboDictionary->itemText(0), "All installed dictionaries   Ctrl+0");
+  EXPECT_EQ(window.cboDictionary->itemText(1), "GCIDE   Ctrl+1");
+  EXPECT_EQ(window.cboDictionary->currentIndex(), 2);
   EXPECT_THAT(server.Commands(), Contains("DEFINE wn \"house\""));
   QString definition = window.txtDefinition->toPlainText();
   EXPECT_TRUE(definition.startsWith("house  WordNet (r) 3.0")) << definition.toStdString();
@@ -64,6 +67,7 @@ TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   QTest::mouseClick(window.txtAlternatives->viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(loopback::RunUntil([&] { return window.Flow().AtRest() && !window.Flow().Busy(); }));
   EXPECT_EQ(server.Commands().back(), "DEFINE wn \"domicile\"");
+  EXPECT_EQ(server.Connections(), 2);
   EXPECT_EQ(window.cboWord->currentText(), "domicile");
   EXPECT_TRUE(window.txtDefinition->toPlainText().contains("another text"));
 

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -90,6 +93,16 @@ class WindowTest : public ::testing::Test {
     c.setPosition(found.selectionStart() + 1);
     return c.charFormat();
   }
+  // Chooses the item `text` of the right-click menu with the keys.
+  void Choose(const QString& text) {
+    QMenu* menu = window->ViewContextMenu();
+    ASSERT_TRUE(loopback::RunUntil([&] { return menu->isVisible(); }));
+    for (int i = 0; i < 6 && !(menu->activeAction() && menu->activeAction()->text() == text); ++i)
+      QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(menu->activeAction());
+    ASSERT_EQ(menu->activeAction()->text(), text);
+    QTest::keyClick(menu, Qt::Key_Return);
+  }
   // The middle of the first character of line `line` (0-based) of a view.
   static QPoint LinePoint(QTextEdit* view, int line) {
     QTextCursor c(view->document()->findBlockByNumber(line));
@@ -148,7 +161,7 @@ TEST_F(WindowTest, TheHistoryHoldsEachFoundWordOnceMostRecentFirst) {
   EXPECT_EQ(Query(4), "un");
 }
 
-TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
+TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndFromTheRightClickMenu) {
   Serve([](const Request& r) {
     if (r.Target.find("cerca=1") != std::string::npos) return Reply::Whole(loopback::WithLength("200 OK", LinkPage()));
     std::string w = r.Target.substr(r.Target.rfind('=') + 1);
@@ -172,6 +185,7 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   // The links stay clickable while the list is shown, the one just followed
   // (and shown selected) too.
   QTest::mouseClick(a->viewport(), Qt::RightButton, {}, LinePoint(a, 2));
+  Choose("&Look up \"casato\"");
   ASSERT_TRUE(Settle());
   ASSERT_EQ(server->Requests().size(), 3u);
   EXPECT_EQ(Query(2), "casato");
@@ -182,7 +196,7 @@ TEST_F(WindowTest, LinkLinesAreFollowedOnClickAndOnRightClick) {
   EXPECT_EQ(Query(3), "casato");
 }
 
-TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
+TEST_F(WindowTest, DoubleClicksAndTheRightClickMenuInTheDefinitionLookTheWordUp) {
   Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", kVoxPage)); });
   ASSERT_TRUE(Search("casa"));
   QTextEdit* d = window->txtDefinition;
@@ -198,6 +212,7 @@ TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
   at = d->document()->find("habitar");
   at.setPosition(at.selectionStart() + 2);
   QTest::mouseClick(d->viewport(), Qt::RightButton, {}, d->cursorRect(at).center());
+  Choose("&Look up \"habitar\"");
   ASSERT_TRUE(Settle());
   ASSERT_EQ(server->Requests().size(), 3u);
   EXPECT_EQ(Query(2), "habitar");
@@ -210,6 +225,11 @@ TEST_F(WindowTest, DoubleAndRightClicksInTheDefinitionLookTheWordUp) {
   for (QPoint blank : {QPoint(a->viewport()->width() - 4, LinePoint(a, 0).y()),
                        QPoint(4, a->viewport()->height() - 4)}) {
     QTest::mouseClick(a->viewport(), Qt::RightButton, {}, blank);
+    QMenu* menu = window->ViewContextMenu();
+    ASSERT_TRUE(loopback::RunUntil([&] { return menu->isVisible(); }));
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());  // "Look up" with no word
+    EXPECT_EQ(menu->actions().at(1)->text(), "&Look up");
+    QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(server->Requests().size(), 3u) << blank.x() << "," << blank.y();
   }
@@ -339,3 +359,79 @@ TEST_F(WindowTest, WithoutATrayMinimizingKeepsTheWindowReachable) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, TheRightClickMenuCopiesAndLooksUpTheWordOrTheSelection) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", kVoxPage)); });
+  ASSERT_TRUE(Search("casa"));
+  QTextEdit* d = window->txtDefinition;
+  // "Edificio para" selected, the pointer on "habitar".
+  QTextCursor selection = d->document()->find("Edificio para");
+  d->setTextCursor(selection);
+  QTextCursor at = d->document()->find("habitar");
+  at.setPosition(at.selectionStart() + 2);
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(d->viewport(), Qt::RightButton, {}, d->cursorRect(at).center());
+  QMenu* menu = window->ViewContextMenu();
+  ASSERT_TRUE(loopback::RunUntil([&] { return menu->isVisible(); }));
+  ASSERT_EQ(menu->actions().size(), 3);
+  EXPECT_EQ(menu->actions()[0]->text(), "&Copy");
+  EXPECT_EQ(menu->actions()[1]->text(), "&Look up \"habitar\"");
+  EXPECT_EQ(menu->actions()[2]->text(), "Look up &selection");
+  Choose("&Copy");
+  EXPECT_EQ(QApplication::clipboard()->text(), "Edificio para");
+  EXPECT_EQ(server->Requests().size(), 1u);
+
+  d->setTextCursor(selection);
+  QTest::mouseClick(d->viewport(), Qt::RightButton, {}, d->cursorRect(at).center());
+  Choose("Look up &selection");
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(server->Requests().size(), 2u);
+  EXPECT_EQ(Query(1), "Edificio%20para");
+  EXPECT_EQ(window->cboWord->currentText(), "Edificio para");
+
+  // Without a selection Copy and Look up selection are off.
+  QTextCursor none(d->document());
+  d->setTextCursor(none);
+  QTest::mouseClick(d->viewport(), Qt::RightButton, {}, d->cursorRect(at).center());
+  ASSERT_TRUE(loopback::RunUntil([&] { return menu->isVisible(); }));
+  EXPECT_FALSE(menu->actions()[0]->isEnabled());
+  EXPECT_FALSE(menu->actions()[2]->isEnabled());
+  QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+TEST_F(WindowTest, TheZoomOfTheViewsIsKeptInTheSettings) {
+  Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", kVoxPage)); });
+  QTemporaryDir folder;
+  QSettings settings(folder.path() + "/Vocablar.conf", QSettings::IniFormat);
+  window->KeepZoomIn(&settings);
+  ASSERT_TRUE(Search("casa"));
+  QTextEdit* d = window->txtDefinition;
+  const qreal base = d->font().pointSizeF();
+  QTest::keyClick(window->cboWord, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(window->cboWord, Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(window->ZoomSteps(), 2);
+  EXPECT_EQ(d->font().pointSizeF(), base + 2);
+  EXPECT_EQ(window->txtAlternatives->font().pointSizeF(), base + 2);
+  QTest::keyClick(window->cboWord, Qt::Key_Minus, Qt::ControlModifier);
+  // Ctrl and the wheel, over either view.
+  QWheelEvent up(QPointF(10, 10), d->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                 Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window->txtAlternatives->viewport(), &up);
+  QApplication::sendEvent(d->viewport(), &up);
+  EXPECT_EQ(window->ZoomSteps(), 3);
+  EXPECT_EQ(d->font().pointSizeF(), base + 3);
+  EXPECT_EQ(settings.value("Zoom").toInt(), 3);
+
+  // A new window starts with the kept zoom; a bad value is no zoom.
+  window = std::make_unique<frmMain>(Catalogue(), &box);
+  window->KeepZoomIn(&settings);
+  EXPECT_EQ(window->ZoomSteps(), 3);
+  EXPECT_EQ(window->txtDefinition->font().pointSizeF(), base + 3);
+  settings.setValue("Zoom", "large");
+  window = std::make_unique<frmMain>(Catalogue(), &box);
+  window->KeepZoomIn(&settings);
+  EXPECT_EQ(window->ZoomSteps(), 0);
+  settings.setValue("Zoom", 1000);
+  window->KeepZoomIn(&settings);
+  EXPECT_EQ(window->ZoomSteps(), frmMain::kMaxZoom);
+}

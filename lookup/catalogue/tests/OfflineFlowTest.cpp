@@ -150,9 +150,13 @@ TEST_F(OfflineFlow, TheCategoryListsTheServersDatabases) {
   ASSERT_EQ(observer.changes, 1);
   EXPECT_TRUE(observer.reached);
   SetOfflineDatabases(catalogue, observer.databases);
-  ASSERT_EQ(catalogue.DictionaryCount(kOfflineCategory), 2);
-  EXPECT_EQ(catalogue.ListEntry(kOfflineCategory, 1), "Espa\xF1ol-English   Ctrl+1");
-  EXPECT_EQ(catalogue.Item(kOfflineCategory, 1).DictDatabase, "fd-spa-eng");
+  // All of them at once stays the first entry.
+  ASSERT_EQ(catalogue.DictionaryCount(kOfflineCategory), 3);
+  EXPECT_EQ(catalogue.ListEntry(kOfflineCategory, 0), "All installed dictionaries   Ctrl+0");
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 0).DictDatabase, "*");
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 1).DictDatabase, "gcide");
+  EXPECT_EQ(catalogue.ListEntry(kOfflineCategory, 2), "Espa\xF1ol-English   Ctrl+2");
+  EXPECT_EQ(catalogue.Item(kOfflineCategory, 2).DictDatabase, "fd-spa-eng");
   EXPECT_EQ(catalogue.DictionaryCount(5), 3);  // the web categories stay
 
   // An empty server: one entry that says so, and searching it asks nothing.

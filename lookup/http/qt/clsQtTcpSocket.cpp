@@ -42,19 +42,25 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
 
 }  // namespace
 
-clsQtTcpSocket::clsQtTcpSocket(QObject* parent) : QObject(parent) {
+clsQtTcpSocket::clsQtTcpSocket(Tls tls, QObject* parent)
+    : QObject(parent),
+      plain_(tls == Tls::Offered ? std::unique_ptr<QTcpSocket>(new QSslSocket) : std::make_unique<QTcpSocket>()),
+      tls_(tls == Tls::Offered ? static_cast<QSslSocket*>(plain_.get()) : nullptr),
+      socket_(*plain_) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (active_ && events_) events_->SocketTimer();
   });
-  connect(&socket_, &QSslSocket::encrypted, this, [this] {
-    Later([this] {
-      if (events_) events_->SocketConnected();
+  if (tls_) {
+    connect(tls_, &QSslSocket::encrypted, this, [this] {
+      Later([this] {
+        if (events_) events_->SocketConnected();
+      });
     });
-  });
-  connect(&socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-    for (const QSslError& e : errors) sslErrors_ << e.errorString();
-  });
+    connect(tls_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+      for (const QSslError& e : errors) sslErrors_ << e.errorString();
+    });
+  }
   connect(&socket_, &QTcpSocket::connected, this, [this] {
     AcknowledgeAtOnce(socket_.socketDescriptor());
     if (encrypted_) return;  // connected once the handshake is done
@@ -159,33 +165,34 @@ bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber
 
 bool clsQtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& errorNumber,
                                       std::string& errorDescription) {
-  if (!QSslSocket::supportsSsl()) {
+  if (!tls_ || !QSslSocket::supportsSsl()) {
     errorNumber = kErrorNoTls;
     errorDescription = "Encrypted connections (https) are not available: no TLS library was found.";
     return false;
   }
   if (!Begin(host, port, errorNumber, errorDescription)) return false;
   encrypted_ = true;
-  socket_.setPeerVerifyName(ToQString(host));
-  socket_.connectToHostEncrypted(ToQString(host), static_cast<quint16>(port));
+  tls_->setPeerVerifyName(ToQString(host));
+  tls_->connectToHostEncrypted(ToQString(host), static_cast<quint16>(port));
   return true;
 }
 
 bool clsQtTcpSocket::StartEncryption(const std::string& host) {
-  if (!active_ || !QSslSocket::supportsSsl()) return false;
+  if (!active_ || !tls_ || !QSslSocket::supportsSsl()) return false;
   encrypted_ = true;
   tlsHost_ = host;
   sslErrors_.clear();
   // The name to verify and to send (SNI) is the server's, not the proxy's.
-  socket_.setPeerVerifyName(ToQString(host));
-  socket_.startClientEncryption();
+  tls_->setPeerVerifyName(ToQString(host));
+  tls_->startClientEncryption();
   return true;
 }
 
 void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
-  QSslConfiguration config = socket_.sslConfiguration();
+  if (!tls_) return;
+  QSslConfiguration config = tls_->sslConfiguration();
   config.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
-  socket_.setSslConfiguration(config);
+  tls_->setSslConfiguration(config);
 }
 
 void clsQtTcpSocket::SendData(std::string_view data) {

@@ -4,18 +4,22 @@
 // certificate is an error with the reasons). Qt signals are handed on one
 // event-loop turn later, so that no event reaches the client from inside one
 // of its own calls, and signals of a connection that has since been closed
-// are dropped.
+// are dropped. A socket made for plain TCP only never starts the TLS library
+// (that takes several milliseconds, more than a whole DICT lookup).
 #include <QObject>
 #include <QSslSocket>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 #include "clsISocket.h"
 
 class clsQtTcpSocket : public QObject, public clsISocket {
   Q_OBJECT
  public:
-  explicit clsQtTcpSocket(QObject* parent = nullptr);
+  enum class Tls { Offered, None };
+  explicit clsQtTcpSocket(QObject* parent = nullptr) : clsQtTcpSocket(Tls::Offered, parent) {}
+  explicit clsQtTcpSocket(Tls tls, QObject* parent = nullptr);
   ~clsQtTcpSocket() override;
 
   void SetEvents(clsISocketEvents* events) override { events_ = events; }
@@ -43,7 +47,9 @@ class clsQtTcpSocket : public QObject, public clsISocket {
   // Drops the old connection and checks the target; false with the error.
   bool Begin(const std::string& host, int port, int& errorNumber, std::string& errorDescription);
 
-  QSslSocket socket_;
+  std::unique_ptr<QTcpSocket> plain_;
+  QSslSocket* tls_ = nullptr;  // plain_ itself when TLS is offered
+  QTcpSocket& socket_;
   QTimer timer_;
   bool encrypted_ = false;  // SocketConnected waits for the TLS handshake
   std::string tlsHost_;

@@ -4,6 +4,7 @@
 
 #include "DictScriptServer.h"
 #include "clsDictClient.h"
+#include "QtTimeLimit.h"
 #include "clsQtTcpSocket.h"
 
 using ::testing::ElementsAre;
@@ -296,4 +297,20 @@ TEST(DictClient, ServerSettings) {
     EXPECT_EQ(client.StartsPrivateServer(), c.startsPrivate) << c.setting;
     EXPECT_EQ(error.empty(), c.ok) << c.setting;
   }
+}
+
+// A server that takes the connection and never says a word: the request ends
+// with a message once the idle limit has passed (short here), not never.
+TEST(DictClient, AServerThatNeverAnswersEndsWithAMessage) {
+  loopback::App();
+  QTcpServer silent;  // connections wait in its backlog, never greeted
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  Client c(silent.serverPort());
+  QtTimeLimit limit;
+  c.client.SetTimeLimit(&limit);
+  c.client.SetTimeLimits(2000, 150);
+  c.client.Define("wn", "house");
+  ASSERT_TRUE(c.Wait(5000));
+  EXPECT_THAT(c.events.failure, HasSubstr(":" + std::to_string(silent.serverPort()) + " sent nothing for"));
+  EXPECT_FALSE(c.client.Busy());
 }

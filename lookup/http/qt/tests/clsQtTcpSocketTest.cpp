@@ -66,4 +66,25 @@ TEST_F(QtTcpSocketTest, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
   EXPECT_EQ(events.alarms, 1);
 }
 
+// A socket made for plain TCP connects as any, and refuses TLS with the
+// client's error instead of starting the TLS library.
+TEST(QtTcpSocket, APlainSocketConnectsAndRefusesEncryption) {
+  loopback::Server server([](const loopback::Request&) {
+    loopback::Reply r;
+    r.Silent = true;
+    return r;
+  });
+  clsQtTcpSocket socket(clsQtTcpSocket::Tls::None);
+  CountingEvents events;
+  socket.SetEvents(&events);
+  int number = 0;
+  std::string description;
+  EXPECT_FALSE(socket.ConnectEncrypted("127.0.0.1", server.Port(), number, description));
+  EXPECT_EQ(number, clsISocket::kErrorNoTls);
+  ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
+  ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
+  EXPECT_FALSE(socket.StartEncryption("127.0.0.1"));
+  EXPECT_EQ(events.errors, 0);
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// TimeLimit on a single-shot QTimer.
+#include <QTimer>
+
+#include "TimeLimit.h"
+
+class QtTimeLimit : public TimeLimit {
+ public:
+  QtTimeLimit();
+  void Start(Listener& listener, int ms) override;
+  void Stop() override;
+
+ private:
+  QTimer timer_;
+  Listener* listener_ = nullptr;
+};
