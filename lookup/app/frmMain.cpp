@@ -17,7 +17,6 @@
 
 #include "ProgramIcon.h"
 #include "QtText.h"
-#include "RichTextFill.h"
 #include "OfflineCategory.h"
 #include "frmAbout.h"
 
@@ -38,11 +37,15 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
       Winet(box_),
       Timer1([this] { flow_.Timer1Tick(); }),
       flow_(Winet, Timer1, box_),
+      pageRunner_([this](std::function<void()> done) {
+        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+      }),
       dict_(dictSocket_),
       hotKey_([this] { HotKeyPressed(); }) {
   Winet.wscHttp = &Winsock1;
   dict_.SetStarter(&dictd_);
   flow_.SetDictClient(&dict_);
+  flow_.SetRunner(&pageRunner_);
   Winet.SetEvents(&flow_);
   flow_.SetObserver(this);
   setWindowTitle("Vocablar");
@@ -111,6 +114,8 @@ void frmMain::BuildControls() {
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
+  definitionFiller_ = std::make_unique<ViewFiller>(*txtDefinition);
+  alternativesFiller_ = std::make_unique<ViewFiller>(*txtAlternatives);
   ShowLinkPointer();
   lblSeparator->addWidget(txtDefinition);
   lblSeparator->addWidget(txtAlternatives);
@@ -231,7 +236,7 @@ void frmMain::RegisterHotKey(const QString& key) {
                  ". Choose another with --hotkey=KEY or HotKey= in ~/.config/Vocablar/Vocablar.conf, "
                  "or bind \"vocablar --selection\" to a key in the desktop's keyboard settings.";
   std::fprintf(stderr, "vocablar: %s\n", text.toUtf8().constData());
-  if (flow_.Definition().Content.empty()) txtDefinition->setPlainText(text);
+  if (flow_.Definition().Content.empty()) definitionFiller_->Show({false, FromQString(text)});
 }
 
 void frmMain::Restore() {
@@ -317,10 +322,8 @@ void frmMain::SetWordBox(const QString& text) {
 
 void frmMain::ShowInspection(int which) {
   flow_.ResetDefinition();
-  if (which == 0) txtDefinition->setPlainText(ToQString(flow_.PageHtml));
-  else if (which == 1) txtDefinition->setPlainText(ToQString(flow_.PageText));
-  else if (which == 2) txtDefinition->setPlainText(ToQString(flow_.PageRtf));
-  else ShowView(*txtDefinition, {true, flow_.PageRtf});
+  const std::string* texts[] = {&flow_.PageHtml, &flow_.PageText, &flow_.PageRtf, &flow_.PageRtf};
+  definitionFiller_->Show({which == 3, *texts[which]});
 }
 
 void frmMain::ShowAbout() {
@@ -330,9 +333,9 @@ void frmMain::ShowAbout() {
 
 // --- What the flow shows --------------------------------------------------------
 
-void frmMain::DefinitionChanged() { ShowView(*txtDefinition, flow_.Definition()); }
+void frmMain::DefinitionChanged() { definitionFiller_->Show(flow_.Definition()); }
 
-void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternatives()); }
+void frmMain::AlternativesChanged() { alternativesFiller_->Show(flow_.Alternatives()); }
 
 void frmMain::WordChanged() {
   syncingWord_ = true;

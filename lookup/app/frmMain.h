@@ -23,6 +23,8 @@
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
 #include "clsSearchFlow.h"
+#include "ThreadRunner.h"
+#include "ViewFiller.h"
 #include "clsWinet.h"
 
 class frmMain : public QMainWindow, private clsISearchFlowObserver {
@@ -63,6 +65,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void SelectDictionary(int d);
   int CurrentCategory() const { return currentCategory_; }
   const clsSearchFlow& Flow() const { return flow_; }
+  // A view is still being filled (a long text goes in by steps).
+  bool Filling() const { return definitionFiller_->Filling() || alternativesFiller_->Filling(); }
   QMenu* CategoryMenu() const { return mnuCategories_; }
   QSystemTrayIcon* Tray() const { return tray_; }
 
@@ -111,6 +115,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
+  ThreadRunner pageRunner_;  // converts and searches the pages (ended before the flow)
   clsQtTcpSocket dictSocket_;
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
   clsDictClient dict_;
@@ -132,4 +137,6 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   std::vector<QAction*> inspection_;
   QSystemTrayIcon* tray_ = nullptr;
   QWidget* central_ = nullptr;
+  std::unique_ptr<ViewFiller> definitionFiller_;
+  std::unique_ptr<ViewFiller> alternativesFiller_;
 };

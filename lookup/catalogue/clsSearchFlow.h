@@ -17,15 +17,18 @@
 //   flow.SearchWord();
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BackgroundRunner.h"
 #include "DictTypes.h"
 #include "clsIDictEvents.h"
 #include "clsIMessageBox.h"
 #include "clsIOneShotTimer.h"
 #include "clsIWinet.h"
 #include "clsLink.h"
+#include "clsRtfReader.h"
 #include "clsWebPageOptions.h"
 
 // Told when something the window shows has changed. All calls happen inside
@@ -48,15 +51,27 @@ class clsISearchFlowObserver {
 };
 
 class clsDictClient;
-class clsRegex;
 
 class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  public:
   // The content of one rich-text view: a plain text or a complete RTF document.
   struct View {
+    View() = default;
+    View(bool isRtf, std::string content) : IsRtf(isRtf), Content(std::move(content)) {}
     bool IsRtf = false;
     std::string Content;
+    // Content read into runs where it was made (away from the window's
+    // thread, for a page); null: a view reads Content itself.
+    std::shared_ptr<const std::vector<clsRtfReader::Run>> Runs;
   };
+
+  // The most characters a view shows of a definition, a page or an
+  // alternatives block: a dictionary's real page holds far less, and laying
+  // out more would keep the window busy for nothing.
+  static constexpr size_t kMaxShownCharacters = 1'000'000;
+  // The line that ends a text cut to that length.
+  static constexpr const char* kCutMessage =
+      "The text is longer than 1000000 characters and has been cut off here.";
 
   // The RTF body shown between RtfPrologue and RtfEpilogue for an unknown word.
   static constexpr const char* kNotFoundMessage =
@@ -71,6 +86,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The client of the installed dictionaries; the flow becomes its events'
   // receiver. Without one, those dictionaries cannot be searched.
   void SetDictClient(clsDictClient* client);
+  // Where pages are converted and searched. Without one (or with null) that
+  // happens at once, inside DocumentReceived.
+  void SetRunner(BackgroundRunner* runner) { runner_ = runner ? runner : &inline_; }
 
   // --- What the window drives ---------------------------------------------
   // The dictionary chosen in the list: becomes current; the alternatives stop
@@ -123,7 +141,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The follow-up timer is armed.
   bool TimerPending() const { return timerPending_; }
   // Nothing more will happen without the user: no document awaited, no tick due.
-  bool AtRest() const { return !awaiting_ && !timerPending_; }
+  bool AtRest() const { return !awaiting_ && !timerPending_ && !processing_; }
+  // A page is being converted and searched.
+  bool Processing() const { return processing_; }
 
   // --- Steps, public for the window's inspection menus and for tests -------
   // False when the page could not be searched (the engine gave up on a
@@ -150,6 +170,41 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   std::string ColorTable;
 
  private:
+  // What the extraction of a page decided, made without touching the flow
+  // (away from the window's thread) and then applied in order.
+  struct Extraction {
+    std::string EngineError;         // the engine gave up on a pattern
+    bool ErrorInAlternatives = false;
+    bool NotFound = false;
+    View DefinitionView;             // always set
+    bool DefinitionPatternError = false;  // invalid definition pattern: stop after showing it
+    bool Found = false;              // a definition was cut out: into the history
+    bool AlternativesPatternError = false;  // AlternativesView holds the error: stop there
+    bool HasAlternatives = false;    // AlternativesView holds the new block
+    View AlternativesView;
+    bool FollowFirstLink = false;
+    bool HasOnlyAlternative = false;
+    std::string OnlyAlternative;
+  };
+  // What the extraction reads.
+  struct ExtractionInput {
+    clsWebPageOptions Dictionary;
+    std::string PageText, PageRtf, ColorTable, RtfPrologue, RtfEpilogue, Word;
+    OptionalLinks Links, SavedLinks;
+    bool AutoFollowed = false;
+  };
+  struct PageJob;
+  static Extraction Extract(const ExtractionInput& in);
+  // The flow's state as the extraction reads it; the page's own texts,
+  // links and colours only `withPage`.
+  ExtractionInput InputOfPage(bool withPage) const;
+  // A view's text as a view shows it, CR LF between lines.
+  static std::string ViewText(const View& view);
+  // Applies an extraction to the flow; false as ProcessDocument.
+  bool Apply(Extraction e);
+  void PageDone(PageJob& job);
+  void CancelProcessing();
+
   void Open(const std::string& url1, const std::string& url2, bool sendCookie);
   bool SearchOffline();
   void DefineOffline(const std::string& word);
@@ -163,10 +218,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   void SetBusy(bool busy);
   std::string TrimmedWord() const;
   // The pattern with its first "\f" replaced by the (escaped) trimmed word.
-  std::string WithWord(const std::string& pattern) const;
-  // The engine gave up on `re` over the page, which is no "no match": true,
-  // and the lookup ends as a failed one (FailSearch).
-  bool SearchFailed(const clsRegex& re, bool inAlternatives);
+  static std::string WithWord(const std::string& pattern, const std::string& word);
   // Ends the lookup of a page that could not be searched, the reason in the
   // definition view, or in the alternatives view once a definition is shown.
   void FailSearch(const std::string& engineError, bool inAlternatives);
@@ -181,6 +233,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsIMessageBox& messageBox_;
   clsISearchFlowObserver* observer_ = nullptr;
   clsDictClient* dict_ = nullptr;
+  InlineRunner inline_;
+  BackgroundRunner* runner_ = &inline_;
+  bool processing_ = false;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request
 

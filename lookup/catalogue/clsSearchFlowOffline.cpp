@@ -48,6 +48,7 @@ bool clsSearchFlow::SearchOffline() {
 }
 
 void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
+  CancelProcessing();
   webAbandoned_ = true;  // the web client has no cancel; its late events are dropped
   awaiting_ = true;
   dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
