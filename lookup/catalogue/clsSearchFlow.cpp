@@ -109,17 +109,20 @@ void clsSearchFlow::StatusChange(const std::string& newStatus) {
   if (!webAbandoned_) SetDefinitionText(newStatus + "...");
 }
 
-void clsSearchFlow::FailSearch(const std::string& engineError, bool inAlternatives) {
-  // The links of this page are not shown; the ones still shown in the
-  // alternatives view stay clickable.
-  Links = inAlternatives ? OptionalLinks() : SavedLinks;
-  AutoFollowed = false;
-  ShowFailure("The dictionary page could not be searched (" + engineError + ").", inAlternatives);
+std::string clsSearchFlow::SearchFailure(const std::string& engineError) {
+  return "The dictionary page could not be searched (" + engineError + ").";
 }
 
-void clsSearchFlow::ShowFailure(const std::string& message, bool inAlternatives) {
-  if (inAlternatives) SetAlternatives({false, message});
-  else SetDefinitionText(message);
+void clsSearchFlow::FailSearch(const std::string& engineError) {
+  // The links of this page are not shown; the ones still shown in the
+  // alternatives view stay clickable.
+  Links = SavedLinks;
+  AutoFollowed = false;
+  ShowFailure(SearchFailure(engineError));
+}
+
+void clsSearchFlow::ShowFailure(const std::string& message) {
+  SetDefinitionText(message);
   SetBusy(false);
   messageBox_.ShowMessage(message, kTitle);
 }

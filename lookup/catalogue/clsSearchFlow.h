@@ -45,8 +45,9 @@ class clsISearchFlowObserver {
   // (SetOfflineDatabases or SetOfflineUnreachable).
   virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
   // A document went through the extraction (shown, or a pattern error
-  // shown). Not for a page that could not be searched: that lookup failed,
-  // as one whose request failed does.
+  // shown; a definition shown with alternatives the engine gave up on
+  // counts too). Not for a page whose definition could not be searched:
+  // that lookup failed, as one whose request failed does.
   virtual void DocumentProcessed() {}
 };
 
@@ -219,12 +220,15 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   std::string TrimmedWord() const;
   // The pattern with its first "\f" replaced by the (escaped) trimmed word.
   static std::string WithWord(const std::string& pattern, const std::string& word);
-  // Ends the lookup of a page that could not be searched, the reason in the
-  // definition view, or in the alternatives view once a definition is shown.
-  void FailSearch(const std::string& engineError, bool inAlternatives);
-  // A lookup that ends as a failed one: the message in the definition (or
-  // alternatives) view and in a message box, the pointer normal.
-  void ShowFailure(const std::string& message, bool inAlternatives = false);
+  // What the views say of a page the engine gave up on.
+  static std::string SearchFailure(const std::string& engineError);
+  // Ends the lookup of a page that could not be searched (the engine gave
+  // up on a pattern of the conversion, the not-found test or the
+  // definition): the reason in the definition view and in a message box.
+  void FailSearch(const std::string& engineError);
+  // A lookup that ends as a failed one: the message in the definition view
+  // and in a message box, the pointer normal.
+  void ShowFailure(const std::string& message);
 
   static constexpr const char* kTitle = "Vocablar";  // of the message boxes
 

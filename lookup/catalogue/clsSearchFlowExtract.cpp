@@ -110,7 +110,7 @@ void clsSearchFlow::PageDone(PageJob& job) {
   Links = std::move(job.In.Links);
   ColorTable = std::move(job.In.ColorTable);
   if (!job.Failure.empty()) {
-    FailSearch(job.Failure, false);
+    FailSearch(job.Failure);
     return;
   }
   if (Apply(std::move(job.Result)) && observer_) observer_->DocumentProcessed();
@@ -221,7 +221,7 @@ clsSearchFlow::Extraction clsSearchFlow::Extract(const ExtractionInput& in) {
 
 bool clsSearchFlow::Apply(Extraction e) {
   if (!e.EngineError.empty() && !e.ErrorInAlternatives) {
-    FailSearch(e.EngineError, false);
+    FailSearch(e.EngineError);
     return false;
   }
   definition_ = std::move(e.DefinitionView);
@@ -239,8 +239,14 @@ bool clsSearchFlow::Apply(Extraction e) {
   if (e.HasAlternatives) SetAlternatives(std::move(e.AlternativesView));
   else if (!CurrentDictionary.HRef.empty() && SavedLinks) Links = SavedLinks;
   if (!e.EngineError.empty()) {
-    FailSearch(e.EngineError, true);
-    return false;
+    // The definition found stays: only the alternatives are missing, and
+    // their view says why. The page's links were not shown.
+    Links.reset();
+    AutoFollowed = false;
+    SetAlternatives({false, SearchFailure(e.EngineError)});
+    SetBusy(false);
+    PageRtf = definition_.Content;
+    return true;
   }
   if (e.FollowFirstLink) {
     SetWordText(Links->front().Word);

@@ -4,28 +4,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 
-#include "../../http/qt/tests/LoopbackServer.h"
-#include "../../http/tests/FakeSocket.h"
-#include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "ShownRuns.h"
-#include "clsEndpointConfig.h"
-#include "frmMain.h"
+#include "WindowFixture.h"
 
 using loopback::Reply;
 using loopback::Request;
 
 namespace {
-
-class WidgetsApp : public ::testing::Environment {
- public:
-  void SetUp() override { kbtest::App<QApplication>(); }
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
 
 // A Vox page whose definition holds `words` words, bold ones among them,
 // with a line break now and then.
@@ -39,14 +29,10 @@ std::string LargeVoxPage(size_t words) {
   return html + cp1252::FromUtf8("</p><p>Nueva Búsqueda</p></body></html>");
 }
 
-class WindowLargePage : public ::testing::Test {
+class WindowLargePage : public windowtest::WindowFixture {
  protected:
   void Serve(loopback::Server::Handler handler) {
-    server = std::make_unique<loopback::Server>(std::move(handler));
-    ASSERT_TRUE(server->Listening());
-    qputenv("http_proxy", QByteArray::fromStdString("http://" + server->ProxySetting() + "/"));
-    window = std::make_unique<frmMain>(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
-    window->Open(false);
+    WindowFixture::Serve(std::move(handler));
     // Counts the turns of the event loop while a page is worked on.
     connect = QObject::connect(&ticker, &QTimer::timeout, [this] {
       if (window->Flow().Processing()) ++processingTicks;
@@ -57,16 +43,11 @@ class WindowLargePage : public ::testing::Test {
   void TearDown() override {
     ticker.stop();
     QObject::disconnect(connect);
-    window.reset();
-    qunsetenv("http_proxy");
+    WindowFixture::TearDown();
   }
   void Search(const QString& word) {
     window->cboWord->setEditText(word);
     window->SearchWord();
-  }
-  bool Settle() {
-    return loopback::RunUntil(
-        [&] { return window->Flow().AtRest() && !window->Flow().Busy() && !window->Filling(); }, 60000);
   }
   int LongestParagraph() const {
     int longest = 0;
@@ -75,9 +56,6 @@ class WindowLargePage : public ::testing::Test {
     return longest;
   }
 
-  FakeMessageBox box;
-  std::unique_ptr<loopback::Server> server;
-  std::unique_ptr<frmMain> window;
   QTimer ticker;
   QMetaObject::Connection connect;
   int processingTicks = 0;
