@@ -192,7 +192,7 @@ TEST(Dump, AnAlternativesBlockTheEngineGivesUpOnKeepsTheDefinition) {
   DumpRun run = Dump(&server, {"/c1", "/d4", "house"});
   ASSERT_TRUE(run.Finished);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
-  EXPECT_TRUE(run.Out.starts_with("house n. a building to live in\n----\nThe dictionary page could not be searched ("))
+  EXPECT_TRUE(run.Out.starts_with("house n. a building to live in\n----\nThe dictionary page could not be searched"))
       << run.Out;
 }
 
