@@ -142,6 +142,10 @@ void frmMain::BuildMenus() {
   QAction* mnuClear = mnuEdit->addAction("Clear Word", this, &frmMain::ClearWord);
   mnuClear->setShortcut(QKeySequence("Ctrl+Z"));
   mnuClear->setShortcutContext(Qt::WindowShortcut);
+  mnuStop_ = mnuEdit->addAction("Stop", this, &frmMain::StopLookup);
+  mnuStop_->setShortcut(QKeySequence(Qt::Key_Escape));
+  mnuStop_->setShortcutContext(Qt::WindowShortcut);
+  mnuStop_->setEnabled(false);
   const char* shows[] = {"Show HTML", "Show Text", "Show RTF", "Show Parsed"};
   for (int i = 0; i < 4; ++i) {
     QAction* a = mnuEdit->addAction(shows[i], this, [this, i] { ShowInspection(i); });
@@ -310,6 +314,11 @@ void frmMain::SearchWord() {
   flow_.SearchWord();
 }
 
+bool frmMain::StopLookup() {
+  searchWhenListed_ = false;
+  return flow_.Stop();
+}
+
 void frmMain::ClearWord() {
   SetWordBox(QString());
   cboWord->setFocus();
@@ -354,6 +363,7 @@ void frmMain::ShowLinkPointer() {
 
 void frmMain::PointerChanged() {
   ShowLinkPointer();  // a search forgets the links, its document may bring new ones
+  mnuStop_->setEnabled(flow_.Busy());
   if (flow_.Busy() == busyCursor_) return;
   busyCursor_ = flow_.Busy();
   if (busyCursor_) QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -479,6 +489,7 @@ bool frmMain::HandleKey(QKeyEvent* key) {
     if (d < catalogue_.DictionaryCount(currentCategory_)) SelectDictionary(d);
     return true;
   }
+  if (mods == Qt::NoModifier && key->key() == Qt::Key_Escape) return StopLookup();
   if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
     SearchWord();  // Search is the default button
     return true;
@@ -495,7 +506,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool ours = (key->modifiers() & Qt::ControlModifier &&
                  (key->key() == Qt::Key_Z || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9))) ||
-                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                (key->key() == Qt::Key_Escape && flow_.LookingUp());
     if (type == QEvent::ShortcutOverride) {
       if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
       return false;

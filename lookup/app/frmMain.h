@@ -45,6 +45,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void RegisterHotKey(const QString& key);
 
   void SearchWord();
+  // Stops the lookup under way (Esc, Edit > Stop); false when there is none.
+  bool StopLookup();
   void InitializeDictionaries();
   void UpdateDictionaries();
   // Looks the selected text of any program up (PRIMARY selection, else the
@@ -68,6 +70,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   // A view is still being filled (a long text goes in by steps).
   bool Filling() const { return definitionFiller_->Filling() || alternativesFiller_->Filling(); }
   QMenu* CategoryMenu() const { return mnuCategories_; }
+  QAction* StopItem() const { return mnuStop_; }
   QSystemTrayIcon* Tray() const { return tray_; }
 
   QComboBox* cboWord;
@@ -135,6 +138,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QActionGroup* categoryGroup_ = nullptr;
   std::vector<QAction*> mnuCategory_;
   std::vector<QAction*> inspection_;
+  QAction* mnuStop_ = nullptr;  // enabled while a lookup is under way
   QSystemTrayIcon* tray_ = nullptr;
   QWidget* central_ = nullptr;
   std::unique_ptr<ViewFiller> definitionFiller_;

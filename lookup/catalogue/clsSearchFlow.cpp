@@ -77,6 +77,25 @@ void clsSearchFlow::FollowLink(const std::string& url) {
   SetBusy(true);
 }
 
+bool clsSearchFlow::Stop() {
+  if (!LookingUp()) return false;
+  winet_.Cancel();
+  if (dict_) dict_->Cancel();
+  CancelProcessing();
+  timer_.Disable();
+  timerPending_ = false;
+  PendingFrameUrl.clear();
+  FrameRequested = false;
+  AutoFollowed = false;
+  awaiting_ = false;
+  loadingDatabases_ = false;  // asked again when next needed
+  // The list still shown stays clickable.
+  if (SavedLinks) Links = SavedLinks;
+  SetDefinitionText(kStoppedMessage);
+  SetBusy(false);
+  return true;
+}
+
 void clsSearchFlow::Timer1Tick() {
   timer_.Disable();
   if (!timerPending_) return;  // a tick that was cancelled in the meantime

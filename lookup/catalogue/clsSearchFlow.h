@@ -105,6 +105,13 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   bool SearchWord();
   // Requests a link's URL with the cookie, keeping the shown links.
   void FollowLink(const std::string& url);
+  // Stops the lookup, web or installed: the request is dropped, a page
+  // being worked on and a follow-up due are forgotten, and the definition
+  // view says so. False (nothing changes) when no lookup is under way.
+  bool Stop();
+  static constexpr const char* kStoppedMessage = "The lookup was stopped.";
+  // A lookup is under way (what Stop would stop).
+  bool LookingUp() const { return !AtRest() || busy_ || loadingDatabases_; }
   // The follow-up timer's tick.
   void Timer1Tick();
   // clsIWinetEvents: forward the client's events here.

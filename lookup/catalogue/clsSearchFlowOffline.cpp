@@ -49,7 +49,8 @@ bool clsSearchFlow::SearchOffline() {
 
 void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
   CancelProcessing();
-  webAbandoned_ = true;  // the web client has no cancel; its late events are dropped
+  winet_.Cancel();
+  webAbandoned_ = true;  // late events of a client that cannot cancel are dropped
   awaiting_ = true;
   dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
 }

@@ -121,6 +121,17 @@ void clsWinet::OpenURL(const std::string& strURL1, const std::string& strURL2, b
   StartRequest(strURL1);
 }
 
+void clsWinet::Cancel() {
+  ++generation_;  // a handler still running for the old request stops at its next check
+  NextUrl.clear();
+  CookieWanted = false;
+  busy_ = false;
+  DocumentDone = true;
+  connected_ = false;
+  tunnelling_ = false;
+  if (wscHttp) wscHttp->Close();
+}
+
 void clsWinet::StartRequest(const std::string& url) {
   if (!wscHttp) return;
   wscHttp->SetEvents(this);

@@ -43,6 +43,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }
   void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
+  void Cancel() override;
   // A request has been started and has not ended yet (no document, error or
   // dead end since).
   bool Busy() const { return busy_; }

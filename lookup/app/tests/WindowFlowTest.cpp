@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
+#include "../../dict/qt/tests/DictScriptServer.h"
 #include "Cp1252.h"
+#include "OfflineCategory.h"
 #include "WindowFixture.h"
 
 using loopback::Reply;
@@ -33,6 +37,78 @@ TEST_F(WindowFlow, AnAlternativesBlockTheEngineGivesUpOnLeavesTheDefinitionShown
   EXPECT_THAT(Alternatives(), HasSubstr("The dictionary page could not be searched"));
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(window->cboWord->itemText(0), "house");  // found, so in the history
+}
+
+Reply Silent() {
+  Reply r;
+  r.Silent = true;
+  return r;
+}
+
+TEST_F(WindowFlow, EscStopsALookupThatGetsNoAnswer) {
+  Serve([](const Request&) { return Silent(); });
+  TypeAndSearch("casa");
+  ASSERT_TRUE(loopback::RunUntil([&] { return server->Requests().size() == 1; }));
+  ASSERT_TRUE(window->StopItem()->isEnabled());
+  QTest::keyClick(window->cboWord, Qt::Key_Escape);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(window->Flow().Busy());
+  EXPECT_TRUE(window->Flow().AtRest());
+  EXPECT_FALSE(window->StopItem()->isEnabled());
+  EXPECT_FALSE(QApplication::overrideCursor());
+  kbtest::Settle(200);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_TRUE(box.shown.empty());
+  // Esc with nothing under way changes nothing; the next search runs.
+  QTest::keyClick(window->cboWord, Qt::Key_Escape);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_EQ(window->cboWord->currentText(), "casa");
+}
+
+TEST_F(WindowFlow, EscStopsAPageBeingWorkedOnAndTheMenuItemStopsToo) {
+  std::string large = cp1252::FromUtf8("<html><body><p>Castellà</p><p><b>casa</b> ");
+  while (large.size() < 6'000'000) large += "palabra <b>otra</b> cosa<br>\r\n";
+  large += cp1252::FromUtf8("</p><p>Nueva Búsqueda</p></body></html>");
+  Serve([&large](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", large)); });
+  TypeAndSearch("casa");
+  ASSERT_TRUE(loopback::RunUntil([&] { return window->Flow().Processing(); }, 20000));
+  QTest::keyClick(window->cboWord, Qt::Key_Escape);
+  EXPECT_FALSE(window->Flow().Processing());
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  kbtest::Settle(500);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);  // the page's outcome was dropped
+  EXPECT_EQ(window->cboWord->count(), 0);
+
+  // Edit > Stop, while the page is still coming.
+  TypeAndSearch("casa");
+  ASSERT_TRUE(loopback::RunUntil([&] { return server->Requests().size() == 2; }));
+  window->StopItem()->trigger();
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(window->Flow().Busy());
+  kbtest::Settle(500);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+}
+
+TEST_F(WindowFlow, EscStopsALookupInTheInstalledDictionaries) {
+  dicttest::ScriptServer dict([](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 1 databases present\r\ngcide \"GCIDE\"\r\n.\r\n250 ok\r\n"};
+    if (command.starts_with("DEFINE")) return {};  // no answer
+    return {"250 ok\r\n"};
+  });
+  Serve([](const Request&) { return Silent(); });
+  std::string error;
+  ASSERT_TRUE(window->SetDictServer("dict://127.0.0.1:" + std::to_string(dict.Port()), error));
+  window->ChooseCategory(kOfflineCategory);
+  ASSERT_TRUE(loopback::RunUntil([&] { return window->cboDictionary->itemText(0).startsWith("GCIDE"); }));
+  TypeAndSearch("house");
+  ASSERT_TRUE(loopback::RunUntil([&] { return !dict.Commands().empty() && dict.Commands().back().starts_with("DEFINE"); }));
+  QTest::keyClick(window->cboWord, Qt::Key_Escape);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(window->Flow().Busy());
+  EXPECT_TRUE(window->Flow().AtRest());
+  kbtest::Settle(200);
+  EXPECT_EQ(Definition(), clsSearchFlow::kStoppedMessage);
+  EXPECT_TRUE(box.shown.empty());
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ struct FakeWinet : clsIWinet {
     bool cookie;
   };
   std::vector<Request> requests;
+  int cancels = 0;
   void OpenURL(const std::string& url1, const std::string& url2, bool cookie) override {
     requests.push_back({url1, url2, cookie});
   }
+  void Cancel() override { ++cancels; }
 };
 
 struct FakeTimer : clsIOneShotTimer {
@@ -245,6 +247,37 @@ TEST_F(ExtractFlow, APageTheConversionCannotFinishFailsTheLookup) {
   EXPECT_EQ(counter.processed, 1);
   EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + "bbb"));
   EXPECT_EQ(box.texts.size(), 1u);
+}
+
+TEST_F(ExtractFlow, StopEndsTheRequestOrTheFollowUpDueAndSaysSo) {
+  EXPECT_FALSE(flow.Stop());  // nothing under way
+  EXPECT_EQ(winet.cancels, 0);
+
+  clsWebPageOptions d = WithFind("DEF: (\\S+)");
+  d.RegExpWordNotFound = "not found";
+  d.RegExpFindAlt = "Try: ([^;]+);";
+  Use(d, "kasa");
+  // A request awaited.
+  flow.SearchWord();
+  EXPECT_TRUE(flow.Stop());
+  EXPECT_EQ(winet.cancels, 1);
+  EXPECT_EQ(flow.Definition().Content, clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_TRUE(flow.AtRest());
+  // A late document of the stopped request is not the client's to send; a
+  // follow-up search for the only alternative, due on the timer, is dropped.
+  flow.SearchWord();
+  flow.DocumentReceived("<body>not found. Try: casa;</body>");
+  ASSERT_TRUE(flow.TimerPending());
+  EXPECT_TRUE(flow.Stop());
+  EXPECT_FALSE(timer.enabled);
+  EXPECT_FALSE(flow.TimerPending());
+  const size_t requests = winet.requests.size();
+  flow.Timer1Tick();  // a tick already on its way
+  EXPECT_EQ(winet.requests.size(), requests);
+  EXPECT_EQ(flow.Definition().Content, clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_TRUE(box.texts.empty());
 }
 
 TEST_F(ExtractFlow, NotFoundMessageOnlyWithNotFoundPattern) {
