@@ -115,6 +115,10 @@ void clsSearchFlow::Timer1Tick() {
 void clsSearchFlow::RequestFailed() {
   if (webAbandoned_) return;
   awaiting_ = false;
+  // The last status ("Waiting for an answer...") is over: the view says
+  // how the request ended, as the client's box did.
+  std::string why = winet_.LastError();
+  SetDefinitionText(why.empty() ? "The request failed." : "The request failed (" + why + ").");
   SetBusy(false);
 }
 

@@ -55,7 +55,12 @@ void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
   dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
 }
 
-void clsSearchFlow::DictStatus(const std::string& text) { SetDefinitionText(text + "..."); }
+void clsSearchFlow::DictStatus(const std::string& text) {
+  // Listing the databases in the background is no lookup: the view keeps
+  // what it shows.
+  if (loadingDatabases_ && !busy_) return;
+  SetDefinitionText(text + "...");
+}
 
 void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (!loadingDatabases_) return;

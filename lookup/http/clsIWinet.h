@@ -28,6 +28,9 @@ class clsIWinet {
   // Abandons the request in progress: the connection is dropped and no
   // event follows for it (no status, no document, no failure, no box).
   virtual void Cancel() {}
+  // Why the last request that failed failed (the description its error
+  // box gave), "" when none has.
+  virtual std::string LastError() const { return {}; }
   // The Content-Type header of the last document delivered ("" when none).
   virtual std::string ContentType() const { return {}; }
 };

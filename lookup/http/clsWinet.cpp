@@ -221,6 +221,7 @@ bool clsWinet::ConnectToTarget() {
     busy_ = false;
     DocumentDone = true;
     wscHttp->Close();
+    lastError_ = description;
     messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) +
                                 "\r\nDescription: " + description,
                             kProgramTitle);
@@ -432,6 +433,7 @@ void clsWinet::SocketError(int number, const std::string& description) {
   DocumentDone = true;
   connected_ = false;
   wscHttp->Close();
+  lastError_ = description;
   messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) + "\r\n" + description,
                           "Error");
   if (events_) events_->RequestFailed();

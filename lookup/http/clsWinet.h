@@ -48,6 +48,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   // dead end since).
   bool Busy() const { return busy_; }
   std::string ContentType() const override { return contentType_; }
+  std::string LastError() const override { return lastError_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -130,4 +131,5 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   ProxySetting httpsProxy_;
   bool httpsProxyGiven_ = false;
   std::string contentType_;         // of the last document delivered
+  std::string lastError_;           // of the last request that failed
 };

@@ -111,4 +111,31 @@ TEST_F(WindowFlow, EscStopsALookupInTheInstalledDictionaries) {
   EXPECT_TRUE(box.shown.empty());
 }
 
+TEST_F(WindowFlow, ListingTheInstalledDictionariesLeavesTheViewAsItWas) {
+  dicttest::ScriptServer dict([](const std::string& command) -> dicttest::Reply {
+    if (command == "SHOW DB") return {"110 1 databases present\r\ngcide \"GCIDE\"\r\n.\r\n250 ok\r\n"};
+    return {"250 ok\r\n"};
+  });
+  Serve([](const Request&) { return Silent(); });
+  window->RegisterHotKey("Alt+F10");  // no X11 here: the warning shows in the definition view
+  const std::string warning = Definition();
+  ASSERT_THAT(warning, HasSubstr("The hot key Alt+F10 is not available"));
+  std::string error;
+  ASSERT_TRUE(window->SetDictServer("dict://127.0.0.1:" + std::to_string(dict.Port()), error));
+  window->CategoryMenu()->actions().at(kOfflineCategory)->trigger();
+  ASSERT_TRUE(loopback::RunUntil([&] { return window->cboDictionary->itemText(0).startsWith("GCIDE"); }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Definition(), warning);
+}
+
+TEST_F(WindowFlow, AServerThatClosesWithoutAnsweringEndsTheWaitingStatus) {
+  Serve([](const Request&) { return Reply{}; });  // reads the request, then closes
+  TypeAndSearch("casa");
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_THAT(box.shown[0].Text, HasSubstr("The server closed the connection without sending a response."));
+  EXPECT_EQ(Definition(), "The request failed (The server closed the connection without sending a response.).");
+  EXPECT_FALSE(window->Flow().Busy());
+}
+
 }  // namespace

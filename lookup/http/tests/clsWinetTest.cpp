@@ -78,6 +78,17 @@ TEST_F(WinetTest, ACancelledRequestDropsItsConnectionAndRaisesNothingMore) {
   EXPECT_THAT(events.documents, ElementsAre("sure"));
 }
 
+TEST_F(WinetTest, TheLastFailureIsKeptForTheOwnerToShow) {
+  EXPECT_EQ(winet.LastError(), "");
+  Open("dict.example/a");
+  socket.PeerClose();
+  EXPECT_EQ(winet.LastError(), "The server closed the connection without sending a response.");
+  socket.refuse = true;
+  winet.OpenURL("dict.example/b", "", false);
+  EXPECT_EQ(winet.LastError(), "Connection refused");
+  EXPECT_EQ(events.failures, 2);
+}
+
 TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET /path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\nAccept: */*\r\n"
