@@ -154,6 +154,7 @@ void clsSearchFlow::ShowFailure(const std::string& message) {
 // page still due, an automatic follow-up) may act on its documents.
 void clsSearchFlow::StartAfresh() {
   CancelProcessing();
+  httpError_.clear();
   timer_.Disable();
   timerPending_ = false;
   PendingFrameUrl.clear();

@@ -150,6 +150,11 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   bool TimerPending() const { return timerPending_; }
   // Nothing more will happen without the user: no document awaited, no tick due.
   bool AtRest() const { return !awaiting_ && !timerPending_ && !processing_; }
+  // The last page came with an error status (404, 500...): the line the
+  // definition view heads that page with, "" otherwise. Such a page is not
+  // searched, and its lookup ends as a failed one.
+  const std::string& HttpError() const { return httpError_; }
+  static constexpr const char* kHttpErrorMessage = "The site answered with an error: ";
   // A page is being converted and searched.
   bool Processing() const { return processing_; }
 
@@ -200,9 +205,13 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
     std::string PageText, PageRtf, ColorTable, RtfPrologue, RtfEpilogue, Word;
     OptionalLinks Links, SavedLinks;
     bool AutoFollowed = false;
+    std::string HttpError;  // the page is an error answer: shown under it, not searched
   };
   struct PageJob;
   static Extraction Extract(const ExtractionInput& in);
+  // The definition view of an error answer: the error in red, the page below.
+  static View ErrorPageView(const ExtractionInput& in);
+  void ShowErrorPage(View view);
   // The flow's state as the extraction reads it; the page's own texts,
   // links and colours only `withPage`.
   ExtractionInput InputOfPage(bool withPage) const;
@@ -247,6 +256,7 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   InlineRunner inline_;
   BackgroundRunner* runner_ = &inline_;
   bool processing_ = false;
+  std::string httpError_;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request
 

@@ -2,6 +2,7 @@
 // out of a converted page by the dictionary's patterns. The extraction only
 // reads what it is given, so that it can run away from the window's thread;
 // its outcome is then applied to the flow in the order the steps take.
+#include <algorithm>
 #include <utility>
 
 #include "Cp1252.h"
@@ -12,6 +13,7 @@
 #include "ShownRuns.h"
 #include "Trim.h"
 #include "clsSearchFlow.h"
+#include "clsWinet.h"
 
 namespace {
 
@@ -55,6 +57,13 @@ std::string SliceOf(const std::string& pageText, const std::string& pageRtf, con
   return CutRtf(pageRtf, pageText.find(s) + 1, s.size());
 }
 
+// A status line as the views may show it: no control characters, not long.
+std::string Printable(std::string_view line) {
+  std::string out;
+  for (char c : line.substr(0, 200)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  return out;
+}
+
 bool UsableSubMatch(const std::vector<clsRegex::Match>& m) {
   return !m.empty() && !m[0].SubMatches.empty() && !m[0].SubMatches[0].empty();
 }
@@ -73,7 +82,8 @@ struct clsSearchFlow::PageJob {
     clsRegex::SetThreadCancel(&cancelled);
     Failure = ConvertDocument(Html, In.PageRtf, In.PageText, In.Dictionary, In.Links, In.ColorTable, ContentType);
     if (Failure.empty() && !cancelled) {
-      Result = Extract(In);
+      if (In.HttpError.empty()) Result = Extract(In);
+      else Result.DefinitionView = ErrorPageView(In);
       // The views' runs are read here too: a page of megabytes takes a while.
       for (View* v : {&Result.DefinitionView, &Result.AlternativesView})
         if (v->IsRtf && !cancelled) v->Runs = std::make_shared<const std::vector<clsRtfReader::Run>>(ShownRuns(*v));
@@ -85,7 +95,9 @@ struct clsSearchFlow::PageJob {
 void clsSearchFlow::DocumentReceived(const std::string& result) {
   if (webAbandoned_) return;  // a page asked for before an offline search
   awaiting_ = false;
-  if (!CurrentDictionary.WebFrame.empty() && !FrameRequested) {
+  httpError_.clear();
+  if (clsWinet::StatusCode(winet_.StatusLine()) >= 400) httpError_ = kHttpErrorMessage + Printable(winet_.StatusLine());
+  if (!CurrentDictionary.WebFrame.empty() && !FrameRequested && httpError_.empty()) {
     // The search page of a two-page dictionary is not shown; its frame is.
     PendingFrameUrl = CurrentDictionary.WebFrame;
     ArmTimer();
@@ -98,6 +110,7 @@ void clsSearchFlow::DocumentReceived(const std::string& result) {
   job->Html = result;
   job->ContentType = winet_.ContentType();
   job->In = InputOfPage(false);
+  job->In.HttpError = httpError_;
   processing_ = true;
   runner_->Run([job](const std::atomic<bool>& cancelled) { job->Compute(cancelled); },
                [this, job] { PageDone(*job); });
@@ -111,6 +124,10 @@ void clsSearchFlow::PageDone(PageJob& job) {
   ColorTable = std::move(job.In.ColorTable);
   if (!job.Failure.empty()) {
     FailSearch(job.Failure);
+    return;
+  }
+  if (!job.In.HttpError.empty()) {
+    ShowErrorPage(std::move(job.Result.DefinitionView));
     return;
   }
   if (Apply(std::move(job.Result)) && observer_) observer_->DocumentProcessed();
@@ -264,6 +281,30 @@ bool clsSearchFlow::Apply(Extraction e) {
   SetBusy(false);
   PageRtf = definition_.Content;
   return true;
+}
+
+clsSearchFlow::View clsSearchFlow::ErrorPageView(const ExtractionInput& in) {
+  // Red is added to the page's colours; its number is the count of entries.
+  std::string table = in.ColorTable.empty() ? "{\\colortbl ;\\red0\\green0\\blue0;}" : in.ColorTable;
+  size_t red = static_cast<size_t>(std::count(table.begin(), table.end(), ';'));
+  table.insert(table.size() - 1, "\\red255\\green0\\blue0;");
+  std::string line;
+  for (char c : in.HttpError) {
+    if (c == '\\' || c == '{' || c == '}') line += '\\';
+    line += c;
+  }
+  return {true, in.RtfPrologue + table + "{\\cf" + std::to_string(red) + " \\b " + line + "\\b0 }\\par \\par " +
+                    BoundedRtf(in.PageRtf) + in.RtfEpilogue};
+}
+
+void clsSearchFlow::ShowErrorPage(View view) {
+  // Not searched: its links are not shown, the ones still shown stay clickable.
+  Links = SavedLinks;
+  AutoFollowed = false;
+  definition_ = std::move(view);
+  if (observer_) observer_->DefinitionChanged();
+  PageRtf = definition_.Content;
+  SetBusy(false);
 }
 
 std::string clsSearchFlow::ViewText(const View& view) {

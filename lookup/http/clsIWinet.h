@@ -31,6 +31,9 @@ class clsIWinet {
   // Why the last request that failed failed (the description its error
   // box gave), "" when none has.
   virtual std::string LastError() const { return {}; }
+  // The status line of the last document delivered ("HTTP/1.1 404 Not
+  // Found"), "" when it came without one.
+  virtual std::string StatusLine() const { return {}; }
   // The Content-Type header of the last document delivered ("" when none).
   virtual std::string ContentType() const { return {}; }
 };

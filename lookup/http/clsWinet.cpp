@@ -483,6 +483,7 @@ void clsWinet::ProcessResponse() {
   DocumentDone = true;
   busy_ = false;
   contentType_ = header.size() > 1 ? HeaderValue(header, "Content-Type") : std::string();
+  statusLine_ = header.size() > 1 ? header.substr(0, header.find(kCrLf)) : std::string();
   if (events_) events_->DocumentReceived(document);
   if (status == 401 || status == 407) AuthenticationReport(header);
 }

@@ -49,6 +49,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   bool Busy() const { return busy_; }
   std::string ContentType() const override { return contentType_; }
   std::string LastError() const override { return lastError_; }
+  std::string StatusLine() const override { return statusLine_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -132,4 +133,5 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   bool httpsProxyGiven_ = false;
   std::string contentType_;         // of the last document delivered
   std::string lastError_;           // of the last request that failed
+  std::string statusLine_;          // of the last document delivered
 };

@@ -196,6 +196,20 @@ TEST(Dump, AnAlternativesBlockTheEngineGivesUpOnKeepsTheDefinition) {
       << run.Out;
 }
 
+TEST(Dump, AnErrorAnswerFailsTheLookupWithItsStatusLine) {
+  for (const char* status : {"404 Not Found", "500 Internal Server Error"}) {
+    SCOPED_TRACE(status);
+    loopback::Server server([status](const Request&) {
+      return Reply::Whole(loopback::WithLength(status, VoxDefinition("casa", "f. Edificio.")));
+    });
+    DumpRun run = Dump(&server, {"casa"});
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_THAT(run.Err, HasSubstr(std::string("vocablar: The site answered with an error: HTTP/1.1 ") + status + "\n"));
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
 TEST(Dump, AnEndpointWithAPortIsReachedThere) {
   loopback::Server server([](const Request&) {
     return Reply::Whole(loopback::WithLength("200 OK", VoxDefinition("casa", "f. Edificio.")));

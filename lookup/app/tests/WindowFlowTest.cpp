@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTextCursor>
 
 #include "../../dict/qt/tests/DictScriptServer.h"
 #include "Cp1252.h"
@@ -135,6 +136,31 @@ TEST_F(WindowFlow, AServerThatClosesWithoutAnsweringEndsTheWaitingStatus) {
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_THAT(box.shown[0].Text, HasSubstr("The server closed the connection without sending a response."));
   EXPECT_EQ(Definition(), "The request failed (The server closed the connection without sending a response.).");
+  EXPECT_FALSE(window->Flow().Busy());
+}
+
+TEST_F(WindowFlow, AnErrorAnswerIsShownAsSuchAboveItsPageAndNotSearched) {
+  // A Vox not-found page with one alternative, but sent as a 404: neither
+  // the not-found message nor a search for the alternative follows.
+  Serve([](const Request&) {
+    return Reply::Whole(loopback::WithLength(
+        "404 Not Found", cp1252::FromUtf8("<html><body><p>El término kasa no ha sido encontrado en el diccionario.</p>"
+                                          "<p>las siguientes respuestas:</p><p>casa</p><p>Anímate</p></body></html>")));
+  });
+  TypeAndSearch("kasa");
+  ASSERT_TRUE(Settle());
+  kbtest::Settle(100);
+  EXPECT_EQ(server->Requests().size(), 1u);
+  const QString shown = window->txtDefinition->toPlainText();
+  EXPECT_TRUE(shown.startsWith("The site answered with an error: HTTP/1.1 404 Not Found\n")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("El término kasa no ha sido encontrado"))) << shown.toStdString();
+  QTextCursor first(window->txtDefinition->document());
+  first.movePosition(QTextCursor::Right);
+  EXPECT_EQ(first.charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(window->cboWord->count(), 0);  // nothing was found
+  EXPECT_EQ(window->cboWord->currentText(), "kasa");
+  EXPECT_TRUE(box.shown.empty());
   EXPECT_FALSE(window->Flow().Busy());
 }
 
