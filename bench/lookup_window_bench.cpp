@@ -13,6 +13,8 @@
 
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
+#include "QtBenchMain.h"
+#include "SearchFlowFakes.h"
 #include "ThreadRunner.h"
 #include "ViewFiller.h"
 #include "clsEndpointConfig.h"
@@ -20,16 +22,9 @@
 
 namespace {
 
-struct NoWinet : clsIWinet {
-  void OpenURL(const std::string&, const std::string&, bool) override {}
-};
-struct NoTimer : clsIOneShotTimer {
-  void Enable() override {}
-  void Disable() override {}
-};
-struct NoBox : clsIMessageBox {
-  void ShowMessage(const std::string&, const std::string&, Icon) override {}
-};
+using benchfakes::NoBox;
+using benchfakes::NoTimer;
+using benchfakes::NoWinet;
 
 std::string LargeVoxPage(size_t bytes) {
   std::string html = cp1252::FromUtf8("<html><body><p>Castellà</p><p><b>casa</b> ");
@@ -94,11 +89,4 @@ BENCHMARK(BM_LargePageLookup)->Arg(1)->Arg(8)->Arg(30)->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Language.h"
+#include "QtBenchMain.h"
 #include "clsGameSession.h"
 #include "clsIGameClock.h"
 #include "clsQtSettingsStore.h"
@@ -83,11 +84,4 @@ BENCHMARK(BM_TypedKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -110,8 +110,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // view says so. False (nothing changes) when no lookup is under way.
   bool Stop();
   static constexpr const char* kStoppedMessage = "The lookup was stopped.";
-  // A lookup is under way (what Stop would stop).
-  bool LookingUp() const { return !AtRest() || busy_ || loadingDatabases_; }
+  // A lookup is under way (what Stop would stop). Listing the installed
+  // dictionaries in the background is none.
+  bool LookingUp() const { return busy_ || (!AtRest() && !loadingDatabases_); }
   // The follow-up timer's tick.
   void Timer1Tick();
   // clsIWinetEvents: forward the client's events here.

@@ -148,6 +148,14 @@ TEST_F(ExtractFlow, InvalidPatternsShowTheEngineErrorAndStop) {
 constexpr const char* kRunaway = "^(a|aa)+$";
 std::string RunawayText() { return std::string(60, 'a') + "!"; }
 
+namespace {
+// Counts the documents the flow reports as processed.
+struct ProcessedCounter : clsISearchFlowObserver {
+  int processed = 0;
+  void DocumentProcessed() override { ++processed; }
+};
+}  // namespace
+
 TEST_F(ExtractFlow, APageTheEngineGivesUpOnFailsTheLookupInsteadOfReadingAsAbsent) {
   struct Case {
     const char* what;
@@ -185,10 +193,7 @@ TEST_F(ExtractFlow, APageTheEngineGivesUpOnFailsTheLookupInsteadOfReadingAsAbsen
 }
 
 TEST_F(ExtractFlow, AnAlternativesPatternTheEngineGivesUpOnKeepsTheDefinitionFound) {
-  struct Counter : clsISearchFlowObserver {
-    int processed = 0;
-    void DocumentProcessed() override { ++processed; }
-  } counter;
+  ProcessedCounter counter;
   flow.SetObserver(&counter);
   // In the first block, and in the second after the first was found.
   for (int k = 0; k < 2; ++k) {
@@ -219,10 +224,7 @@ TEST_F(ExtractFlow, AnAlternativesPatternTheEngineGivesUpOnKeepsTheDefinitionFou
 }
 
 TEST_F(ExtractFlow, APageTheConversionCannotFinishFailsTheLookup) {
-  struct Counter : clsISearchFlowObserver {
-    int processed = 0;
-    void DocumentProcessed() override { ++processed; }
-  } counter;
+  ProcessedCounter counter;
   flow.SetObserver(&counter);
   clsWebPageOptions d = WithFind("(a+)");
   clsClassTag rule;
