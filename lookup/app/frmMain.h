@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "ThreadRunner.h"
+#include "ViewFiller.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
@@ -23,8 +25,6 @@
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
 #include "clsSearchFlow.h"
-#include "ThreadRunner.h"
-#include "ViewFiller.h"
 #include "clsWinet.h"
 
 class frmMain : public QMainWindow, private clsISearchFlowObserver {
