@@ -14,7 +14,9 @@
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "QtBenchMain.h"
+#include "RtfFrame.h"
 #include "SearchFlowFakes.h"
+#include "ShownRuns.h"
 #include "ThreadRunner.h"
 #include "ViewFiller.h"
 #include "clsEndpointConfig.h"
@@ -86,6 +88,19 @@ void BM_LargePageLookup(benchmark::State& state) {
   state.counters["longest_busy_ms"] = static_cast<double>(longest);
 }
 BENCHMARK(BM_LargePageLookup)->Arg(1)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// What the window's thread does with a view's RTF that came without runs
+// (an alternatives block after a new search strips its underlining): read
+// the longest text a view is given into runs.
+void BM_ReadLongestShownText(benchmark::State& state) {
+  std::string body;
+  while (body.size() < 3 * clsSearchFlow::kMaxShownCharacters)  // more than is shown
+    body += "\\ul palabra\\ulnone  \\b otra\\b0  cosa m\\u225?s\\par ";
+  const clsSearchFlow::View view(true, std::string(kRtfPrologue) + BoundedRtf(body) + std::string(kRtfEpilogue));
+  for (auto _ : state) benchmark::DoNotOptimize(ShownRuns(view));
+  state.counters["rtf_bytes"] = static_cast<double>(view.Content.size());
+}
+BENCHMARK(BM_ReadLongestShownText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
