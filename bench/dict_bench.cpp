@@ -13,21 +13,14 @@
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "clsQtTcpSocket.h"
+#include "SearchFlowFakes.h"
 #include "clsSearchFlow.h"
 
 namespace {
 
-struct NoWinet : clsIWinet {
-  void OpenURL(const std::string&, const std::string&, bool) override {}
-};
-struct NoTimer : clsIOneShotTimer {
-  void Enable() override {}
-  void Disable() override {}
-};
-struct NoBox : clsIMessageBox {
-  std::string last;
-  void ShowMessage(const std::string& text, const std::string&, Icon) override { last = text; }
-};
+using benchfakes::NoBox;
+using benchfakes::NoTimer;
+using benchfakes::NoWinet;
 
 struct Started : clsIDictServerStarter::Listener {
   void ServerStarted(const std::string&, int p) override { port = p; }

@@ -13,6 +13,7 @@
 
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "QtBenchMain.h"
 #include "clsBoard.h"
 #include "clsQtListView.h"
 #include "clsWordSubmitter.h"
@@ -142,11 +143,4 @@ BENCHMARK(BM_FourPlayersShareEveryWord)->Arg(500)->Arg(2000)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

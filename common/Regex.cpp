@@ -67,6 +67,8 @@ pcre2_match_context* Context() {
   return mc.context;
 }
 
+thread_local const std::atomic<bool>* t_cancel = nullptr;
+
 std::string EngineError(int rc) {
   PCRE2_UCHAR buf[256];
   if (pcre2_get_error_message(rc, buf, sizeof buf) < 0) return "matching failed (error " + std::to_string(rc) + ")";
@@ -132,6 +134,10 @@ void clsRegex::Swap(clsRegex& o) noexcept {
 
 bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_t>& ov) const {
   if (!code_ || start > subject.size()) return false;
+  if (t_cancel && t_cancel->load(std::memory_order_relaxed)) {
+    matchError_ = kCancelled;
+    return false;
+  }
   auto sp = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
   int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, Context())
                       : PCRE2_ERROR_JIT_STACKLIMIT;
@@ -150,6 +156,8 @@ bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_
   ov.assign(v, v + 2 * pairs);
   return true;
 }
+
+void clsRegex::SetThreadCancel(const std::atomic<bool>* flag) { t_cancel = flag; }
 
 bool clsRegex::Test(std::string_view subject) const {
   matchError_.clear();

@@ -3,6 +3,7 @@
 // Subjects and patterns are Windows-1252 bytes. "." never matches a line
 // feed; "$" matches only at the very end unless kMultiLine is set. With
 // kIgnoreCase, accented Windows-1252 letters fold like ASCII ones.
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -47,6 +48,13 @@ class clsRegex {
   // and "$nn" are groups, "$&" the whole match, "$$" a dollar sign; a
   // reference to a group that does not exist stays as written.
   std::string Replace(std::string_view subject, std::string_view replacement) const;
+
+  // While a flag is set for a thread, raising it stops every later match on
+  // that thread as an engine failure (MatchError() "matching cancelled"):
+  // work that a newer request has made moot ends at its next match instead
+  // of running through a page of megabytes. Null: none.
+  static void SetThreadCancel(const std::atomic<bool>* flag);
+  static constexpr const char* kCancelled = "matching cancelled";
 
   // One-shot helpers.
   static bool Test(std::string_view pattern, std::string_view subject, unsigned flags);

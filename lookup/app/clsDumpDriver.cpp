@@ -77,7 +77,8 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   watchdog_.stop();
 
   if (documents_ == 0) {
-    if (timedOut) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
+    if (!flow_.HttpError().empty()) Complain(flow_.HttpError());
+    else if (timedOut) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
     else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }

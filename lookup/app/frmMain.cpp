@@ -19,7 +19,6 @@
 
 #include "ProgramIcon.h"
 #include "QtText.h"
-#include "RichTextFill.h"
 #include "OfflineCategory.h"
 #include "frmAbout.h"
 
@@ -40,12 +39,16 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
       Winet(box_),
       Timer1([this] { flow_.Timer1Tick(); }),
       flow_(Winet, Timer1, box_),
+      pageRunner_([this](std::function<void()> done) {
+        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+      }),
       dict_(dictSocket_),
       hotKey_([this] { HotKeyPressed(); }) {
   Winet.wscHttp = &Winsock1;
   dict_.SetStarter(&dictd_);
   dict_.SetTimeLimit(&dictLimit_);
   flow_.SetDictClient(&dict_);
+  flow_.SetRunner(&pageRunner_);
   Winet.SetEvents(&flow_);
   flow_.SetObserver(this);
   setWindowTitle("Vocablar");
@@ -115,6 +118,8 @@ void frmMain::BuildControls() {
     view->setAcceptRichText(false);
     view->viewport()->installEventFilter(this);
   }
+  definitionFiller_ = std::make_unique<ViewFiller>(*txtDefinition);
+  alternativesFiller_ = std::make_unique<ViewFiller>(*txtAlternatives);
   ShowLinkPointer();
   viewMenu_ = new ViewMenu(this);
   lblSeparator->addWidget(txtDefinition);
@@ -150,6 +155,10 @@ void frmMain::BuildMenus() {
   QAction* mnuClear = mnuEdit->addAction("Clear Word", this, &frmMain::ClearWord);
   mnuClear->setShortcut(QKeySequence("Ctrl+Z"));
   mnuClear->setShortcutContext(Qt::WindowShortcut);
+  mnuStop_ = mnuEdit->addAction("Stop", this, &frmMain::StopLookup);
+  mnuStop_->setShortcut(QKeySequence(Qt::Key_Escape));
+  mnuStop_->setShortcutContext(Qt::WindowShortcut);
+  mnuStop_->setEnabled(false);
   const char* shows[] = {"Show HTML", "Show Text", "Show RTF", "Show Parsed"};
   for (int i = 0; i < 4; ++i) {
     QAction* a = mnuEdit->addAction(shows[i], this, [this, i] { ShowInspection(i); });
@@ -240,7 +249,7 @@ void frmMain::RegisterHotKey(const QString& key) {
                  ". Choose another with --hotkey=KEY or HotKey= in ~/.config/Vocablar/Vocablar.conf, "
                  "or bind \"vocablar --selection\" to a key in the desktop's keyboard settings.";
   std::fprintf(stderr, "vocablar: %s\n", text.toUtf8().constData());
-  if (flow_.Definition().Content.empty()) txtDefinition->setPlainText(text);
+  if (flow_.Definition().Content.empty()) definitionFiller_->Show({false, FromQString(text)});
 }
 
 void frmMain::Restore() {
@@ -324,6 +333,10 @@ void frmMain::SearchWord() {
   flow_.SearchWord();
 }
 
+bool frmMain::StopLookup() {
+  return flow_.Stop();
+}
+
 void frmMain::ClearWord() {
   SetWordBox(QString());
   cboWord->setFocus();
@@ -336,10 +349,8 @@ void frmMain::SetWordBox(const QString& text) {
 
 void frmMain::ShowInspection(int which) {
   flow_.ResetDefinition();
-  if (which == 0) txtDefinition->setPlainText(ToQString(flow_.PageHtml));
-  else if (which == 1) txtDefinition->setPlainText(ToQString(flow_.PageText));
-  else if (which == 2) txtDefinition->setPlainText(ToQString(flow_.PageRtf));
-  else ShowView(*txtDefinition, {true, flow_.PageRtf});
+  const std::string* texts[] = {&flow_.PageHtml, &flow_.PageText, &flow_.PageRtf, &flow_.PageRtf};
+  definitionFiller_->Show({which == 3, *texts[which]});
 }
 
 void frmMain::ShowAbout() {
@@ -350,7 +361,7 @@ void frmMain::ShowAbout() {
 // --- What the flow shows --------------------------------------------------------
 
 void frmMain::DefinitionChanged() {
-  ShowView(*txtDefinition, flow_.Definition());
+  definitionFiller_->Show(flow_.Definition());
   txtDefinition->viewport()->setCursor(flow_.OfflineOffer().empty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
 }
 
@@ -364,7 +375,7 @@ bool frmMain::FollowOfflineOffer(const QPoint& pos) {
   return true;
 }
 
-void frmMain::AlternativesChanged() { ShowView(*txtAlternatives, flow_.Alternatives()); }
+void frmMain::AlternativesChanged() { alternativesFiller_->Show(flow_.Alternatives()); }
 
 void frmMain::WordChanged() {
   syncingWord_ = true;
@@ -383,6 +394,7 @@ void frmMain::ShowLinkPointer() {
 
 void frmMain::PointerChanged() {
   ShowLinkPointer();  // a search forgets the links, its document may bring new ones
+  mnuStop_->setEnabled(flow_.Busy());
   if (flow_.Busy() == busyCursor_) return;
   busyCursor_ = flow_.Busy();
   if (busyCursor_) QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -565,6 +577,7 @@ bool frmMain::HandleKey(QKeyEvent* key) {
     GoInHistory(key->key() == Qt::Key_Right);
     return true;
   }
+  if (mods == Qt::NoModifier && key->key() == Qt::Key_Escape) return StopLookup();
   if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
     SearchWord();  // Search is the default button
     return true;
@@ -584,7 +597,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                 key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                 (key->modifiers() & Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) ||
                 (key->modifiers() & Qt::ControlModifier &&
-                 (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus));
+                 (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus)) ||
+                (key->key() == Qt::Key_Escape && flow_.LookingUp());
     if (type == QEvent::ShortcutOverride) {
       if (ours) event->accept();  // the word box must not take Ctrl+Z as its undo
       return false;

@@ -19,6 +19,8 @@
 #include "LookupHistory.h"
 #include "ViewMenu.h"
 #include "WordSuggestions.h"
+#include "ThreadRunner.h"
+#include "ViewFiller.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
@@ -49,6 +51,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void RegisterHotKey(const QString& key);
 
   void SearchWord();
+  // Stops the lookup under way (Esc, Edit > Stop); false when there is none.
+  bool StopLookup();
   void InitializeDictionaries();
   void UpdateDictionaries();
   // Looks the selected text of any program up (PRIMARY selection, else the
@@ -69,6 +73,8 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void SelectDictionary(int d);
   int CurrentCategory() const { return currentCategory_; }
   const clsSearchFlow& Flow() const { return flow_; }
+  // A view is still being filled (a long text goes in by steps).
+  bool Filling() const { return definitionFiller_->Filling() || alternativesFiller_->Filling(); }
   QMenu* CategoryMenu() const { return mnuCategories_; }
   QMenu* ViewContextMenu() const { return viewMenu_; }
   // Where the views' zoom is kept (read now, written on every change);
@@ -76,6 +82,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void KeepZoomIn(QSettings* settings);
   int ZoomSteps() const { return zoom_; }
   static constexpr int kMinZoom = -6, kMaxZoom = 24;  // points beside the text's own size
+  QAction* StopItem() const { return mnuStop_; }
   QSystemTrayIcon* Tray() const { return tray_; }
 
   QComboBox* cboWord;
@@ -134,6 +141,7 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
+  ThreadRunner pageRunner_;  // converts and searches the pages (ended before the flow)
   clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
   QtTimeLimit dictLimit_;
@@ -159,6 +167,9 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   QActionGroup* categoryGroup_ = nullptr;
   std::vector<QAction*> mnuCategory_;
   std::vector<QAction*> inspection_;
+  QAction* mnuStop_ = nullptr;  // enabled while a lookup is under way
   QSystemTrayIcon* tray_ = nullptr;
   QWidget* central_ = nullptr;
+  std::unique_ptr<ViewFiller> definitionFiller_;
+  std::unique_ptr<ViewFiller> alternativesFiller_;
 };

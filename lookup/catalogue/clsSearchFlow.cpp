@@ -14,47 +14,6 @@
 #include "clsRtfReader.h"
 #include "clsEndpointConfig.h"
 
-namespace {
-
-// The words of an alternatives text: runs without digits, blanks, full stops
-// and exclamation marks.
-constexpr const char* kAlternativeWord = "[^\\d\\s.!\xA1\\r\\n]+";
-
-// Length of the "\u8364?" escape at i (the conversion's form of a character
-// above 255), 0 when there is none.
-size_t UnicodeEscapeAt(const std::string& text, size_t i) {
-  if (text.compare(i, 2, "\\u") != 0) return 0;
-  size_t j = i + 2;
-  while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-  return j > i + 2 && j < text.size() && text[j] == '?' ? j + 1 - i : 0;
-}
-
-// A link's word is page text: its backslashes and braces must not reach the
-// RTF as control words or groups. Its "\u" escapes stay escapes, so that the
-// characters above 255 show as characters.
-std::string RtfLiteral(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (size_t n = UnicodeEscapeAt(text, i)) {
-      out.append(text, i, n);
-      i += n - 1;
-      continue;
-    }
-    const char c = text[i];
-    if (c == '\\' || c == '{' || c == '}') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
-// Extraction patterns: case-sensitive, "^" and "$" at line ends.
-constexpr unsigned kExtractFlags = clsRegex::kMultiLine;
-
-// The engine's description of a pattern that does not compile.
-std::string PatternError(const clsRegex& re) { return re.Error(); }
-
-}  // namespace
 
 clsSearchFlow::clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox)
     : RtfPrologue(kRtfPrologue),
@@ -118,6 +77,25 @@ void clsSearchFlow::FollowLink(const std::string& url) {
   SetBusy(true);
 }
 
+bool clsSearchFlow::Stop() {
+  if (!LookingUp()) return false;
+  winet_.Cancel();
+  if (dict_) dict_->Cancel();
+  CancelProcessing();
+  timer_.Disable();
+  timerPending_ = false;
+  PendingFrameUrl.clear();
+  FrameRequested = false;
+  AutoFollowed = false;
+  awaiting_ = false;
+  loadingDatabases_ = false;  // asked again when next needed
+  // The list still shown stays clickable.
+  if (SavedLinks) Links = SavedLinks;
+  SetDefinitionText(kStoppedMessage);
+  SetBusy(false);
+  return true;
+}
+
 void clsSearchFlow::Timer1Tick() {
   timer_.Disable();
   if (!timerPending_) return;  // a tick that was cancelled in the meantime
@@ -137,6 +115,10 @@ void clsSearchFlow::Timer1Tick() {
 void clsSearchFlow::RequestFailed() {
   if (webAbandoned_) return;
   awaiting_ = false;
+  // The last status ("Waiting for an answer...") is over: the view says
+  // how the request ended, as the client's box did.
+  std::string why = winet_.LastError();
+  SetDefinitionText(why.empty() ? "The request failed." : "The request failed (" + why + ").");
   SetBusy(false);
   if (SiteUnreachable(winet_.LastErrorNumber())) OfferOffline();
 }
@@ -151,134 +133,20 @@ void clsSearchFlow::StatusChange(const std::string& newStatus) {
   if (!webAbandoned_) SetDefinitionText(newStatus + "...");
 }
 
-void clsSearchFlow::DocumentReceived(const std::string& result) {
-  if (webAbandoned_) return;  // a page asked for before an offline search
-  awaiting_ = false;
-  if (!CurrentDictionary.WebFrame.empty() && !FrameRequested) {
-    // The search page of a two-page dictionary is not shown; its frame is.
-    PendingFrameUrl = CurrentDictionary.WebFrame;
-    ArmTimer();
-    return;
-  }
-  FrameRequested = false;
-  SetDefinitionText("Parsing...");
-  PageHtml = result;
-  std::string html = result;
-  std::string failure =
-      ConvertDocument(html, PageRtf, PageText, CurrentDictionary, Links, ColorTable, winet_.ContentType());
-  if (!failure.empty()) {
-    FailSearch(failure, false);
-    return;
-  }
-  if (ProcessDocument() && observer_) observer_->DocumentProcessed();
+std::string clsSearchFlow::SearchFailure(const std::string& engineError) {
+  return "The dictionary page could not be searched (" + engineError + ").";
 }
 
-// --- Page extraction --------------------------------------------------------
-
-bool clsSearchFlow::ProcessDocument() {
-  const clsWebPageOptions& d = CurrentDictionary;
-  bool notFound = false;
-
-  if (!d.RegExpWordNotFound.empty()) {
-    clsRegex unknown(d.RegExpWordNotFound, kExtractFlags);
-    notFound = unknown.Test(PageText);
-    if (SearchFailed(unknown, false)) return false;
-  }
-  if (notFound) {
-    SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
-  } else {
-    clsRegex find(WithWord(d.RegExpFind), kExtractFlags);
-    if (!find.Ok()) {
-      SetDefinitionText(PatternError(find));
-      SetBusy(false);
-      return true;
-    }
-    std::vector<clsRegex::Match> m = find.Execute(PageText);
-    if (SearchFailed(find, false)) return false;
-    if (!m.empty() && !m[0].SubMatches.empty() && !m[0].SubMatches[0].empty()) {
-      const std::string& s = m[0].SubMatches[0];
-      // The first occurrence of the text, which may lie before the match.
-      size_t pos = PageText.find(s) + 1;
-      SetDefinitionRtf(RtfPrologue + ColorTable + CutRtf(PageRtf, pos, s.size()) + RtfEpilogue);
-      AddToHistory();
-    } else {
-      SetDefinitionRtf(RtfPrologue + ColorTable + PageRtf + RtfEpilogue);
-    }
-  }
-
-  std::string a;
-  if (Links) {
-    for (const clsLink& l : *Links) a += "\\ul " + RtfLiteral(l.Word) + "\\ulnone \\par ";
-  }
-  const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
-  for (int k = 0; k < 2; ++k) {
-    if (patterns[k]->empty()) continue;  // matches at once, adds nothing
-    clsRegex alt(WithWord(*patterns[k]), kExtractFlags);
-    if (!alt.Ok()) {
-      SetAlternatives({false, (k == 0 ? std::string() : a) + PatternError(alt)});
-      SetBusy(false);
-      return true;
-    }
-    std::vector<clsRegex::Match> m = alt.Execute(PageText);
-    if (SearchFailed(alt, true)) return false;
-    if (m.empty() || m[0].SubMatches.empty() || m[0].SubMatches[0].empty()) continue;
-    const std::string& s = m[0].SubMatches[0];
-    a += CutRtf(PageRtf, PageText.find(s) + 1, s.size());
-    if (k == 0) a += "\\par ";
-  }
-
-  if (!a.empty()) {
-    SetAlternatives({true, RtfPrologue + a + RtfEpilogue});
-  } else if (!d.HRef.empty() && SavedLinks) {
-    Links = SavedLinks;  // the list still shown stays clickable
-  }
-
-  // Follow the first link when it names the searched word. Once per chain:
-  // a link page that again offers the same word stops here.
-  if (!d.HRef.empty() && notFound && !AutoFollowed && Links && !Links->empty() &&
-      cp1252::ToLower(Links->front().Word) == cp1252::ToLower(word_)) {
-    SetWordText(Links->front().Word);
-    ArmTimer();
-    AutoFollowed = true;
-    return true;
-  }
-
-  // Search the only alternative of an unknown word.
-  if (!a.empty() && !AutoFollowed && notFound) {
-    clsRegex words(kAlternativeWord, kExtractFlags | clsRegex::kGlobal);
-    std::vector<clsRegex::Match> m = words.Execute(AlternativesText());
-    if (SearchFailed(words, true)) return false;
-    if (m.size() == 1) {
-      SetWordText(m[0].Value);
-      ArmTimer();
-      AutoFollowed = true;
-      return true;
-    }
-  }
-
-  AutoFollowed = false;
-  SetBusy(false);
-  PageRtf = definition_.Content;
-  return true;
-}
-
-bool clsSearchFlow::SearchFailed(const clsRegex& re, bool inAlternatives) {
-  if (re.MatchError().empty()) return false;
-  FailSearch(re.MatchError(), inAlternatives);
-  return true;
-}
-
-void clsSearchFlow::FailSearch(const std::string& engineError, bool inAlternatives) {
+void clsSearchFlow::FailSearch(const std::string& engineError) {
   // The links of this page are not shown; the ones still shown in the
   // alternatives view stay clickable.
-  Links = inAlternatives ? OptionalLinks() : SavedLinks;
+  Links = SavedLinks;
   AutoFollowed = false;
-  ShowFailure("The dictionary page could not be searched (" + engineError + ").", inAlternatives);
+  ShowFailure(SearchFailure(engineError));
 }
 
-void clsSearchFlow::ShowFailure(const std::string& message, bool inAlternatives) {
-  if (inAlternatives) SetAlternatives({false, message});
-  else SetDefinitionText(message);
+void clsSearchFlow::ShowFailure(const std::string& message) {
+  SetDefinitionText(message);
   SetBusy(false);
   messageBox_.ShowMessage(message, kTitle);
 }
@@ -286,6 +154,8 @@ void clsSearchFlow::ShowFailure(const std::string& message, bool inAlternatives)
 // A new search starts afresh: nothing of an earlier, unfinished one (a frame
 // page still due, an automatic follow-up) may act on its documents.
 void clsSearchFlow::StartAfresh() {
+  CancelProcessing();
+  httpError_.clear();
   timer_.Disable();
   timerPending_ = false;
   PendingFrameUrl.clear();
@@ -317,21 +187,12 @@ void clsSearchFlow::AddToHistory() {
   if (observer_) observer_->WordChanged();
 }
 
-std::string clsSearchFlow::AlternativesText() const {
-  if (!alternatives_.IsRtf) return alternatives_.Content;
-  std::string text = clsRtfReader(alternatives_.Content).PlainText1252();
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string clsSearchFlow::AlternativesText() const { return ViewText(alternatives_); }
 
 // --- Helpers ----------------------------------------------------------------
 
 void clsSearchFlow::Open(const std::string& url1, const std::string& url2, bool sendCookie) {
+  CancelProcessing();  // what a page still being searched would show is moot
   // A definition still due from the installed dictionaries would replace
   // this page; the list of them may still come.
   if (dict_ && !loadingDatabases_) dict_->Cancel();
@@ -376,11 +237,3 @@ void clsSearchFlow::SetBusy(bool busy) {
 }
 
 std::string clsSearchFlow::TrimmedWord() const { return std::string(text::Trim(word_)); }
-
-std::string clsSearchFlow::WithWord(const std::string& pattern) const {
-  size_t at = pattern.find("\\f");
-  if (at == std::string::npos) return pattern;
-  // The word is matched as written: its own characters must not act as
-  // pattern syntax.
-  return pattern.substr(0, at) + regexcache::Escape(TrimmedWord()) + pattern.substr(at + 2);
-}

@@ -18,15 +18,18 @@
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BackgroundRunner.h"
 #include "DictTypes.h"
 #include "clsIDictEvents.h"
 #include "clsIMessageBox.h"
 #include "clsIOneShotTimer.h"
 #include "clsIWinet.h"
 #include "clsLink.h"
+#include "clsRtfReader.h"
 #include "clsWebPageOptions.h"
 
 // Told when something the window shows has changed. All calls happen inside
@@ -43,21 +46,34 @@ class clsISearchFlowObserver {
   // (SetOfflineDatabases or SetOfflineUnreachable).
   virtual void OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {}
   // A document went through the extraction (shown, or a pattern error
-  // shown). Not for a page that could not be searched: that lookup failed,
-  // as one whose request failed does.
+  // shown; a definition shown with alternatives the engine gave up on
+  // counts too). Not for a page whose definition could not be searched:
+  // that lookup failed, as one whose request failed does.
   virtual void DocumentProcessed() {}
 };
 
 class clsDictClient;
-class clsRegex;
 
 class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
  public:
   // The content of one rich-text view: a plain text or a complete RTF document.
   struct View {
+    View() = default;
+    View(bool isRtf, std::string content) : IsRtf(isRtf), Content(std::move(content)) {}
     bool IsRtf = false;
     std::string Content;
+    // Content read into runs where it was made (away from the window's
+    // thread, for a page); null: a view reads Content itself.
+    std::shared_ptr<const std::vector<clsRtfReader::Run>> Runs;
   };
+
+  // The most characters a view shows of a definition, a page or an
+  // alternatives block: a dictionary's real page holds far less, and laying
+  // out more would keep the window busy for nothing.
+  static constexpr size_t kMaxShownCharacters = 1'000'000;
+  // The line that ends a text cut to that length.
+  static constexpr const char* kCutMessage =
+      "The text is longer than 1000000 characters and has been cut off here.";
 
   // The RTF body shown between RtfPrologue and RtfEpilogue for an unknown word.
   static constexpr const char* kNotFoundMessage =
@@ -72,6 +88,9 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The client of the installed dictionaries; the flow becomes its events'
   // receiver. Without one, those dictionaries cannot be searched.
   void SetDictClient(clsDictClient* client);
+  // Where pages are converted and searched. Without one (or with null) that
+  // happens at once, inside DocumentReceived.
+  void SetRunner(BackgroundRunner* runner) { runner_ = runner ? runner : &inline_; }
 
   // --- What the window drives ---------------------------------------------
   // The dictionary chosen in the list: becomes current; the alternatives stop
@@ -87,6 +106,14 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   bool SearchWord();
   // Requests a link's URL with the cookie, keeping the shown links.
   void FollowLink(const std::string& url);
+  // Stops the lookup, web or installed: the request is dropped, a page
+  // being worked on and a follow-up due are forgotten, and the definition
+  // view says so. False (nothing changes) when no lookup is under way.
+  bool Stop();
+  static constexpr const char* kStoppedMessage = "The lookup was stopped.";
+  // A lookup is under way (what Stop would stop). Listing the installed
+  // dictionaries in the background is none.
+  bool LookingUp() const { return busy_ || (!AtRest() && !loadingDatabases_); }
   // The follow-up timer's tick.
   void Timer1Tick();
   // clsIWinetEvents: forward the client's events here.
@@ -139,7 +166,14 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   // The follow-up timer is armed.
   bool TimerPending() const { return timerPending_; }
   // Nothing more will happen without the user: no document awaited, no tick due.
-  bool AtRest() const { return !awaiting_ && !timerPending_; }
+  bool AtRest() const { return !awaiting_ && !timerPending_ && !processing_; }
+  // The last page came with an error status (404, 500...): the line the
+  // definition view heads that page with, "" otherwise. Such a page is not
+  // searched, and its lookup ends as a failed one.
+  const std::string& HttpError() const { return httpError_; }
+  static constexpr const char* kHttpErrorMessage = "The site answered with an error: ";
+  // A page is being converted and searched.
+  bool Processing() const { return processing_; }
 
   // --- Steps, public for the window's inspection menus and for tests -------
   // False when the page could not be searched (the engine gave up on a
@@ -166,6 +200,45 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   std::string ColorTable;
 
  private:
+  // What the extraction of a page decided, made without touching the flow
+  // (away from the window's thread) and then applied in order.
+  struct Extraction {
+    std::string EngineError;         // the engine gave up on a pattern
+    bool ErrorInAlternatives = false;
+    bool NotFound = false;
+    View DefinitionView;             // always set
+    bool DefinitionPatternError = false;  // invalid definition pattern: stop after showing it
+    bool Found = false;              // a definition was cut out: into the history
+    bool AlternativesPatternError = false;  // AlternativesView holds the error: stop there
+    bool HasAlternatives = false;    // AlternativesView holds the new block
+    View AlternativesView;
+    bool FollowFirstLink = false;
+    bool HasOnlyAlternative = false;
+    std::string OnlyAlternative;
+  };
+  // What the extraction reads.
+  struct ExtractionInput {
+    clsWebPageOptions Dictionary;
+    std::string PageText, PageRtf, ColorTable, RtfPrologue, RtfEpilogue, Word;
+    OptionalLinks Links, SavedLinks;
+    bool AutoFollowed = false;
+    std::string HttpError;  // the page is an error answer: shown under it, not searched
+  };
+  struct PageJob;
+  static Extraction Extract(const ExtractionInput& in);
+  // The definition view of an error answer: the error in red, the page below.
+  static View ErrorPageView(const ExtractionInput& in);
+  void ShowErrorPage(View view);
+  // The flow's state as the extraction reads it; the page's own texts,
+  // links and colours only `withPage`.
+  ExtractionInput InputOfPage(bool withPage) const;
+  // A view's text as a view shows it, CR LF between lines.
+  static std::string ViewText(const View& view);
+  // Applies an extraction to the flow; false as ProcessDocument.
+  bool Apply(Extraction e);
+  void PageDone(PageJob& job);
+  void CancelProcessing();
+
   void Open(const std::string& url1, const std::string& url2, bool sendCookie);
   bool SearchOffline();
   // True, with a message, when the current installed dictionary cannot be searched.
@@ -182,16 +255,16 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   void SetBusy(bool busy);
   std::string TrimmedWord() const;
   // The pattern with its first "\f" replaced by the (escaped) trimmed word.
-  std::string WithWord(const std::string& pattern) const;
-  // The engine gave up on `re` over the page, which is no "no match": true,
-  // and the lookup ends as a failed one (FailSearch).
-  bool SearchFailed(const clsRegex& re, bool inAlternatives);
-  // Ends the lookup of a page that could not be searched, the reason in the
-  // definition view, or in the alternatives view once a definition is shown.
-  void FailSearch(const std::string& engineError, bool inAlternatives);
-  // A lookup that ends as a failed one: the message in the definition (or
-  // alternatives) view and in a message box, the pointer normal.
-  void ShowFailure(const std::string& message, bool inAlternatives = false);
+  static std::string WithWord(const std::string& pattern, const std::string& word);
+  // What the views say of a page the engine gave up on.
+  static std::string SearchFailure(const std::string& engineError);
+  // Ends the lookup of a page that could not be searched (the engine gave
+  // up on a pattern of the conversion, the not-found test or the
+  // definition): the reason in the definition view and in a message box.
+  void FailSearch(const std::string& engineError);
+  // A lookup that ends as a failed one: the message in the definition view
+  // and in a message box, the pointer normal.
+  void ShowFailure(const std::string& message);
 
   static constexpr const char* kTitle = "Vocablar";  // of the message boxes
 
@@ -200,6 +273,10 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsIMessageBox& messageBox_;
   clsISearchFlowObserver* observer_ = nullptr;
   clsDictClient* dict_ = nullptr;
+  InlineRunner inline_;
+  BackgroundRunner* runner_ = &inline_;
+  bool processing_ = false;
+  std::string httpError_;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request
   std::string offlineOffer_;

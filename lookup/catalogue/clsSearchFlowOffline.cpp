@@ -10,6 +10,31 @@
 #include "clsRtfReader.h"
 #include "clsSearchFlow.h"
 
+namespace {
+
+// The definitions cut after kMaxShownCharacters bytes of text, the last one
+// kept ending in a line with kCutMessage; all of them when they are shorter.
+DictDefinitionList Bounded(const DictDefinitionList& definitions) {
+  DictDefinitionList out;
+  size_t left = clsSearchFlow::kMaxShownCharacters;
+  for (const clsDictDefinition& d : definitions) {
+    out.push_back(d);
+    if (d.Text.size() <= left) {
+      left -= d.Text.size();
+      continue;
+    }
+    std::string& text = out.back().Text;
+    size_t cut = left;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    text.resize(cut);
+    text += std::string("\n") + clsSearchFlow::kCutMessage + "\n";
+    break;
+  }
+  return out;
+}
+
+}  // namespace
+
 void clsSearchFlow::SetDictClient(clsDictClient* client) {
   dict_ = client;
   if (dict_) dict_->SetEvents(this);
@@ -70,12 +95,19 @@ bool clsSearchFlow::SearchOfflineListed(const OfflinePicker& pick, const std::st
 }
 
 void clsSearchFlow::DefineOffline(const std::string& utf8Word) {
-  webAbandoned_ = true;  // the web client has no cancel; its late events are dropped
+  CancelProcessing();
+  winet_.Cancel();
+  webAbandoned_ = true;  // late events of a client that cannot cancel are dropped
   awaiting_ = true;
   dict_->Define(CurrentDictionary.DictDatabase, utf8Word);
 }
 
-void clsSearchFlow::DictStatus(const std::string& text) { SetDefinitionText(text + "..."); }
+void clsSearchFlow::DictStatus(const std::string& text) {
+  // Listing the databases in the background is no lookup: the view keeps
+  // what it shows.
+  if (loadingDatabases_ && !busy_) return;
+  SetDefinitionText(text + "...");
+}
 
 void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (!loadingDatabases_) return;
@@ -84,8 +116,9 @@ void clsSearchFlow::DictDatabases(const DictDatabaseList& databases) {
   if (observer_) observer_->OfflineDatabasesChanged(databases, true);
 }
 
-void clsSearchFlow::DictDefinitions(const std::string&, const DictDefinitionList& definitions) {
+void clsSearchFlow::DictDefinitions(const std::string&, const DictDefinitionList& answer) {
   awaiting_ = false;
+  DictDefinitionList definitions = Bounded(answer);
   LinkList references;
   std::string body = DictDefinitionsRtf(definitions, references);
   PageHtml.clear();

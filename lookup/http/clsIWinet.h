@@ -25,6 +25,15 @@ class clsIWinet {
   // the last cookie to the request for url1. Returns once the connection
   // attempt has started; a new call abandons the request in progress.
   virtual void OpenURL(const std::string& url1, const std::string& url2, bool sendCookie) = 0;
+  // Abandons the request in progress: the connection is dropped and no
+  // event follows for it (no status, no document, no failure, no box).
+  virtual void Cancel() {}
+  // Why the last request that failed failed (the description its error
+  // box gave), "" when none has.
+  virtual std::string LastError() const { return {}; }
+  // The status line of the last document delivered ("HTTP/1.1 404 Not
+  // Found"), "" when it came without one.
+  virtual std::string StatusLine() const { return {}; }
   // The Content-Type header of the last document delivered ("" when none).
   virtual std::string ContentType() const { return {}; }
   // The error number of the last request that failed, 0 after a success or

@@ -154,10 +154,22 @@ ProxySetting clsWinet::HttpsProxyInUse() const {
 void clsWinet::OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) {
   ++generation_;
   lastError_ = 0;
+  lastErrorText_.clear();
   redirects_ = 0;
   CookieWanted = SendCookie;
   NextUrl = strURL2;
   StartRequest(strURL1);
+}
+
+void clsWinet::Cancel() {
+  ++generation_;  // a handler still running for the old request stops at its next check
+  NextUrl.clear();
+  CookieWanted = false;
+  busy_ = false;
+  DocumentDone = true;
+  connected_ = false;
+  tunnelling_ = false;
+  if (wscHttp) wscHttp->Close();
 }
 
 void clsWinet::StartRequest(const std::string& url) {
@@ -257,6 +269,7 @@ bool clsWinet::ConnectToTarget() {
     lastError_ = number;
     DocumentDone = true;
     wscHttp->Close();
+    lastErrorText_ = description;
     messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) +
                                 "\r\nDescription: " + description,
                             kProgramTitle);
@@ -506,6 +519,7 @@ void clsWinet::SocketError(int number, const std::string& description) {
   DocumentDone = true;
   connected_ = false;
   wscHttp->Close();
+  lastErrorText_ = description;
   messageBox_.ShowMessage("Error was occurred.\r\nError #: " + ToText(number) + "\r\n" + description,
                           "Error");
   if (events_) events_->RequestFailed();
@@ -578,6 +592,7 @@ void clsWinet::ProcessResponse() {
   DocumentDone = true;
   busy_ = false;
   contentType_ = header.size() > 1 ? HeaderValue(header, "Content-Type") : std::string();
+  statusLine_ = header.size() > 1 ? header.substr(0, header.find(kCrLf)) : std::string();
   if (events_) events_->DocumentReceived(document);
   if (status == 401 || status == 407) AuthenticationReport(header);
 }

@@ -63,11 +63,14 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
 
   void SetEvents(clsIWinetEvents* events) { events_ = events; }
   void OpenURL(const std::string& strURL1, const std::string& strURL2, bool SendCookie) override;
+  void Cancel() override;
   // A request has been started and has not ended yet (no document, error or
   // dead end since).
   bool Busy() const { return busy_; }
   std::string ContentType() const override { return contentType_; }
   int LastErrorNumber() const override { return lastError_; }
+  std::string LastError() const override { return lastErrorText_; }
+  std::string StatusLine() const override { return statusLine_; }
 
   bool UseProxy = false;
   std::string UserName;
@@ -167,4 +170,6 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   ProxyBypass noProxy_;
   bool viaProxy_ = false;           // the request goes to the http proxy as such
   std::string contentType_;         // of the last document delivered
+  std::string lastErrorText_;       // of the last request that failed
+  std::string statusLine_;          // of the last document delivered
 };

@@ -180,6 +180,36 @@ TEST(Dump, WordReferenceDefinitionFromTheGameCommandLine) {
   EXPECT_THAT(Targets(server), ElementsAre("http://www.wordreference.com/english/definition.asp?en=house"));
 }
 
+TEST(Dump, AnAlternativesBlockTheEngineGivesUpOnKeepsTheDefinition) {
+  // The "See Also" block holds a run of blanks the alternatives pattern
+  // cannot get through in time.
+  loopback::Server server([](const Request&) {
+    return Reply::Whole(loopback::WithLength(
+        "200 OK", "<html><body><p>HarperCollins Publishers:</p><p>house n. a building to live in</p>"
+                  "<p>English Definition</p><p>your Website</p><p>See Also:</p><p>household" +
+                      std::string(4000, ' ') + "housing</p></body></html>"));
+  });
+  DumpRun run = Dump(&server, {"/c1", "/d4", "house"});
+  ASSERT_TRUE(run.Finished);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_TRUE(run.Out.starts_with("house n. a building to live in\n----\nThe dictionary page could not be searched"))
+      << run.Out;
+}
+
+TEST(Dump, AnErrorAnswerFailsTheLookupWithItsStatusLine) {
+  for (const char* status : {"404 Not Found", "500 Internal Server Error"}) {
+    SCOPED_TRACE(status);
+    loopback::Server server([status](const Request&) {
+      return Reply::Whole(loopback::WithLength(status, VoxDefinition("casa", "f. Edificio.")));
+    });
+    DumpRun run = Dump(&server, {"casa"});
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_THAT(run.Err, HasSubstr(std::string("vocablar: The site answered with an error: HTTP/1.1 ") + status + "\n"));
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
 TEST(Dump, AnEndpointWithAPortIsReachedThere) {
   loopback::Server server([](const Request&) {
     return Reply::Whole(loopback::WithLength("200 OK", VoxDefinition("casa", "f. Edificio.")));

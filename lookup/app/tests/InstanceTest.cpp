@@ -144,6 +144,23 @@ TEST_F(InstanceTest, TwoStartsAtOnceLeaveOneInstance) {
   EXPECT_EQ(running->state(), QProcess::Running);
 }
 
+TEST_F(InstanceTest, ASignalEndsTheProgramWhileALargePageIsWorkedOn) {
+  // A definition of about 12 MB: seconds of conversion and of filling.
+  std::string page = cp1252::FromUtf8("<html><body><p>Castellà</p><p>");
+  while (page.size() < 12'000'000) page += "<b>casa</b> palabra <i>otra</i><br>\r\n";
+  page += cp1252::FromUtf8("</p><p>Nueva Búsqueda</p></body></html>");
+  server = std::make_unique<loopback::Server>(
+      [&page](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", page)); });
+  QProcess* p = Start({"casa"});
+  ASSERT_TRUE(WaitFor("query=casa"));
+  loopback::RunUntil([] { return false; }, 600);
+  ASSERT_EQ(p->state(), QProcess::Running);
+  p->terminate();  // SIGTERM
+  EXPECT_TRUE(loopback::RunUntil([p] { return p->state() == QProcess::NotRunning; }, 5000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 0);
+}
+
 TEST_F(InstanceTest, HelpListsTheCatalogueAndUnknownOptionsAreRefused) {
   QProcess* help = Start({"--help"});
   ASSERT_TRUE(EndedWell(help));

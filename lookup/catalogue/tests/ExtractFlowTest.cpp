@@ -17,9 +17,11 @@ struct FakeWinet : clsIWinet {
     bool cookie;
   };
   std::vector<Request> requests;
+  int cancels = 0;
   void OpenURL(const std::string& url1, const std::string& url2, bool cookie) override {
     requests.push_back({url1, url2, cookie});
   }
+  void Cancel() override { ++cancels; }
 };
 
 struct FakeTimer : clsIOneShotTimer {
@@ -146,23 +148,28 @@ TEST_F(ExtractFlow, InvalidPatternsShowTheEngineErrorAndStop) {
 constexpr const char* kRunaway = "^(a|aa)+$";
 std::string RunawayText() { return std::string(60, 'a') + "!"; }
 
+namespace {
+// Counts the documents the flow reports as processed.
+struct ProcessedCounter : clsISearchFlowObserver {
+  int processed = 0;
+  void DocumentProcessed() override { ++processed; }
+};
+}  // namespace
+
 TEST_F(ExtractFlow, APageTheEngineGivesUpOnFailsTheLookupInsteadOfReadingAsAbsent) {
   struct Case {
     const char* what;
-    std::string notFound, find, alt;
-    bool inAlternatives;  // the definition was found before the failure
+    std::string notFound, find;
   };
   const Case cases[] = {
       // Read as "no match", each of these showed a definition or the whole page.
-      {"not-found test", kRunaway, "(a+)", "", false},
-      {"definition", "", kRunaway, "", false},
-      {"alternatives", "", "(a+)", kRunaway, true},
+      {"not-found test", kRunaway, "(a+)"},
+      {"definition", "", kRunaway},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clsWebPageOptions d = WithFind(c.find);
     d.RegExpWordNotFound = c.notFound;
-    d.RegExpFindAlt = c.alt;
     d.HRef = "x";
     Use(d, c.what);
     flow.SearchWord();
@@ -172,30 +179,52 @@ TEST_F(ExtractFlow, APageTheEngineGivesUpOnFailsTheLookupInsteadOfReadingAsAbsen
 
     ASSERT_EQ(box.texts.size(), 1u);
     EXPECT_THAT(box.texts[0], ::testing::HasSubstr("match limit"));
-    const clsSearchFlow::View& failed = c.inAlternatives ? flow.Alternatives() : flow.Definition();
-    EXPECT_FALSE(failed.IsRtf);
-    EXPECT_EQ(failed.Content, box.texts[0]);
-    EXPECT_EQ(flow.Definition().Content.find("has not been found"), std::string::npos);
-    EXPECT_EQ(flow.History().empty(), !c.inAlternatives);
+    EXPECT_FALSE(flow.Definition().IsRtf);
+    EXPECT_EQ(flow.Definition().Content, box.texts[0]);
+    EXPECT_TRUE(flow.History().empty());
     // The page's links (none) were never shown; the list still shown stays
     // clickable.
-    if (c.inAlternatives) {
-      EXPECT_FALSE(flow.Links.has_value());
-    } else {
-      ASSERT_TRUE(flow.Links.has_value());
-      ASSERT_EQ(flow.Links->size(), 1u);
-      EXPECT_EQ(flow.Links->front().Link, "h.test/shown");
-    }
+    ASSERT_TRUE(flow.Links.has_value());
+    ASSERT_EQ(flow.Links->size(), 1u);
+    EXPECT_EQ(flow.Links->front().Link, "h.test/shown");
+    EXPECT_FALSE(flow.Busy());
+    EXPECT_TRUE(flow.AtRest());
+  }
+}
+
+TEST_F(ExtractFlow, AnAlternativesPatternTheEngineGivesUpOnKeepsTheDefinitionFound) {
+  ProcessedCounter counter;
+  flow.SetObserver(&counter);
+  // In the first block, and in the second after the first was found.
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    clsWebPageOptions d = WithFind("^(a+)");
+    d.RegExpWordNotFound = "unknown";
+    (k == 0 ? d.RegExpFindAlt : d.RegExpFindAlt2) = kRunaway;
+    if (k == 1) d.RegExpFindAlt = "(a)";
+    d.HRef = "x";
+    Use(d, "aaa");
+    flow.SearchWord();
+    flow.SavedLinks = LinkList{{"h.test/shown", "uno"}};
+    counter.processed = 0;
+    flow.DocumentReceived(RunawayText());
+
+    EXPECT_TRUE(box.texts.empty());
+    EXPECT_EQ(counter.processed, 1);  // a lookup that ended with its definition
+    EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + std::string(60, 'a')));
+    EXPECT_EQ(flow.History().front(), "aaa");
+    EXPECT_FALSE(flow.Alternatives().IsRtf);
+    EXPECT_EQ(flow.Alternatives().Content,
+              "The dictionary page could not be searched (matching failed: match limit exceeded).");
+    EXPECT_FALSE(flow.Links.has_value());
+    EXPECT_EQ(flow.PageRtf, flow.Definition().Content);
     EXPECT_FALSE(flow.Busy());
     EXPECT_TRUE(flow.AtRest());
   }
 }
 
 TEST_F(ExtractFlow, APageTheConversionCannotFinishFailsTheLookup) {
-  struct Counter : clsISearchFlowObserver {
-    int processed = 0;
-    void DocumentProcessed() override { ++processed; }
-  } counter;
+  ProcessedCounter counter;
   flow.SetObserver(&counter);
   clsWebPageOptions d = WithFind("(a+)");
   clsClassTag rule;
@@ -220,6 +249,37 @@ TEST_F(ExtractFlow, APageTheConversionCannotFinishFailsTheLookup) {
   EXPECT_EQ(counter.processed, 1);
   EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + "bbb"));
   EXPECT_EQ(box.texts.size(), 1u);
+}
+
+TEST_F(ExtractFlow, StopEndsTheRequestOrTheFollowUpDueAndSaysSo) {
+  EXPECT_FALSE(flow.Stop());  // nothing under way
+  EXPECT_EQ(winet.cancels, 0);
+
+  clsWebPageOptions d = WithFind("DEF: (\\S+)");
+  d.RegExpWordNotFound = "not found";
+  d.RegExpFindAlt = "Try: ([^;]+);";
+  Use(d, "kasa");
+  // A request awaited.
+  flow.SearchWord();
+  EXPECT_TRUE(flow.Stop());
+  EXPECT_EQ(winet.cancels, 1);
+  EXPECT_EQ(flow.Definition().Content, clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_TRUE(flow.AtRest());
+  // A late document of the stopped request is not the client's to send; a
+  // follow-up search for the only alternative, due on the timer, is dropped.
+  flow.SearchWord();
+  flow.DocumentReceived("<body>not found. Try: casa;</body>");
+  ASSERT_TRUE(flow.TimerPending());
+  EXPECT_TRUE(flow.Stop());
+  EXPECT_FALSE(timer.enabled);
+  EXPECT_FALSE(flow.TimerPending());
+  const size_t requests = winet.requests.size();
+  flow.Timer1Tick();  // a tick already on its way
+  EXPECT_EQ(winet.requests.size(), requests);
+  EXPECT_EQ(flow.Definition().Content, clsSearchFlow::kStoppedMessage);
+  EXPECT_FALSE(flow.Busy());
+  EXPECT_TRUE(box.texts.empty());
 }
 
 TEST_F(ExtractFlow, NotFoundMessageOnlyWithNotFoundPattern) {

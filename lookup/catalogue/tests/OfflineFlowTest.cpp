@@ -103,6 +103,19 @@ TEST_F(OfflineFlow, DefinitionsWithCrossReferencesAsLinks) {
   EXPECT_TRUE(flow.Busy());
 }
 
+TEST_F(OfflineFlow, ADefinitionOverTheLimitIsCutWithALineSayingSo) {
+  flow.SetWord("long");
+  ASSERT_TRUE(flow.SearchWord());
+  std::string text;
+  while (text.size() < clsSearchFlow::kMaxShownCharacters + 100'000) text += "a long line of the entry\r\n";
+  Answer("150 1 definitions retrieved\r\n151 \"long\" gcide \"GCIDE\"\r\n" + text + ".\r\n" + kOk);
+  ASSERT_TRUE(flow.AtRest());
+  std::string shown = DefinitionText();
+  while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+  EXPECT_LE(shown.size(), clsSearchFlow::kMaxShownCharacters + 200);
+  EXPECT_TRUE(shown.ends_with(std::string("\n") + clsSearchFlow::kCutMessage)) << shown.substr(shown.size() - 100);
+}
+
 TEST_F(OfflineFlow, AnUnknownWordShowsTheMatches) {
   flow.SetWord("hosue");
   ASSERT_TRUE(flow.SearchWord());

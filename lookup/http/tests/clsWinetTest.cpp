@@ -39,6 +39,58 @@ class WinetTest : public ::testing::Test {
   clsWinet winet;
 };
 
+TEST_F(WinetTest, ACancelledRequestDropsItsConnectionAndRaisesNothingMore) {
+  // At each stage of a request: connecting, sent, header half in, body half in.
+  for (int stage = 0; stage < 4; ++stage) {
+    SCOPED_TRACE(stage);
+    events = RecordingEvents();
+    winet.OpenURL("dict.example/a", "dict.example/b", false);
+    if (stage >= 1) {
+      socket.Accept();
+      socket.Sent();
+    }
+    if (stage >= 2) socket.pending = "HTTP/1.1 200 OK\r\nContent-Le";
+    if (stage >= 3) socket.pending += "ngth: 10\r\n\r\nhola";
+    if (stage >= 2) socket.events->SocketDataArrival(static_cast<long>(socket.pending.size()));
+    const size_t statuses = events.status.size();
+    const size_t sent = socket.sent.size();
+    const int closes = socket.closes;
+    winet.Cancel();
+    EXPECT_GT(socket.closes, closes);
+    EXPECT_FALSE(winet.Busy());
+    // Whatever the socket still reports is dropped.
+    socket.Accept();
+    socket.Deliver("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    socket.events->SocketSendProgress(10, 0);
+    socket.events->SocketSendComplete();
+    socket.PeerClose();
+    socket.events->SocketError(10054, "reset");
+    EXPECT_EQ(events.status.size(), statuses);
+    EXPECT_TRUE(events.documents.empty());
+    EXPECT_TRUE(events.log.empty());
+    EXPECT_EQ(socket.sent.size(), sent);  // the chained request never went out
+    EXPECT_TRUE(box.shown.empty());
+  }
+  // The next request runs as usual.
+  Open("dict.example/c");
+  socket.Deliver("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nsure");
+  socket.PeerClose();
+  EXPECT_THAT(events.documents, ElementsAre("sure"));
+  winet.Cancel();  // nothing in progress: nothing happens
+  EXPECT_THAT(events.documents, ElementsAre("sure"));
+}
+
+TEST_F(WinetTest, TheLastFailureIsKeptForTheOwnerToShow) {
+  EXPECT_EQ(winet.LastError(), "");
+  Open("dict.example/a");
+  socket.PeerClose();
+  EXPECT_EQ(winet.LastError(), "The server closed the connection without sending a response.");
+  socket.refuse = true;
+  winet.OpenURL("dict.example/b", "", false);
+  EXPECT_EQ(winet.LastError(), "Connection refused");
+  EXPECT_EQ(events.failures, 2);
+}
+
 TEST_F(WinetTest, RequestLinesDirectAndProxy) {
   EXPECT_EQ(Open("dict.example/path?q=1"),
             "GET /path?q=1 HTTP/1.1\r\nHost: dict.example\r\nConnection: close\r\nAccept: */*\r\n"

@@ -1,0 +1,25 @@
+#pragma once
+// Stand-ins for what the search flow needs around it in a bench: a web
+// client that sends nothing, a timer that never fires, and a message box
+// that keeps the last text.
+#include <string>
+
+#include "clsIMessageBox.h"
+#include "clsIOneShotTimer.h"
+#include "clsIWinet.h"
+
+namespace benchfakes {
+
+struct NoWinet : clsIWinet {
+  void OpenURL(const std::string&, const std::string&, bool) override {}
+};
+struct NoTimer : clsIOneShotTimer {
+  void Enable() override {}
+  void Disable() override {}
+};
+struct NoBox : clsIMessageBox {
+  std::string last;
+  void ShowMessage(const std::string& text, const std::string&, Icon) override { last = text; }
+};
+
+}  // namespace benchfakes

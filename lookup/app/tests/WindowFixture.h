@@ -1,0 +1,53 @@
+#pragma once
+// A lookup window offscreen against a test server on 127.0.0.1 (reached as
+// the proxy), with the engine's messages recorded.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "../../http/qt/tests/LoopbackServer.h"
+#include "../../http/tests/FakeSocket.h"
+#include "BuildCatalogue.h"
+#include "clsEndpointConfig.h"
+#include "frmMain.h"
+
+namespace windowtest {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { kbtest::App<QApplication>(); }
+
+  void Serve(loopback::Server::Handler handler) {
+    server = std::make_unique<loopback::Server>(std::move(handler));
+    ASSERT_TRUE(server->Listening());
+    qputenv("http_proxy", QByteArray::fromStdString("http://" + server->ProxySetting() + "/"));
+    window = std::make_unique<frmMain>(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
+    window->Open(false);
+  }
+  void TearDown() override {
+    window.reset();
+    qunsetenv("http_proxy");
+  }
+  // Types the word into the word box and presses Enter.
+  void TypeAndSearch(const QString& word) {
+    window->activateWindow();
+    window->cboWord->setFocus();
+    window->cboWord->setEditText(word);
+    QTest::keyClick(window->cboWord, Qt::Key_Return);
+  }
+  // Waits until the lookup and its follow-ups are over and shown.
+  bool Settle(int ms = 60000) {
+    return loopback::RunUntil(
+        [&] { return window->Flow().AtRest() && !window->Flow().Busy() && !window->Filling(); }, ms);
+  }
+  std::string Definition() const { return window->txtDefinition->toPlainText().trimmed().toStdString(); }
+  std::string Alternatives() const { return window->txtAlternatives->toPlainText().trimmed().toStdString(); }
+
+  FakeMessageBox box;
+  std::unique_ptr<loopback::Server> server;
+  std::unique_ptr<frmMain> window;
+};
+
+}  // namespace windowtest
