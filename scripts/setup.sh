@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# configures and builds into build/. Sourced by run.sh and test.sh; with
+# KB_NO_BUILD=1 (the sanitizer and fuzzing passes) it only installs.
 set -euo pipefail
 
 KB_PACKAGES=(
@@ -54,4 +55,6 @@ kb_build() {
 }
 
 kb_install_packages
-kb_build
+if [ "${KB_NO_BUILD:-}" != 1 ]; then
+  kb_build
+fi
