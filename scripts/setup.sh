@@ -2,6 +2,8 @@
 # Installs the Debian packages the project needs (when missing), then
 # configures and builds into build/. Sourced by run.sh and test.sh; with
 # KB_NO_BUILD=1 (the sanitizer and fuzzing passes) it only installs.
+# clang, its runtime libraries (libFuzzer) and llvm (the symbolizer of
+# sanitizer reports) serve the fuzzing pass.
 set -euo pipefail
 
 KB_PACKAGES=(
@@ -21,6 +23,7 @@ KB_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   locales
   dpkg-dev file lintian appstream groff-base
+  clang libclang-rt-dev llvm
 )
 
 # Parallel jobs for the build and the tests (test.sh): KB_JOBS, else one per
