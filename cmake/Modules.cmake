@@ -21,8 +21,12 @@ function(kb_library name)
   kb_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${name} ${A_TEST_DEPS})
 endfunction()
 
-# kb_tests(NAME DIR [DEPS targets...]): NAME_tests from DIR/*.cpp, if any.
+# kb_tests(NAME DIR [DEPS targets...]): NAME_tests from DIR/*.cpp, if any,
+# when BUILD_TESTING is on.
 function(kb_tests name dir)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(tsrcs)
