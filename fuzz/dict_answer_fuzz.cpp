@@ -28,10 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   clsDictClient client(socket);
   Answers answers;
   client.SetEvents(&answers);
-  if (flags & 1)
-    client.ShowDatabases();
-  else
-    client.Define(flags & 2 ? "*" : "gcide", flags & 4 ? "w\"o rd\\" : "casa");
+  if (flags & 1) client.ShowDatabases();
+  else client.Define(flags & 2 ? "*" : "gcide", flags & 4 ? "w\"o rd\\" : "casa");
   socket.Accept();
   for (const std::string& piece : in.Pieces(3)) {
     if (!client.Busy()) break;

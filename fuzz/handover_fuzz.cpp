@@ -9,9 +9,8 @@
 namespace {
 
 bool Same(const HandOverRequest& a, const HandOverRequest& b) {
-  return a.Line.Category == b.Line.Category && a.Line.Dictionary == b.Line.Dictionary &&
-         a.Line.Word == b.Line.Word && a.Line.StartMinimized == b.Line.StartMinimized &&
-         a.LookUpSelection == b.LookUpSelection;
+  return a.Line.Category == b.Line.Category && a.Line.Dictionary == b.Line.Dictionary && a.Line.Word == b.Line.Word &&
+         a.Line.StartMinimized == b.Line.StartMinimized && a.LookUpSelection == b.LookUpSelection;
 }
 
 }  // namespace
