@@ -32,7 +32,7 @@ function(kb_tests name dir)
   if(tsrcs)
     add_executable(${name}_tests ${tsrcs})
     set_target_properties(${name}_tests PROPERTIES
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${name}_tests PRIVATE ${dir})
     target_link_libraries(${name}_tests PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
