@@ -3,7 +3,7 @@
 # configures and builds into build/. Sourced by run.sh and test.sh; with
 # KB_NO_BUILD=1 (the sanitizer and fuzzing passes) it only installs.
 # clang, its runtime libraries (libFuzzer) and llvm (the symbolizer of
-# sanitizer reports) serve the fuzzing pass.
+# sanitizer reports) serve the fuzzing pass; clang-format the .clang-format.
 set -euo pipefail
 
 KB_PACKAGES=(
@@ -23,7 +23,7 @@ KB_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   locales
   dpkg-dev file lintian appstream groff-base
-  clang libclang-rt-dev llvm
+  clang libclang-rt-dev llvm clang-format
 )
 
 # Parallel jobs for the build and the tests (test.sh): KB_JOBS, else one per
