@@ -21,14 +21,18 @@ function(kb_library name)
   kb_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${name} ${A_TEST_DEPS})
 endfunction()
 
-# kb_tests(NAME DIR [DEPS targets...]): NAME_tests from DIR/*.cpp, if any.
+# kb_tests(NAME DIR [DEPS targets...]): NAME_tests from DIR/*.cpp, if any,
+# when BUILD_TESTING is on.
 function(kb_tests name dir)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(tsrcs)
     add_executable(${name}_tests ${tsrcs})
     set_target_properties(${name}_tests PROPERTIES
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${name}_tests PRIVATE ${dir})
     target_link_libraries(${name}_tests PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE

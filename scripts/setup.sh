@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# configures and builds into build/. Sourced by run.sh and test.sh; with
+# KB_NO_BUILD=1 (the sanitizer and fuzzing passes) it only installs.
+# clang, its runtime libraries (libFuzzer) and llvm (the symbolizer of
+# sanitizer reports) serve the fuzzing pass; clang-format the .clang-format.
 set -euo pipefail
 
 KB_PACKAGES=(
@@ -20,6 +23,7 @@ KB_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   locales
   dpkg-dev file lintian appstream groff-base
+  clang libclang-rt-dev llvm clang-format
 )
 
 # Parallel jobs for the build and the tests (test.sh): KB_JOBS, else one per
@@ -54,4 +58,6 @@ kb_build() {
 }
 
 kb_install_packages
-kb_build
+if [ "${KB_NO_BUILD:-}" != 1 ]; then
+  kb_build
+fi

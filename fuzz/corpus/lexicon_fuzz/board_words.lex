@@ -1,0 +1,8 @@
+* words of the fuzz board ------------------------------------------------------------------------------------------
+ARCO
+CASA
+ESTA
+NOTE
+RATON
+SETA
+TONIS

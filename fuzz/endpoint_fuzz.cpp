@@ -1,0 +1,19 @@
+// Whatever the endpoint file holds (it is the user's to edit): every entry
+// is taken or ignored with a warning, and only valid values are taken.
+#include <string>
+
+#include "BuildCatalogue.h"
+#include "FuzzInput.h"
+#include "clsEndpointConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  clsEndpointConfig config;
+  config.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.conf");
+  for (int s = 0; s < clsEndpointConfig::kServiceCount; ++s) {
+    const std::string& host = config.Host(static_cast<clsEndpointConfig::Service>(s));
+    FUZZ_CHECK(host.empty() || clsEndpointConfig::ValidHost(host));
+  }
+  FUZZ_CHECK(config.DudenToken().empty() || clsEndpointConfig::ValidDudenToken(config.DudenToken()));
+  (void)BuildCatalogue(config);
+  return 0;
+}
