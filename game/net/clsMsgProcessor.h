@@ -1,9 +1,10 @@
 #pragma once
 // The network side of a game: holds the connections (one to the host on a
-// guest, one per guest on the host), frames and sends messages, relays every guest's messages to the other guests with the
-// origin renumbered for each receiver, and hands each message to the
-// callback. Player numbers: the local player is 1; on the host the guest
-// on connection k (from 1) is player k + 1; a guest knows the host as 2.
+// guest, one per guest on the host), frames and sends messages, relays
+// every guest's messages to the other guests with the origin renumbered
+// for each receiver, and hands each message to the callback. Player
+// numbers: the local player is 1; on the host the guest on connection k
+// (from 1) is player k + 1; a guest knows the host as 2.
 #include <cstdint>
 #include <functional>
 #include <memory>
