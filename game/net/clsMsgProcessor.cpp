@@ -17,7 +17,7 @@ int32_t LeadingInteger(std::string_view text) {
 }  // namespace
 
 clsMsgProcessor::~clsMsgProcessor() {
-  for (Link& c : connections_) c.socket->SetEvents(nullptr);
+  for (auto& c : connections_) c->Socket().SetEvents(nullptr);
 }
 
 clsINetListener::ListenResult clsMsgProcessor::InitListen(clsINetListener& WS, int localport,
@@ -35,26 +35,25 @@ void clsMsgProcessor::Connect(const std::string& RemoteHost, int RemotePort, con
   nickName_ = PlayerName;
   isServer_ = false;
   if (connections_.empty()) return;
-  Link& c = connections_.front();
-  c.socket->Close();
-  c.splitter.Reset();
-  c.socket->Connect(RemoteHost, RemotePort);
+  PeerConnection& c = *connections_.front();
+  c.Close();
+  c.Socket().Connect(RemoteHost, RemotePort);
 }
 
 void clsMsgProcessor::AddConnection(clsINetSocket& WS) {
   if (PositionOf(WS)) return;
-  connections_.push_back({&WS, {}});
+  connections_.push_back(std::make_unique<PeerConnection>(WS));
   WS.SetEvents(this);
 }
 
 clsINetSocket* clsMsgProcessor::Connection(int position) const {
   if (position < 1 || position > ConnectionCount()) return nullptr;
-  return connections_[position - 1].socket;
+  return &connections_[position - 1]->Socket();
 }
 
 bool clsMsgProcessor::Introduced(const clsINetSocket& socket) const {
   const int position = PositionOf(socket);
-  return position && connections_[position - 1].introduced;
+  return position && connections_[position - 1]->Introduced();
 }
 
 int clsMsgProcessor::Introduce(int position) {
@@ -64,13 +63,13 @@ int clsMsgProcessor::Introduce(int position) {
     if (swapped_) swapped_(position, next);
     position = next;
   }
-  connections_[position - 1].introduced = true;
+  connections_[position - 1]->MarkIntroduced();
   return position;
 }
 
 int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
   for (size_t i = 0; i < connections_.size(); ++i)
-    if (connections_[i].socket == &socket) return static_cast<int>(i) + 1;
+    if (&connections_[i]->Socket() == &socket) return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -84,7 +83,7 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
   for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
     // A newcomer hears what the players say once it is one of them.
     if (PlayerDest == 0 && !Listed(position + 1)) continue;
-    clsINetSocket& socket = *connections_[position - 1].socket;
+    clsINetSocket& socket = connections_[position - 1]->Socket();
     if (socket.IsConnected()) {
       socket.SendData(frame);
     } else if (msg != kDisconnect) {  // a second broken connection starts no new chain
@@ -191,11 +190,7 @@ void clsMsgProcessor::CancelGame() { Send(kCancel, kHostOrigin); }
 void clsMsgProcessor::ResetScore() { BroadCastMessage(kReset, 0); }
 
 void clsMsgProcessor::ConfirmGameRequest(int PlayerNum) {
-  if (PlayerNum >= 2 && PlayerNum <= ConnectionCount() + 1) {
-    Link& c = connections_[PlayerNum - 2];
-    c.splitter.Reset();
-    c.introduced = false;
-  }
+  if (PlayerNum >= 2 && PlayerNum <= ConnectionCount() + 1) connections_[PlayerNum - 2]->Restart();
   sendMessage(kHandshake, PlayerNum, kHostOrigin);
 }
 
@@ -206,11 +201,8 @@ void clsMsgProcessor::SocketConnected(clsINetSocket& socket) {
 void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   int position = PositionOf(socket);
   if (!position) return;
-  const std::string text = socket.GetData();
   std::vector<clsFrame> frames;
-  Link& c = connections_[position - 1];
-  c.received += text.size();
-  const bool sound = c.splitter.Feed(text, frames);
+  const bool sound = connections_[position - 1]->Receive(frames);
   // A callback may drop this processor (a Disconnect handled while the
   // window lets pending events run): then the rest is nobody's business.
   const std::weak_ptr<int> alive = alive_;
@@ -226,15 +218,14 @@ void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
   if (!position) return;
   if (!sound)
     Drop(position);  // whatever follows a malformed header cannot be framed
-  else if (connections_[position - 1].splitter.Pending() > 0)
+  else if (connections_[position - 1]->FramePending())
     WatchForStall(position);
 }
 
 void clsMsgProcessor::Drop(int position) {
-  Link& c = connections_[position - 1];
-  c.socket->Close();
-  c.splitter.Reset();
-  if (!JoinEndedEarly(*c.socket)) ReportBroken(position);
+  PeerConnection& c = *connections_[position - 1];
+  c.Close();
+  if (!JoinEndedEarly(c.Socket())) ReportBroken(position);
 }
 
 bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
@@ -244,17 +235,11 @@ bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
 }
 
 void clsMsgProcessor::WatchForStall(int position) {
-  if (!scheduler_) return;
-  const uint64_t mark = connections_[position - 1].received;
+  PeerConnection& c = *connections_[position - 1];
   // By socket: an introduction may have moved it by then.
-  const clsINetSocket* socket = connections_[position - 1].socket;
-  std::weak_ptr<int> alive = alive_;
-  scheduler_(stallLimitMs_, [this, alive, socket, mark] {
-    if (alive.expired()) return;
-    const int at = PositionOf(*socket);
-    if (!at) return;
-    const Link& c = connections_[at - 1];
-    if (c.received == mark && c.splitter.Pending() > 0 && c.socket->IsConnected()) Drop(at);
+  const clsINetSocket* socket = &c.Socket();
+  c.WatchForStall(scheduler_, stallLimitMs_, [this, socket] {
+    if (const int at = PositionOf(*socket)) Drop(at);
   });
 }
 

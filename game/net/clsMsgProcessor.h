@@ -1,10 +1,10 @@
 #pragma once
-// The network side of a game: owns the connections (one to the host on a
-// guest, one per guest on the host), frames and sends messages, splits what
-// arrives, relays every guest's messages to the other guests with the
-// origin renumbered for each receiver, and hands each message to the
-// callback. Player numbers: the local player is 1; on the host the guest
-// on connection k (from 1) is player k + 1; a guest knows the host as 2.
+// The network side of a game: holds the connections (one to the host on a
+// guest, one per guest on the host), frames and sends messages, relays
+// every guest's messages to the other guests with the origin renumbered
+// for each receiver, and hands each message to the callback. Player
+// numbers: the local player is 1; on the host the guest on connection k
+// (from 1) is player k + 1; a guest knows the host as 2.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PeerConnection.h"
 #include "clsFrameSplitter.h"
 #include "clsICallBackForm.h"
 #include "clsINetSocket.h"
@@ -47,8 +48,7 @@ class clsMsgProcessor : public clsINetSocketEvents {
   static constexpr int kStallLimitMs = 30000;
   // The error number of a join that the host ended before introducing itself.
   static constexpr int kHostGoneEarly = 10054;
-  // Runs a task once after some milliseconds, on the same thread.
-  using Scheduler = std::function<void(int ms, std::function<void()> task)>;
+  using Scheduler = PeerConnection::Scheduler;
   // Host: the connections at two positions changed places.
   using Swapped = std::function<void(int position, int otherPosition)>;
 
@@ -118,13 +118,6 @@ class clsMsgProcessor : public clsINetSocketEvents {
   void SocketError(clsINetSocket& socket, int number, const std::string& description) override;
 
  private:
-  struct Link {
-    clsINetSocket* socket;
-    clsFrameSplitter splitter;
-    uint64_t received = 0;  // bytes so far, to tell a stalled frame
-    bool introduced = false;
-  };
-
   // 1-based position of a socket among the connections; 0 when foreign.
   int PositionOf(const clsINetSocket& socket) const;
   // Host: a player that is in the list (the others are newcomers that have
@@ -150,7 +143,8 @@ class clsMsgProcessor : public clsINetSocketEvents {
   clsICallBackForm* callBack_ = nullptr;
   const clsINetPlayerList* playerList_ = nullptr;
   clsINetSocketEvents* observer_ = nullptr;
-  std::vector<Link> connections_;
+  // By pointer: an introduction swaps positions, a watch keeps its connection.
+  std::vector<std::unique_ptr<PeerConnection>> connections_;
   int32_t status_ = kConnected;
   bool isServer_ = false;
   Scheduler scheduler_;

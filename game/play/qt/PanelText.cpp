@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "QtText.h"
-#include "ScreenLayout.h"
+#include "TwipsPlacement.h"
 #include "clsPictureBox.h"
 
 void DrawPanelText(const std::string& text, clsPictureBox& box, double dxTwips, double dyTwips,
@@ -36,8 +36,8 @@ void DrawPanelText(const std::string& text, clsPictureBox& box, double dxTwips, 
   const int y0 = static_cast<int>(std::lround((box.height() - blockH) / 2.0));
   const int x1 = static_cast<int>(std::lround((box.width() - w1) / 2.0));
   const int x2 = static_cast<int>(std::lround((box.width() - w2) / 2.0));
-  const int dx = static_cast<int>(std::lround(dxTwips / layout::kTwipsPerPixel));
-  const int dy = static_cast<int>(std::lround(dyTwips / layout::kTwipsPerPixel));
+  const int dx = TwipsToPixels(dxTwips);
+  const int dy = TwipsToPixels(dyTwips);
   // Line 1 starts at the block's left edge when it is the wider line; both
   // lines are centred on their own width.
   const int first = two ? x1 : x0;

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -8,19 +9,16 @@
 #include <QHostInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "Artwork.h"
 #include "ClosingFlag.h"
-#include "Cp1252.h"
-#include "GameFonts.h"
 #include "PanelText.h"
 #include "PanelTexts.h"
 #include "QtMessageBox.h"
@@ -28,6 +26,7 @@
 #include "ShellCommands.h"
 #include "ShowDefinition.h"
 #include "StringTable.h"
+#include "TwipsPlacement.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
 #include "clsPlayerList.h"
@@ -44,39 +43,6 @@
 #include "clsReadyButton.h"
 #include "frmSolverResult.h"
 #include "frmSplash.h"
-
-namespace {
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / layout::kTwipsPerPixel)); }
-
-void Place(QWidget* w, const clsTwipsRect& r) {
-  const int left = Px(r.Left), top = Px(r.Top);
-  w->setGeometry(left, top, std::max(1, Px(r.Left + r.Width) - left), std::max(1, Px(r.Top + r.Height) - top));
-}
-
-// The client area: the background picture stretched over it.
-class clsBackdrop : public QWidget {
- public:
-  explicit clsBackdrop(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-  std::function<void()> Resized;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(rect(), artwork::Background());
-  }
-  void resizeEvent(QResizeEvent*) override {
-    if (Resized) Resized();
-  }
-};
-
-// Text ids of the menus, in the order of the menu table.
-struct MenuText {
-  QAction* frmMain::*action;
-  int id;
-};
-
-}  // namespace
 
 frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFolder, clsIGameClock* clock)
     : store_(std::move(store)), programFolder_(std::move(programFolder)), clock_(clock) {
@@ -110,150 +76,62 @@ frmMain::~frmMain() {
 }
 
 void frmMain::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  auto action = [this](QMenu* menu, QAction*& member, const char* name, void (frmMain::*slot)()) {
-    member = menu->addAction(QString());
-    member->setObjectName(QString::fromLatin1(name));
-    connect(member, &QAction::triggered, this, slot);
+  menus_.Build(*menuBar());
+  const std::pair<QAction*, void (frmMain::*)()> commands[] = {
+      {menus_.mnuNew, &frmMain::OnNew},
+      {menus_.mnuClear, &frmMain::OnClear},
+      {menus_.mnuCancel, &frmMain::OnCancel},
+      {menus_.mnuDisconnect, &frmMain::OnDisconnect},
+      {menus_.mnuExit, &frmMain::OnExit},
+      {menus_.mnuOptions, &frmMain::OnOptions},
+      {menus_.mnuStartAsHost, &frmMain::OnStartAsHost},
+      {menus_.mnuJoin, &frmMain::OnJoin},
+      {menus_.mnuChat, &frmMain::OnChat},
+      {menus_.mnuCopyIP, &frmMain::OnCopyIP},
+      {menus_.mnuSolver, &frmMain::OnSolver},
+      {menus_.mnuAbout, &frmMain::OnAbout},
   };
-  auto menu = [&](int i, QAction*& member, const char* name) {
-    menus_[i] = bar->addMenu(QString());
-    menus_[i]->setObjectName(QString::fromLatin1(name));
-    member = menus_[i]->menuAction();
-    member->setObjectName(QString::fromLatin1(name));
-    return menus_[i];
-  };
-  QMenu* game = menu(0, mnuGame, "mnuGame");
-  action(game, mnuNew, "mnuNew", &frmMain::OnNew);
-  action(game, mnuClear, "mnuClear", &frmMain::OnClear);
-  action(game, mnuCancel, "mnuCancel", &frmMain::OnCancel);
-  action(game, mnuDisconnect, "mnuDisconnect", &frmMain::OnDisconnect);
-  game->addSeparator();
-  action(game, mnuExit, "mnuExit", &frmMain::OnExit);
-  QMenu* prefs = menu(1, mnuPreferences, "mnuPreferences");
-  action(prefs, mnuOptions, "mnuOptions", &frmMain::OnOptions);
-  QMenu* opponent = menu(2, mnuOponent, "mnuOponent");
-  action(opponent, mnuStartAsHost, "mnuStartAsHost", &frmMain::OnStartAsHost);
-  action(opponent, mnuJoin, "mnuJoin", &frmMain::OnJoin);
-  action(opponent, mnuChat, "mnuChat", &frmMain::OnChat);
-  QMenu* help = menu(3, mnuHelp, "mnuHelp");
-  action(help, mnuCopyIP, "mnuCopyIP", &frmMain::OnCopyIP);
-  action(help, mnuSolver, "mnuSolver", &frmMain::OnSolver);
-  action(help, mnuAbout, "mnuAbout", &frmMain::OnAbout);
+  for (const auto& [action, slot] : commands) connect(action, &QAction::triggered, this, slot);
 }
 
 void frmMain::BuildControls() {
-  auto* backdrop = new clsBackdrop(this);
-  surface_ = backdrop;
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->setMinimumSize(layout::kMinClientWidthPx, layout::kMinClientHeightPx);
-  surface_->setMouseTracking(true);
-  surface_->installEventFilter(this);
-  setCentralWidget(surface_);
-
-  placard_ = new clsPictureBox(surface_);
-  placard_->setObjectName(QStringLiteral("imgPlaccard"));
-  placard_->SetBackground(artwork::PanelTexture());
-  placard_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-  auto box = [this](const QString& name, const clsTwipsRect& r, const QImage& background, const QFont& font) {
-    auto* b = new clsPictureBox(surface_);
-    b->setObjectName(name);
-    b->SetBackground(background);
-    b->SetDrawFont(font);
-    Place(b, r);
-    return b;
-  };
-  for (int i = 0; i < 25; ++i) {
-    tiles_[i] = box(QStringLiteral("LetterTile%1").arg(i), layout::LetterTile(i), artwork::TileFace(), fonts::Tile());
-    // The board takes the mouse, so a tile hidden under the pointer keeps the drag.
-    tiles_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w_ = BuildMainWidgets(*this, [this] { Resized(); });
+  w_.surface->installEventFilter(this);
+  for (clsPictureBox* face : w_.picReadyGo) {
+    connect(face, &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
+    connect(face, &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
   }
-  for (int i = 0; i < 12; ++i) {
-    strip_[i] = box(QStringLiteral("PicSelLetter%1").arg(i), layout::SelLetter(i), artwork::TileFace(), fonts::Strip());
-    strip_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    strip_[i]->hide();
-  }
-  lblStatus_ = new QLabel(surface_);
-  lblStatus_->setObjectName(QStringLiteral("lblStatus"));
-  lblStatus_->setFont(fonts::Panel());
-  lblStatus_->setAlignment(Qt::AlignCenter);
-  lblStatus_->setWordWrap(true);
-  lblStatus_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-  lblStatus_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Place(lblStatus_, layout::Status());
-  picTimer_ = box(QStringLiteral("picTimer"), layout::Timer(), artwork::PanelTexture(), fonts::Panel());
-  picScore_ = box(QStringLiteral("PicScore"), layout::Score(), artwork::PanelTexture(), fonts::Panel());
-  for (int i = 0; i < 2; ++i) {
-    picWinner_[i] = box(QStringLiteral("PicWinner%1").arg(i), layout::Winner(i), artwork::PanelTexture(), fonts::Winner());
-    picWinner_[i]->hide();
-    picReadyGo_[i] = box(QStringLiteral("picReadyGo%1").arg(i), layout::ReadyButton(), artwork::ReadyFace(i), fonts::ReadyButton());
-    picReadyGo_[i]->SetSeeThrough(true);
-    picReadyGo_[i]->hide();
-    connect(picReadyGo_[i], &clsPictureBox::mousePressed, this, &frmMain::OnReadyMouseDown);
-    connect(picReadyGo_[i], &clsPictureBox::mouseReleased, this, &frmMain::OnReadyMouseUp);
-  }
-  ready_ = std::make_unique<clsReadyButton>(*picReadyGo_[1], *picReadyGo_[0], motif_);
-
-  for (int i = 0; i < kWordLists; ++i) {
-    lvWords_[i] = new clsQtListView(surface_);
-    lvWords_[i]->setObjectName(QStringLiteral("lvWords%1").arg(i));
-    lvWords_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(lvWords_[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { OnWordsDoubleClick(i); });
-    lblPlayerName_[i] = new QLabel(surface_);
-    lblPlayerName_[i]->setObjectName(QStringLiteral("lblPlayerName%1").arg(i));
-    lblPlayerName_[i]->setAlignment(Qt::AlignCenter);
-    lblPlayerName_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblPlayerName_[i]->setAutoFillBackground(true);
-    lblPlayerName_[i]->setBackgroundRole(QPalette::Button);
-    QFont bold = lblPlayerName_[i]->font();
-    bold.setBold(true);
-    lblPlayerName_[i]->setFont(bold);
-    imgPlayer_[i] = new QLabel(surface_);
-    imgPlayer_[i]->setObjectName(QStringLiteral("ImgPlayer%1").arg(i));
-    imgPlayer_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    imgPlayer_[i]->setAlignment(Qt::AlignCenter);
-    imgPlayer_[i]->setAutoFillBackground(true);
-  }
-  lvPlayers_ = new clsQtListView(surface_);
-  lvPlayers_->setObjectName(QStringLiteral("lvPlayers"));
-  lstScoreList_ = new QListWidget(surface_);
-  lstScoreList_->setObjectName(QStringLiteral("lstScoreList"));
-  lstScoreList_->setSortingEnabled(true);
-  lstScoreList_->hide();
-  pathOverlay_ = new clsPathOverlay(surface_);
-  pathOverlay_->setObjectName(QStringLiteral("picPath"));
-  pathOverlay_->setGeometry(0, 40, 352, 340);
-  backdrop->Resized = [this] { Resized(); };
+  ready_ = std::make_unique<clsReadyButton>(*w_.picReadyGo[1], *w_.picReadyGo[0], motif_);
+  for (int i = 0; i < kWordLists; ++i)
+    connect(w_.lvWords[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { OnWordsDoubleClick(i); });
 }
 
 void frmMain::AddListColumns() {
-  const double px = layout::kTwipsPerPixel;
-  for (clsQtListView* lv : lvWords_) {
-    lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(100)), Px(0.7 * layout::kWordListDesignWidth));
-    lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(101)), Px(0.37 * layout::kWordListDesignWidth));
+  for (clsQtListView* lv : w_.lvWords) {
+    lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(100)), TwipsToPixels(0.7 * layout::kWordListDesignWidth));
+    lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(101)), TwipsToPixels(0.37 * layout::kWordListDesignWidth));
   }
   const auto& columns = clsPlayerList::Columns();
   for (size_t c = 0; c < columns.size(); ++c) {
     const clsPlayerList::Column& col = columns[c];
     const QString caption = col.FixedText ? QString::fromLatin1(col.FixedText) : ToQString(LoadText(col.TextId));
-    lvPlayers_->AddColumn(QStringLiteral("C%1").arg(c + 1), caption,
-                          static_cast<int>(std::lround(col.WidthFactor * layout::kPlayerListDesignWidth / px)));
+    w_.lvPlayers->AddColumn(QStringLiteral("C%1").arg(c + 1), caption,
+                            TwipsToPixels(col.WidthFactor * layout::kPlayerListDesignWidth));
   }
 }
 
 void frmMain::Load(frmSplash* splash) {
   session_ = std::make_unique<clsGameSession>(*this, *clock_, store_, programFolder_);
   painter_ = std::make_unique<clsBoardPainter>(session_->Board(), session_->Status(), motif_);
-  for (int i = 0; i < 25; ++i) painter_->SetTile(i, tiles_[i]);
-  for (int i = 0; i < 12; ++i) painter_->SetStripBox(i, strip_[i]);
-  session_->BindOwnList(lvWords_[0]);
+  for (int i = 0; i < 25; ++i) painter_->SetTile(i, w_.tiles[i]);
+  for (int i = 0; i < 12; ++i) painter_->SetStripBox(i, w_.strip[i]);
+  session_->BindOwnList(w_.lvWords[0]);
   HideWinnerPanels();
   AddListColumns();
   session_->Options().SetSoundPlayer(GameSoundPlayer());
   session_->Load(FromQString(QHostInfo::localHostName()));
   listener_ = std::make_unique<clsQtNetListener>();
-  playerTable_ = std::make_unique<clsQtPlayerTable>(*lvPlayers_);
+  playerTable_ = std::make_unique<clsQtPlayerTable>(*w_.lvPlayers);
   net_ = std::make_unique<clsNetworkGame>(*session_, *this, *playerTable_, *listener_,
                                           [] { return std::make_unique<clsQtNetSocket>(); });
   net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
@@ -261,15 +139,15 @@ void frmMain::Load(frmSplash* splash) {
       [this](int ms, std::function<void()> task) { QTimer::singleShot(ms, this, std::move(task)); });
   ReadyPressed = [this] { net_->ReadyPressed(); };
   // The marks of words another player also found.
-  for (clsQtListView* lv : lvWords_) lv->SetSmallIcons(&imgLst_);
+  for (clsQtListView* lv : w_.lvWords) lv->SetSmallIcons(&imgLst_);
   // Names and chat come from other machines: never read as markup.
-  lblStatus_->setTextFormat(Qt::PlainText);
-  for (QLabel* label : lblPlayerName_) label->setTextFormat(Qt::PlainText);
-  lblPlayerName_[0]->setText(ToQString(session_->Options().NickName()));
-  for (clsPictureBox* face : picReadyGo_) face->PaintBackground();
+  w_.lblStatus->setTextFormat(Qt::PlainText);
+  for (QLabel* label : w_.lblPlayerName) label->setTextFormat(Qt::PlainText);
+  w_.lblPlayerName[0]->setText(ToQString(session_->Options().NickName()));
+  for (clsPictureBox* face : w_.picReadyGo) face->PaintBackground();
   for (int i = 0; i < kWordLists; ++i) {
-    const QImage led = artwork::Led(i + 1, Px(layout::kBadgeSize) - 2);
-    imgPlayer_[i]->setPixmap(QPixmap::fromImage(led));
+    const QImage led = artwork::Led(i + 1, TwipsToPixels(layout::kBadgeSize) - 2);
+    w_.imgPlayer[i]->setPixmap(QPixmap::fromImage(led));
   }
   Resized();
   delete splash;
@@ -284,22 +162,15 @@ void frmMain::LoadLexicon() {
 
 void frmMain::ApplyInterfaceTexts() {
   setWindowTitle(ToQString(LoadText(2)));
-  for (clsQtListView* lv : lvWords_) {
+  for (clsQtListView* lv : w_.lvWords) {
     lv->SetColumnCaption(0, ToQString(LoadText(100)));
     lv->SetColumnCaption(1, ToQString(LoadText(101)));
   }
   const auto& columns = clsPlayerList::Columns();
   for (size_t c = 0; c < columns.size(); ++c)
-    if (!columns[c].FixedText) lvPlayers_->SetColumnCaption(static_cast<int>(c), ToQString(LoadText(columns[c].TextId)));
-  const MenuText texts[] = {
-      {&frmMain::mnuGame, 110},        {&frmMain::mnuNew, 111},         {&frmMain::mnuClear, 112},
-      {&frmMain::mnuCancel, 113},      {&frmMain::mnuDisconnect, 114},  {&frmMain::mnuExit, 115},
-      {&frmMain::mnuPreferences, 116}, {&frmMain::mnuOptions, 117},     {&frmMain::mnuOponent, 118},
-      {&frmMain::mnuStartAsHost, 119}, {&frmMain::mnuJoin, 120},        {&frmMain::mnuChat, 121},
-      {&frmMain::mnuHelp, 122},        {&frmMain::mnuCopyIP, 123},      {&frmMain::mnuSolver, 124},
-      {&frmMain::mnuAbout, 125},
-  };
-  for (const MenuText& t : texts) (this->*t.action)->setText(ToQString(LoadText(t.id)));
+    if (!columns[c].FixedText)
+      w_.lvPlayers->SetColumnCaption(static_cast<int>(c), ToQString(LoadText(columns[c].TextId)));
+  menus_.ApplyTexts();
   if (session_) {
     session_->UpdateDurationLabel();
     session_->RefreshScore();
@@ -342,20 +213,20 @@ void frmMain::DrawSelectedLetter(int slot, const std::string& value) {
 void frmMain::SetStatusText(const std::string& text) {
   statusText_ = text;
   statusOffset_ = LanguageOffset();
-  lblStatus_->setText(ToQString(text));
+  w_.lblStatus->setText(ToQString(text));
 }
 
 void frmMain::PlayGameSound(enmGameSound sound) {
   if (session_) session_->Options().PlaySound(static_cast<int>(sound));
 }
 
-void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
+void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *w_.picScore); }
 
 void frmMain::ShowTimeLeft(int seconds) {
   // The clock ticks twice a second; the panel changes once.
   std::string text = TimePanelText(seconds);
   if (text == timerText_) return;
-  DrawPanelText(text, *picTimer_);
+  DrawPanelText(text, *w_.picTimer);
   timerText_ = std::move(text);
 }
 
@@ -367,14 +238,7 @@ clsTileBounds frmMain::TileBounds(int index) const {
 }
 
 void frmMain::MenuStatesChanged(const clsMenuStates& s) {
-  mnuNew->setEnabled(s.New);
-  mnuClear->setEnabled(s.Clear);
-  mnuCancel->setEnabled(s.Cancel);
-  mnuDisconnect->setEnabled(s.Disconnect);
-  mnuChat->setEnabled(s.Chat);
-  mnuStartAsHost->setEnabled(s.StartAsHost);
-  mnuJoin->setEnabled(s.Join);
-  mnuSolver->setEnabled(s.Solver);
+  menus_.ShowStates(s);
   if (ready_->Enabled() != s.ReadyEnabled) ready_->SetEnabled(s.ReadyEnabled);
   if (ready_->Visible() != s.ReadyVisible) {
     ready_->SetVisible(s.ReadyVisible);
@@ -386,17 +250,17 @@ void frmMain::MenuStatesChanged(const clsMenuStates& s) {
 enmAnswer frmMain::AskYesNoCancel(const std::string& text) { return Question(text); }
 void frmMain::ShowMessage(const std::string& text) { MessageBox(text); }
 
-bool frmMain::WinnerPanelVisible(int panel) const { return !picWinner_[panel]->isHidden(); }
+bool frmMain::WinnerPanelVisible(int panel) const { return !w_.picWinner[panel]->isHidden(); }
 
-void frmMain::ShowWinnerPanel(int panel, const std::string& text) { DrawPanelText(text, *picWinner_[panel]); }
+void frmMain::ShowWinnerPanel(int panel, const std::string& text) { DrawPanelText(text, *w_.picWinner[panel]); }
 
 void frmMain::HideWinnerPanels() {
-  for (clsPictureBox* w : picWinner_) w->hide();
+  for (clsPictureBox* w : w_.picWinner) w->hide();
 }
 
 void frmMain::FocusBoard() {
   activateWindow();
-  surface_->setFocus();
+  w_.surface->setFocus();
 }
 
 void frmMain::LetPendingEventsRun() {
@@ -429,53 +293,36 @@ void frmMain::HideSolverWindow() {
 }
 
 void frmMain::WordListSortingOff(int slot) {
-  if (slot >= 0 && slot < kWordLists) lvWords_[slot]->SetSorting(false);
+  if (slot >= 0 && slot < kWordLists) w_.lvWords[slot]->SetSorting(false);
 }
 
-void frmMain::ShowPath(const std::vector<int>& tiles) { pathOverlay_->SetPath(tiles); }
+void frmMain::ShowPath(const std::vector<int>& tiles) { w_.pathOverlay->SetPath(tiles); }
 
 // --- layout ---
 
 void frmMain::Resized() {
   if (isMinimized()) return;
-  const double W = surface_->width() * layout::kTwipsPerPixel;
-  const double H = surface_->height() * layout::kTwipsPerPixel;
+  const double W = w_.surface->width() * layout::kTwipsPerPixel;
+  const double H = w_.surface->height() * layout::kTwipsPerPixel;
   layout_.PlacePlacard(W, H);
-  Place(placard_, layout_.Placard);
-  placard_->PaintBackground();
+  PlaceInTwips(w_.placard, layout_.Placard);
+  w_.placard->PaintBackground();
   ArrangeScreen();
 }
 
 void frmMain::ArrangeScreen() {
-  const double W = surface_->width() * layout::kTwipsPerPixel;
-  const double H = surface_->height() * layout::kTwipsPerPixel;
+  const double W = w_.surface->width() * layout::kTwipsPerPixel;
+  const double H = w_.surface->height() * layout::kTwipsPerPixel;
   const int players = session_ && session_->Network().PlayerCount ? session_->Network().PlayerCount() : 0;
   layout_.SingleList = !session_ || !session_->Menus().ReadyVisible;
   // The player list shows its header, its scroll bar and a row per player.
-  layout_.PlayersFrame = (lvPlayers_->header()->sizeHint().height() +
-                          lvPlayers_->horizontalScrollBar()->sizeHint().height() + 2 * lvPlayers_->frameWidth() + 2) *
+  const clsQtListView& list = *w_.lvPlayers;
+  layout_.PlayersFrame = (list.header()->sizeHint().height() + list.horizontalScrollBar()->sizeHint().height() +
+                          2 * list.frameWidth() + 2) *
                          layout::kTwipsPerPixel;
-  layout_.PlayersRow = (std::max(lvPlayers_->fontMetrics().height(), lvPlayers_->iconSize().height()) + 4) *
-                       layout::kTwipsPerPixel;
+  layout_.PlayersRow = (std::max(list.fontMetrics().height(), list.iconSize().height()) + 4) * layout::kTwipsPerPixel;
   layout_.ArrangeScreen(W, H, players);
-  for (int i = 0; i < kWordLists; ++i) {
-    Place(lvWords_[i], layout_.Lists[i]);
-    Place(lblPlayerName_[i], layout_.Labels[i]);
-    Place(imgPlayer_[i], layout_.Badges[i]);
-    const bool shown = i == 0 || (i == 1 && !layout_.SingleList) || layout_.LowerRowVisible;
-    lvWords_[i]->setVisible(shown);
-    lblPlayerName_[i]->setVisible(shown);
-    imgPlayer_[i]->setVisible(shown);
-    FitWordColumns(*lvWords_[i]);
-  }
-  Place(lvPlayers_, layout_.Players);
-  lvPlayers_->setVisible(!layout_.SingleList);
-}
-
-void frmMain::FitWordColumns(clsQtListView& list) {
-  if (list.columnCount() < 2) return;
-  const int scroll = list.verticalScrollBar()->sizeHint().width();
-  list.setColumnWidth(0, std::max(40, list.width() - list.columnWidth(1) - scroll - 2 * list.frameWidth()));
+  PlaceRightHalf(w_, layout_);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -483,7 +330,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
   if (isMinimized()) return;
   // A window made smaller than the board needs (a window manager that
   // ignores the minimum size) grows back.
-  const QSize client = surface_->size();
+  const QSize client = w_.surface->size();
   const int dw = layout::ClampClientWidth(client.width()) - client.width();
   const int dh = layout::ClampClientHeight(client.height()) - client.height();
   if (dw > 0 || dh > 0 || width() < minimumSizeHint().width() || height() < minimumSizeHint().height()) {
@@ -496,65 +343,16 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 
 // --- input ---
 
-int frmMain::TileAt(const QPoint& p) const {
-  for (int i = 0; i < 25; ++i)
-    if (!tiles_[i]->isHidden() && tiles_[i]->geometry().contains(p)) return i;
-  return -1;
-}
-
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (!session_) return QMainWindow::eventFilter(watched, event);
-  if (watched == surface_) {
-    auto* me = static_cast<QMouseEvent*>(event);
-    auto relative = [&](int tile, double& x, double& y) {
-      const QPoint p = me->position().toPoint() - tiles_[tile]->pos();
-      x = p.x() * layout::kTwipsPerPixel;
-      y = p.y() * layout::kTwipsPerPixel;
-    };
-    double x = 0, y = 0;
-    switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        const int t = TileAt(me->position().toPoint());
-        if (t >= 0) {
-          mouseTile_ = t;
-          session_->MouseDown(t);
-        }
-        return t >= 0;
-      }
-      case QEvent::MouseMove:
-        if (mouseTile_ >= 0 && me->buttons() != Qt::NoButton) {
-          relative(mouseTile_, x, y);
-          session_->MouseMove(mouseTile_, true, x, y);
-        } else if (const int t = TileAt(me->position().toPoint()); t >= 0) {
-          relative(t, x, y);
-          session_->MouseMove(t, me->buttons() != Qt::NoButton, x, y);
-        }
-        return false;
-      case QEvent::MouseButtonRelease:
-        if (mouseTile_ >= 0) {
-          const int t = mouseTile_;
-          mouseTile_ = -1;
-          session_->MouseUp(t);
-          return true;
-        }
-        return false;
-      default:
-        break;
-    }
-  }
+  if (watched == w_.surface)
+    if (const std::optional<bool> consumed = input_.Mouse(*event, *session_)) return *consumed;
   if (event->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(event);
     auto* target = qobject_cast<QWidget*>(watched);
     // Keys of this window reach the game before its controls.
     if (!target || target->window() != this || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-    int key = -1;
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->text() == QStringLiteral("\r") ||
-        ke->text() == QStringLiteral("\n")) {
-      key = 13;
-    } else {
-      const std::string text = cp1252::FromUtf8(ke->text().toStdString(), '\0');
-      if (text.size() == 1 && text[0] != '\0') key = static_cast<unsigned char>(text[0]);
-    }
+    const int key = BoardInput::KeyCode(*ke);
     if (key > 0 && session_->KeyPress(key)) return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -585,15 +383,15 @@ void frmMain::OnCopyIP() {
 
 // --- network play ---
 
-clsIListView* frmMain::WordListView(int slot) { return slot >= 0 && slot < kWordLists ? lvWords_[slot] : nullptr; }
+clsIListView* frmMain::WordListView(int slot) { return slot >= 0 && slot < kWordLists ? w_.lvWords[slot] : nullptr; }
 
 void frmMain::ShowPlayerName(int slot, const std::string& name) {
-  if (slot >= 0 && slot < kWordLists) lblPlayerName_[slot]->setText(ToQString(name));
+  if (slot >= 0 && slot < kWordLists) w_.lblPlayerName[slot]->setText(ToQString(name));
 }
 
 void frmMain::SetPlayerNameReady(int slot, bool ready) {
   if (slot < 0 || slot >= kWordLists) return;
-  QLabel* label = lblPlayerName_[slot];
+  QLabel* label = w_.lblPlayerName[slot];
   QPalette p = label->palette();
   const QPalette::ColorRole role = label->backgroundRole();
   p.setColor(role, ready ? QColor(0, 255, 0) : QApplication::palette().color(role));
@@ -605,7 +403,7 @@ frmChat& frmMain::Chat() {
   if (!chat_) {
     chat_ = new frmChat(net_->PlayerList(), [this] { return net_ ? net_->Processor() : nullptr; }, this);
     // Beside the game, where it hides neither the board nor the panels on it.
-    const int boardRight = centralWidget()->mapToGlobal(QPoint(Px(layout::kPlacardLeft), 0)).x();
+    const int boardRight = centralWidget()->mapToGlobal(QPoint(TwipsToPixels(layout::kPlacardLeft), 0)).x();
     chat_->PlaceBeside(*this, boardRight - frameGeometry().left());
   }
   return *chat_;
@@ -624,7 +422,7 @@ void frmMain::ChatAddText(int PlayerNumber, const std::string& msg) { Chat().Add
 void frmMain::OnAbout() { RunAboutCommand(this); }
 
 void frmMain::OnWordsDoubleClick(int list) {
-  const std::string word = lvWords_[list]->SelectedText();
+  const std::string word = w_.lvWords[list]->SelectedText();
   if (!word.empty() && ShowDefinition) ShowDefinition(word);
 }
 

@@ -2,22 +2,22 @@
 // The game's main window. It draws what the session tells it and forwards
 // keys, mouse and menu commands to it; the rules live in clsGameSession.
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "BoardInput.h"
 #include "Language.h"
+#include "MainMenus.h"
+#include "MainWidgets.h"
 #include "ScreenLayout.h"
 #include "clsBoardPainter.h"
 #include "clsINetGameView.h"
 #include "clsISessionView.h"
 #include "clsQtIconList.h"
 
-class QAction;
 class QLabel;
 class QListWidget;
-class QMenu;
 class clsGameSession;
 class clsIGameClock;
 class clsISettingsStore;
@@ -37,7 +37,7 @@ class frmOptions;
 class frmMain : public QMainWindow, public clsISessionView, public clsINetGameView {
   Q_OBJECT
  public:
-  static constexpr int kWordLists = 4;
+  static constexpr int kWordLists = MainWidgets::kWordLists;
 
   // clock: nullptr for the real one (tests pass their own).
   frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFolder, clsIGameClock* clock = nullptr);
@@ -63,43 +63,26 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   std::function<void()> ReadyPressed;
 
   // Controls, by their names.
-  clsPictureBox& LetterTile(int i) { return *tiles_[i]; }
-  clsPictureBox& PicSelLetter(int i) { return *strip_[i]; }
-  QLabel& lblStatus() { return *lblStatus_; }
-  clsPictureBox& picTimer() { return *picTimer_; }
-  clsPictureBox& PicScore() { return *picScore_; }
-  clsPictureBox& PicWinner(int i) { return *picWinner_[i]; }
-  clsPictureBox& picReadyGo(int i) { return *picReadyGo_[i]; }
-  clsQtListView& lvWords(int i) { return *lvWords_[i]; }
-  QLabel& lblPlayerName(int i) { return *lblPlayerName_[i]; }
-  QLabel& ImgPlayer(int i) { return *imgPlayer_[i]; }
-  clsQtListView& lvPlayers() { return *lvPlayers_; }
-  QListWidget& lstScoreList() { return *lstScoreList_; }
-  clsPictureBox& imgPlaccard() { return *placard_; }
+  clsPictureBox& LetterTile(int i) { return *w_.tiles[i]; }
+  clsPictureBox& PicSelLetter(int i) { return *w_.strip[i]; }
+  QLabel& lblStatus() { return *w_.lblStatus; }
+  clsPictureBox& picTimer() { return *w_.picTimer; }
+  clsPictureBox& PicScore() { return *w_.picScore; }
+  clsPictureBox& PicWinner(int i) { return *w_.picWinner[i]; }
+  clsPictureBox& picReadyGo(int i) { return *w_.picReadyGo[i]; }
+  clsQtListView& lvWords(int i) { return *w_.lvWords[i]; }
+  QLabel& lblPlayerName(int i) { return *w_.lblPlayerName[i]; }
+  QLabel& ImgPlayer(int i) { return *w_.imgPlayer[i]; }
+  clsQtListView& lvPlayers() { return *w_.lvPlayers; }
+  QListWidget& lstScoreList() { return *w_.lstScoreList; }
+  clsPictureBox& imgPlaccard() { return *w_.placard; }
   clsQtIconList& ImgLst() { return imgLst_; }
   clsReadyButton& ReadyButton() { return *ready_; }
-  clsPathOverlay& PathOverlay() { return *pathOverlay_; }
+  clsPathOverlay& PathOverlay() { return *w_.pathOverlay; }
   frmSolverResult& SolverResult();
   const clsScreenLayout& Layout() const { return layout_; }
   const clsMotif& Motif() const { return motif_; }
   clsBoardPainter& Painter() { return *painter_; }
-
-  QAction* mnuGame;
-  QAction* mnuNew;
-  QAction* mnuClear;
-  QAction* mnuCancel;
-  QAction* mnuDisconnect;
-  QAction* mnuExit;
-  QAction* mnuPreferences;
-  QAction* mnuOptions;
-  QAction* mnuOponent;
-  QAction* mnuStartAsHost;
-  QAction* mnuJoin;
-  QAction* mnuChat;
-  QAction* mnuHelp;
-  QAction* mnuCopyIP;
-  QAction* mnuSolver;
-  QAction* mnuAbout;
 
   // clsISessionView.
   void DrawBoard() override;
@@ -166,14 +149,11 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Builds the menus and the controls and connects them to the commands.
   void BuildMenus();
   void BuildControls();
   void AddListColumns();
-  // Word column widths follow the list's width; the score column keeps its own.
-  void FitWordColumns(clsQtListView& list);
   void Resized();
-  // The tile under a point of the central widget (pixels); -1 for none.
-  int TileAt(const QPoint& p) const;
   void Unload();
 
   std::shared_ptr<clsISettingsStore> store_;
@@ -191,28 +171,14 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   std::unique_ptr<clsReadyButton> ready_;
   clsQtIconList imgLst_;
   clsScreenLayout layout_;
-  QWidget* surface_ = nullptr;
-  std::array<clsPictureBox*, 25> tiles_{};
-  std::array<clsPictureBox*, 12> strip_{};
-  QLabel* lblStatus_ = nullptr;
+  MainMenus menus_;
+  MainWidgets w_;
+  BoardInput input_{w_.tiles};
   std::string statusText_;
   int statusOffset_ = kNoLanguage;  // the language of statusText_
-  clsPictureBox* picTimer_ = nullptr;
-  clsPictureBox* picScore_ = nullptr;
-  std::array<clsPictureBox*, 2> picWinner_{};
-  std::array<clsPictureBox*, 2> picReadyGo_{};
-  std::array<clsQtListView*, kWordLists> lvWords_{};
-  std::array<QLabel*, kWordLists> lblPlayerName_{};
-  std::array<QLabel*, kWordLists> imgPlayer_{};
-  clsQtListView* lvPlayers_ = nullptr;
-  QListWidget* lstScoreList_ = nullptr;
-  clsPictureBox* placard_ = nullptr;
-  clsPathOverlay* pathOverlay_ = nullptr;
   frmSolverResult* solver_ = nullptr;
-  std::array<QMenu*, 4> menus_{};
   // What the timer panel shows, so that a tick with the same text draws nothing.
   std::string timerText_;
-  int mouseTile_ = -1;
   bool unloaded_ = false;
   // Pending events run inside a session call (before the solver): a close
   // then waits until that call is over.

@@ -80,11 +80,12 @@ TEST(MainWindow, LoadShowsTheOpeningBoardIdleAndOffline) {
   WindowFixture f;
   frmMain& w = *f.window;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Kubrino for Windows"));
-  EXPECT_EQ(w.mnuGame->text(), QStringLiteral("&Game"));
-  EXPECT_EQ(w.mnuStartAsHost->text(), QStringLiteral("&Start as Host"));
-  EXPECT_TRUE(w.mnuNew->isEnabled());
-  for (QAction* a : {w.mnuCancel, w.mnuClear, w.mnuDisconnect, w.mnuChat, w.mnuSolver}) EXPECT_FALSE(a->isEnabled());
-  EXPECT_TRUE(w.mnuJoin->isEnabled());
+  EXPECT_EQ(windowtest::Command(w, "mnuGame")->text(), QStringLiteral("&Game"));
+  EXPECT_EQ(windowtest::Command(w, "mnuStartAsHost")->text(), QStringLiteral("&Start as Host"));
+  EXPECT_TRUE(windowtest::Command(w, "mnuNew")->isEnabled());
+  for (const char* name : {"mnuCancel", "mnuClear", "mnuDisconnect", "mnuChat", "mnuSolver"})
+    EXPECT_FALSE(windowtest::Command(w, name)->isEnabled()) << name;
+  EXPECT_TRUE(windowtest::Command(w, "mnuJoin")->isEnabled());
   EXPECT_TRUE(w.picReadyGo(0).isHidden());
   EXPECT_TRUE(w.PicWinner(0).isHidden());
   EXPECT_TRUE(w.PicWinner(1).isHidden());
@@ -111,8 +112,8 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   frmMain& w = *f.window;
   f.NewGame();
   EXPECT_EQ(w.lblStatus().text(), QStringLiteral("NEW GAME"));
-  EXPECT_FALSE(w.mnuNew->isEnabled());
-  EXPECT_TRUE(w.mnuCancel->isEnabled());
+  EXPECT_FALSE(windowtest::Command(w, "mnuNew")->isEnabled());
+  EXPECT_TRUE(windowtest::Command(w, "mnuCancel")->isEnabled());
 
   TypeKeys(&w.lvWords(0), "raid\r");  // keys reach the game before the list
   EXPECT_EQ(Rows(w.lvWords(0)), std::vector<std::string>{"RAID"});
@@ -149,8 +150,8 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   QApplication::processEvents();
   EXPECT_EQ(Rows(w.lvWords(0)), (std::vector<std::string>{"RAID", "QUID", "CARD"}));
   EXPECT_EQ(w.lblStatus().text(), QStringLiteral("Game Over"));
-  EXPECT_TRUE(w.mnuSolver->isEnabled());
-  EXPECT_TRUE(w.mnuNew->isEnabled());
+  EXPECT_TRUE(windowtest::Command(w, "mnuSolver")->isEnabled());
+  EXPECT_TRUE(windowtest::Command(w, "mnuNew")->isEnabled());
   EXPECT_EQ(w.Session().LastShownScore(), 3);
 
   frmSolverResult& s = w.SolverResult();
@@ -179,7 +180,7 @@ TEST(MainWindow, AGamePlayedByKeysAndMouseEndsWithTheSolver) {
   EXPECT_FALSE(s.isVisible());
   EXPECT_TRUE(w.PathOverlay().Path().empty());
   EXPECT_EQ(s.lvWords().RowCount(), 4);  // hidden, not emptied
-  w.mnuSolver->trigger();
+  windowtest::Command(w, "mnuSolver")->trigger();
   EXPECT_TRUE(s.isVisible());
 
   // Sorting the score column toggles.
@@ -262,7 +263,7 @@ TEST(MainWindow, AWindowClosedWhileTheGameEndsWaitsForTheSolver) {
   f.clock.now += 60'501;
   w.Session().OnTimer();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_TRUE(w.mnuSolver->isEnabled());
+  EXPECT_TRUE(windowtest::Command(w, "mnuSolver")->isEnabled());
   EXPECT_EQ(w.SolverResult().lvWords().RowCount(), 4);
   QApplication::processEvents();
   EXPECT_FALSE(w.isVisible());
@@ -274,8 +275,8 @@ TEST(MainWindow, ALanguageSwitchRelabelsTheWindow) {
   SetLanguageOffset(kOffsetSpanish);
   w.ApplyInterfaceTexts();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Kubrino para Windows"));
-  EXPECT_EQ(w.mnuGame->text(), QStringLiteral("&Juego"));
-  EXPECT_EQ(w.mnuSolver->text(), QStringLiteral("&Solucionario"));
+  EXPECT_EQ(windowtest::Command(w, "mnuGame")->text(), QStringLiteral("&Juego"));
+  EXPECT_EQ(windowtest::Command(w, "mnuSolver")->text(), QStringLiteral("&Solucionario"));
   EXPECT_EQ(w.lvWords(0).headerItem()->text(0), QStringLiteral("Palabra"));
   EXPECT_EQ(w.lvPlayers().headerItem()->text(1), QStringLiteral("Jugador"));
   EXPECT_EQ(w.ReadyButton().Caption(), "Preparado");
@@ -341,7 +342,7 @@ TEST(MainWindow, SettingsAreWrittenAtExitAndABadLexiconIsForgotten) {
     EXPECT_EQ(f.window->Session().Options().Dictionary(), "");
     f.window->Session().Options().SetDuration(4);
     file = f.store->FileName();
-    f.window->mnuExit->trigger();
+    windowtest::Command(*f.window, "mnuExit")->trigger();
     QSettings written(file, QSettings::IniFormat);
     EXPECT_EQ(written.value(QStringLiteral("Options/Duration")).toString(), QStringLiteral("4"));
     EXPECT_EQ(written.value(QStringLiteral("Options/Dictionary")).toString(), QString());

@@ -27,11 +27,11 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
   WindowFixture host(WindowFixture::Settings{{"NickName", "Hana"}});
   WindowFixture guest(WindowFixture::Settings{{"NickName", "<b>Bo</b>"}});
   host.window->Session().Options().SetServerPort(0);  // any free port
-  host.window->mnuStartAsHost->trigger();
+  windowtest::Command(*host.window, "mnuStartAsHost")->trigger();
   ASSERT_TRUE(host.window->Network().Link().IsListening());
   EXPECT_EQ(host.window->lblStatus().text(), "Waiting for players...");
-  EXPECT_FALSE(host.window->mnuStartAsHost->isEnabled());
-  EXPECT_TRUE(host.window->mnuDisconnect->isEnabled());
+  EXPECT_FALSE(windowtest::Command(*host.window, "mnuStartAsHost")->isEnabled());
+  EXPECT_TRUE(windowtest::Command(*host.window, "mnuDisconnect")->isEnabled());
   EXPECT_TRUE(host.window->ReadyButton().Visible());
 
   guest.window->Session().Options().SetServerPort(host.window->Network().Link().ListenPort());
@@ -41,7 +41,7 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
     d->cboHostAddress().setEditText("127.0.0.1");
     d->cmdOK().click();
   });
-  guest.window->mnuJoin->trigger();
+  windowtest::Command(*guest.window, "mnuJoin")->trigger();
   ASSERT_TRUE(RunUntil([&] {
     return host.window->lvPlayers().topLevelItemCount() == 2 && guest.window->lvPlayers().topLevelItemCount() == 2;
   }));
@@ -61,8 +61,8 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
   ASSERT_TRUE(RunUntil([&] { return guest.window->Session().Status().gameinprogress; }));
   EXPECT_TRUE(host.window->Session().Status().gameinprogress);
   EXPECT_EQ(guest.window->Session().Board().SerializeBoard(), host.window->Session().Board().SerializeBoard());
-  EXPECT_FALSE(guest.window->mnuCancel->isEnabled());  // only the host cancels
-  EXPECT_TRUE(host.window->mnuCancel->isEnabled());
+  EXPECT_FALSE(windowtest::Command(*guest.window, "mnuCancel")->isEnabled());  // only the host cancels
+  EXPECT_TRUE(windowtest::Command(*host.window, "mnuCancel")->isEnabled());
 
   // A chat line opens the other side's chat window.
   guest.window->Network().Processor()->SendChatMessage("hi <i>all</i>");
@@ -70,8 +70,8 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
   EXPECT_EQ(host.window->Chat().txtChatHistory().toPlainText(), "<<b>Bo</b>> hi <i>all</i>\n");
 
   // The guest leaves: the host marks it gone and notes it in the chat.
-  guest.window->mnuDisconnect->trigger();
-  EXPECT_TRUE(guest.window->mnuJoin->isEnabled());
+  windowtest::Command(*guest.window, "mnuDisconnect")->trigger();
+  EXPECT_TRUE(windowtest::Command(*guest.window, "mnuJoin")->isEnabled());
   EXPECT_FALSE(guest.window->ReadyButton().Visible());
   ASSERT_TRUE(RunUntil([&] { return host.window->Network().PlayerList().IsPlayerDisconnected(2); }));
   EXPECT_TRUE(host.window->Chat().txtChatHistory().toPlainText().endsWith("--- Player <b>Bo</b> disconnected ---\n"));
@@ -80,10 +80,10 @@ TEST(NetworkWindow, HostAndGuestThroughTheMenus) {
 TEST(NetworkWindow, TheChatOpensBesideTheBoardAndThePanelsAtAUsableSize) {
   WindowFixture host(WindowFixture::Settings{{"NickName", "Hana"}});
   host.window->Session().Options().SetServerPort(0);
-  host.window->mnuStartAsHost->trigger();
+  windowtest::Command(*host.window, "mnuStartAsHost")->trigger();
   host.window->ShowWinnerPanel(0, "Hana won!!!");
   host.window->ShowWinnerPanel(1, "END OF TOURNAMENT");
-  host.window->mnuChat->trigger();
+  windowtest::Command(*host.window, "mnuChat")->trigger();
   ASSERT_TRUE(host.window->ChatVisible());
   frmChat& chat = host.window->Chat();
   const QRect chatFrame = chat.frameGeometry();

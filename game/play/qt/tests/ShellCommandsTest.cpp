@@ -64,17 +64,17 @@ class ShellCommandsTest : public ::testing::Test {
 };
 
 TEST_F(ShellCommandsTest, OptionsFromTheMenuRelabelsTheWindowAndShowsTheNickname) {
-  ASSERT_EQ(main->mnuGame->text(), QStringLiteral("&Game"));
+  ASSERT_EQ(windowtest::Command(*main, "mnuGame")->text(), QStringLiteral("&Game"));
   auto seen = WhenModal<frmOptions>([](frmOptions* options) {
     EXPECT_TRUE(options->MaskedWordsCheck()->isEnabled()) << "no game is running";
     options->LanguageList()->setCurrentIndex(0);
     options->NickNameBox()->setText(QStringLiteral("Tom"));
     options->accept();
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_EQ(LanguageOffset(), kOffsetSpanish);
-  EXPECT_EQ(main->mnuGame->text(), QStringLiteral("&Juego"));
+  EXPECT_EQ(windowtest::Command(*main, "mnuGame")->text(), QStringLiteral("&Juego"));
   EXPECT_EQ(main->lblPlayerName(0).text(), QStringLiteral("Tom"));
   EXPECT_EQ(main->Session().Options().NickName(), "Tom");
   EXPECT_TRUE(messages.empty()) << messages.front();
@@ -90,7 +90,7 @@ TEST_F(ShellCommandsTest, DuringAGameTheGameOptionsAreDisabledAndKept) {
     options->DurationList()->setCurrentIndex(4);
     options->accept();
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_EQ(main->Session().Options().Duration(), 1) << "the fixture's one minute stays";
 }
@@ -100,7 +100,7 @@ TEST_F(ShellCommandsTest, AboutFromTheMenu) {
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Kubrino for Windows"));
     about->accept();
   });
-  main->mnuAbout->trigger();
+  windowtest::Command(*main, "mnuAbout")->trigger();
   EXPECT_TRUE(*seen);
 }
 
@@ -131,7 +131,7 @@ TEST_F(ShellCommandsTest, AChatLineDuringOptionsOpensTheChatOnlyAfterTheDialogCl
     EXPECT_TRUE(options->ShowChatOnUnload);
     options->reject();
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_FALSE(chatWhileOpen) << "the chat window must not open over the modal dialog";
   EXPECT_TRUE(main->ChatVisible());
@@ -150,7 +150,7 @@ TEST_F(ShellCommandsTest, LanguageChangeSwitchesStandardButtonsAndTheQuestionHas
     options->LanguageList()->setCurrentIndex(2);
     QTest::mouseClick(options->OkButton(), Qt::LeftButton);
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_EQ(LanguageOffset(), kOffsetItalian);
   EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
@@ -172,7 +172,7 @@ TEST_F(ShellCommandsTest, LanguageChangeSwitchesStandardButtonsAndTheQuestionHas
     options->LanguageList()->setCurrentIndex(1);
     QTest::mouseClick(options->OkButton(), Qt::LeftButton);
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
             QStringLiteral("Cancel"));
@@ -181,14 +181,14 @@ TEST_F(ShellCommandsTest, LanguageChangeSwitchesStandardButtonsAndTheQuestionHas
 // A language change rewrites the status line in the new language.
 TEST_F(ShellCommandsTest, StatusLineFollowsALanguageChange) {
   w.NewGame();
-  main->mnuCancel->trigger();
+  windowtest::Command(*main, "mnuCancel")->trigger();
   QApplication::processEvents();
   ASSERT_EQ(main->lblStatus().text(), QStringLiteral("GAME CANCELLED"));
   auto seen = WhenModal<frmOptions>([](frmOptions* options) {
     options->LanguageList()->setCurrentIndex(2);
     QTest::mouseClick(options->OkButton(), Qt::LeftButton);
   });
-  main->mnuOptions->trigger();
+  windowtest::Command(*main, "mnuOptions")->trigger();
   ASSERT_TRUE(*seen);
   EXPECT_EQ(main->lblStatus().text(), QStringLiteral("PARTITA ANNULLATA"));
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A main window on a private settings file and a clock the test moves.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,13 @@ inline const std::string kDataDir = std::filesystem::path(__FILE__).parent_path(
 inline const std::string kBoard = "KUBRQAFRDIYIACNRSDNOORUSM";
 
 using sessiontest::ManualClock;
+
+// A command of a window's menus, by its name.
+inline QAction* Command(QWidget& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+  if (!action) throw std::runtime_error(std::string("no menu command ") + name);
+  return action;
+}
 
 struct WindowFixture {
   using Settings = std::vector<std::pair<const char*, const char*>>;
@@ -45,7 +54,7 @@ struct WindowFixture {
   }
   void NewGame() {
     window->Session().SetNextBoard(kBoard);
-    window->mnuNew->trigger();
+    Command(*window, "mnuNew")->trigger();
     QApplication::processEvents();
   }
   QWidget* Surface() { return window->centralWidget(); }

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's menu bar: four menus, their commands (each action named
+// after its command), their texts and which commands are available.
+class QAction;
+class QMenuBar;
+struct clsMenuStates;
+
+struct MainMenus {
+  QAction* mnuGame = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuClear = nullptr;
+  QAction* mnuCancel = nullptr;
+  QAction* mnuDisconnect = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuPreferences = nullptr;
+  QAction* mnuOptions = nullptr;
+  QAction* mnuOponent = nullptr;
+  QAction* mnuStartAsHost = nullptr;
+  QAction* mnuJoin = nullptr;
+  QAction* mnuChat = nullptr;
+  QAction* mnuHelp = nullptr;
+  QAction* mnuCopyIP = nullptr;
+  QAction* mnuSolver = nullptr;
+  QAction* mnuAbout = nullptr;
+
+  // Fills `bar`; the texts come with ApplyTexts.
+  void Build(QMenuBar& bar);
+  // Every caption in the current language.
+  void ApplyTexts();
+  void ShowStates(const clsMenuStates& states);
+};
