@@ -16,6 +16,10 @@ int BoardInput::TileAt(const QPoint& p) const {
 }
 
 std::optional<bool> BoardInput::Mouse(QEvent& event, clsGameSession& session) {
+  // Only a mouse event may be taken as one: the filter sees every kind.
+  const QEvent::Type type = event.type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return std::nullopt;
   auto& me = static_cast<QMouseEvent&>(event);
   auto relative = [&](int tile, double& x, double& y) {
     const QPoint p = me.position().toPoint() - tiles_[tile]->pos();
@@ -23,7 +27,7 @@ std::optional<bool> BoardInput::Mouse(QEvent& event, clsGameSession& session) {
     y = p.y() * layout::kTwipsPerPixel;
   };
   double x = 0, y = 0;
-  switch (event.type()) {
+  switch (type) {
     case QEvent::MouseButtonPress: {
       const int t = TileAt(me.position().toPoint());
       if (t >= 0) {
