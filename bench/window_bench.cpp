@@ -110,7 +110,7 @@ void BM_FourPlayersShareEveryWord(benchmark::State& state) {
   status.gameinprogress = true;
   FakeGameWindow window;
   FakeLexicon lexicon;
-  clsWordSubmitter submitter(board, status, window, *options, lexicon);
+  clsWordSubmitter submitter(board, status, window, [&] { return options->Rules(); }, lexicon);
   submitter.SetPlayerCount([] { return 4; });
   clsQtListView views[4];
   clsWordlist lists[4];
@@ -126,7 +126,7 @@ void BM_FourPlayersShareEveryWord(benchmark::State& state) {
     state.ResumeTiming();
     for (const std::string& w : words) {
       for (int p = 0; p < 4; ++p) {
-        lists[p].AddWord(w, p == 0, *options);
+        lists[p].AddWord(w, p == 0, options->Rules());
         submitter.MarkReceivedDuplicates(w, p + 1);
       }
     }

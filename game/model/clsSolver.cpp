@@ -8,15 +8,14 @@
 #include "clsBoard.h"
 #include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
-#include "clsGameOptions.h"
 #include "clsISolverObserver.h"
 #include "clsLetterLink.h"
 #include "clsLevelLetterLinks.h"
 #include "clsTraceLog.h"
 #include "clsWordlist.h"
 
-clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options)
-    : board_(board), dictionary_(dictionary), options_(options) {}
+clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const WordRules& rules)
+    : board_(board), dictionary_(dictionary), rules_(rules) {}
 
 namespace {
 
@@ -290,8 +289,8 @@ void clsSolver::Search(clsWordlist& wordList) {
         ++lookups_;
       }
       first_pass = false;
-      if (W.size() > 3 && isWord && wordList.NotInList(W)) {
-        wordList.AddWord(W, true, options_);
+      if (static_cast<int>(W.size()) >= rules_.MinimumLength && isWord && wordList.NotInList(W)) {
+        wordList.AddWord(W, true, rules_);
         if (observer_) {
           observer_->SolverProgress(wordList.GetWordCount(), wordList.score());
           if (wordList.GetWordCount() % kRepaintEvery == 0) observer_->SolverRepaint();
@@ -338,17 +337,17 @@ void clsSolver::Search(clsWordlist& wordList) {
 }
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options, bool* truncated) {
+                                   const WordRules& rules, bool* truncated) {
   // No list view: only the words are wanted, and rows for them would cost
   // memory and time.
   std::vector<SolvedWord> out;
   {
     clsWordlist list;
-    clsSolver solver(board, dictionary, options);
+    clsSolver solver(board, dictionary, rules);
     solver.RunSolver(list);
     if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
-    for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
+    for (const std::string& w : list.Words()) out.push_back({w, rules.Score(w)});
   }
   return out;
 }

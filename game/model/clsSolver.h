@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "WordRules.h"
+
 class clsBoard;
 class clsDictionary;
-class clsGameOptions;
 class clsISolverObserver;
 class clsLevelLetterLinks;
 class clsWordlist;
@@ -24,7 +25,10 @@ class clsSolver {
   // Words are visited in groups of this many between repaints.
   static constexpr int kRepaintEvery = 40;
 
-  clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options);
+  clsSolver(const clsBoard& board, clsDictionary& dictionary, const WordRules& rules = {});
+
+  // Rules of the next runs (the scores of the words found).
+  void SetRules(const WordRules& rules) { rules_ = rules; }
 
   void SetObserver(clsISolverObserver* observer) { observer_ = observer; }
 
@@ -59,7 +63,7 @@ class clsSolver {
 
   const clsBoard& board_;
   clsDictionary& dictionary_;
-  const clsGameOptions& options_;
+  WordRules rules_;
   clsISolverObserver* observer_ = nullptr;
   int64_t lookups_ = 0;
   int64_t links_ = 0;
@@ -73,7 +77,7 @@ struct SolvedWord {
 };
 
 // Solves a board without any window: the words in the solver's order, each
-// with its score under the options' scoring table. `truncated`, when given,
+// with its score under the rules' scoring table. `truncated`, when given,
 // tells whether the solver stopped at kMaxLinks (the list is then cut).
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options, bool* truncated = nullptr);
+                                   const WordRules& rules, bool* truncated = nullptr);

@@ -4,12 +4,11 @@
 
 #include "StringTable.h"
 #include "clsBoard.h"
-#include "clsGameOptions.h"
 #include "clsTraceLog.h"
 
 clsWordSubmitter::clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
-                                   const clsGameOptions& options, clsILexicon& lexicon)
-    : board_(board), status_(status), window_(window), options_(options), lexicon_(&lexicon) {}
+                                   RulesSource rules, clsILexicon& lexicon)
+    : board_(board), status_(status), window_(window), rules_(std::move(rules)), lexicon_(&lexicon) {}
 
 void clsWordSubmitter::SetWordlist(int slot, clsWordlist* list) {
   if (slot >= 0 && slot < kMaxPlayers) lists_[slot] = list;
@@ -37,7 +36,8 @@ void clsWordSubmitter::SubmitCurrentWord() {
   board_.ResetBoardStatus();
   window_.DrawBoard();
 
-  if (static_cast<int>(w.size()) < kMinWordLength) {
+  const WordRules rules = rules_();
+  if (static_cast<int>(w.size()) < rules.MinimumLength) {
     Refuse(w, kTextTooShort, enmGameSound::WordTooShort);
     return;
   }
@@ -53,9 +53,9 @@ void clsWordSubmitter::SubmitCurrentWord() {
   if (lexicon_->WordExists(w)) {
     if (TraceLog().Enabled()) TraceLog().Add("ValidWord=" + w);
     if (own) {
-      own->AddWord(w, true, options_);
-      if (status_.InternetGame && options_.MaskedWords()) MarkReceivedDuplicates(w, 1);
-      window_.ShowScore(options_.ScoreUniqueWords() ? own->ScoreUnique() : own->score());
+      own->AddWord(w, true, rules);
+      if (status_.InternetGame && rules.Masked) MarkReceivedDuplicates(w, 1);
+      window_.ShowScore(rules.Unique ? own->ScoreUnique() : own->score());
     }
     window_.SetStatusText({});
     if (status_.InternetGame) window_.SendWord(w);
@@ -72,9 +72,10 @@ void clsWordSubmitter::MarkReceivedDuplicates(const std::string& word, int fromP
   if (fromPlayer < 1 || fromPlayer > kMaxPlayers) return;
   clsWordlist* sender = lists_[fromPlayer - 1];
   const int n = PlayerCount();
+  const WordRules rules = rules_();
   for (int i = 0; i < n; ++i) {
     if (i == fromPlayer - 1 || !lists_[i] || lists_[i]->NotInList(word)) continue;
-    const int32_t s = options_.getScore(word);
+    const int32_t s = rules.Score(word);
     lists_[i]->MarkDuplicate(word, fromPlayer, s);
     if (sender) sender->MarkDuplicate(word, i + 1, s);
   }

@@ -8,26 +8,30 @@
 #include <functional>
 #include <string>
 
+#include "WordRules.h"
 #include "clsGameStatus.h"
 #include "clsIGameWindow.h"
 #include "clsILexicon.h"
 #include "clsWordlist.h"
 
 class clsBoard;
-class clsGameOptions;
 
 class clsWordSubmitter {
  public:
   static constexpr int kMaxPlayers = 4;
-  static constexpr int kMinWordLength = 4;
+  static constexpr int kMinWordLength = WordRules::kMinWordLength;
   // Localized text ids of the refusals.
   static constexpr int kTextTooShort = 136;
   static constexpr int kTextDoesNotExist = 137;
   static constexpr int kTextAlreadyInList = 138;
   static constexpr int kTextNoLexicon = 178;
 
-  clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
-                   const clsGameOptions& options, clsILexicon& lexicon);
+  // The rules are asked for at each submission: the settings may change
+  // between two words.
+  using RulesSource = std::function<WordRules()>;
+
+  clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, RulesSource rules,
+                   clsILexicon& lexicon);
 
   // Word list of player slot 0..3 (player 1..4); nullptr while absent.
   void SetWordlist(int slot, clsWordlist* list);
@@ -51,7 +55,7 @@ class clsWordSubmitter {
   clsBoard& board_;
   clsGameStatus& status_;
   clsIGameWindow& window_;
-  const clsGameOptions& options_;
+  RulesSource rules_;
   clsILexicon* lexicon_;
   std::array<clsWordlist*, kMaxPlayers> lists_{};
   std::function<int()> playerCount_;

@@ -21,10 +21,11 @@ clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std:
   options_ = std::make_unique<clsGameOptions>(std::move(store), std::move(programFolder));
   status_ = std::make_unique<clsGameStatus>();
   clsIGameWindow& self = *this;
-  submitter_ = std::make_unique<clsWordSubmitter>(*board_, *status_, self, *options_, *lexiconAdapter_);
+  submitter_ = std::make_unique<clsWordSubmitter>(
+      *board_, *status_, self, [this] { return options_->Rules(); }, *lexiconAdapter_);
   submitter_->SetWordlist(0, lists_[0].get());
   tracer_ = std::make_unique<clsWordTracer>(*board_, *status_, self, *submitter_);
-  solver_ = std::make_unique<clsSolver>(*board_, *lexicon_, *options_);
+  solver_ = std::make_unique<clsSolver>(*board_, *lexicon_);
 }
 
 clsGameSession::~clsGameSession() {
@@ -136,7 +137,7 @@ void clsGameSession::DoNewGame() {
       nextBoard_.clear();
     } else {
       // Shaken again until the board holds the MinimumWords setting's words.
-      clsDealer::Deal(*board_, *lexicon_, *options_, options_->MinimumWords());
+      clsDealer::Deal(*board_, *lexicon_, options_->Rules(), options_->MinimumWords());
     }
   }
   StartGame();
@@ -233,6 +234,7 @@ void clsGameSession::RunSolver() {
     players.push_back(lists_[0].get());
   }
   clsWordlist found;
+  solver_->SetRules(options_->Rules());
   solver_->SetObserver(view_.SolverWindow());
   solver_->RunSolver(found, players);
   solver_->SetObserver(nullptr);

@@ -191,7 +191,7 @@ bool clsNetworkGame::NetworkDeal() {
   if (deal_)
     deal_(session_.Board());
   else  // shaken again until it holds the MinimumWords setting's words
-    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options(), session_.Options().MinimumWords());
+    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options().Rules(), session_.Options().MinimumWords());
   const clsGameOptions& o = session_.Options();
   if (clsMsgProcessor* mp = Processor())
     mp->SendNewGame(o.MaskedWords(), o.ScoreUniqueWords(), o.Duration(), o.TournamentMode() == 1, o.ScoreLimit(),
@@ -227,7 +227,7 @@ void clsNetworkGame::ShowAllWords() {
   const int n = std::min(players_.NumberOfPlayers(), clsGameSession::kMaxPlayers);
   SetReadyEnabled(true);
   for (int j = 1; j < n; ++j)
-    if (clsWordlist* l = session_.Wordlist(j)) l->ShowWords(o);
+    if (clsWordlist* l = session_.Wordlist(j)) l->ShowWords(o.Rules());
   for (int j = 0; j < n; ++j) {
     const clsWordlist* l = session_.Wordlist(j);
     if (!l) continue;
@@ -297,7 +297,7 @@ void clsNetworkGame::WordReceived(const std::string& Word, int PlayerNum) {
   if (!WordAcceptable(Word, PlayerNum)) return;
   clsWordlist* list = session_.Wordlist(PlayerNum - 1);
   const clsGameOptions& o = session_.Options();
-  list->AddWord(Word, false, o);
+  list->AddWord(Word, false, o.Rules());
   if (o.MaskedWords()) {
     session_.Submitter().MarkReceivedDuplicates(Word, PlayerNum);
     if (o.ScoreUniqueWords()) session_.RefreshScore();

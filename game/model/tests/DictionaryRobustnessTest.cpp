@@ -109,7 +109,7 @@ void ExerciseReader(clsDictionary& d, const std::string& bytes, std::mt19937& rn
   }
   d.CheckPathStop();
   if (solve) {
-    for (const SolvedWord& s : SolveBoard(board, d, options))
+    for (const SolvedWord& s : SolveBoard(board, d, options.Rules()))
       if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
   }
   (void)d.StatusText();

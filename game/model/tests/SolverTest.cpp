@@ -133,7 +133,7 @@ TEST(SolverSearch, MatchesExhaustiveSearchOnGeneratedLexicons) {
     ASSERT_FALSE(LoadWords(d, dir, words));
     auto options = MakeOptions();
 
-    std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+    std::vector<std::string> got = Words(SolveBoard(board, d, options->Rules()));
     std::set<std::string> expected = Traceable(board, std::set<std::string>(words.begin(), words.end()));
     ASSERT_FALSE(expected.empty());
     // Each word once, in ascending character order, nothing missing or extra.
@@ -161,7 +161,7 @@ TEST(SolverSearch, ShippedLexiconsMatchExhaustiveSearch) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
       clsBoard board = RandomBoard(lang.layout, seed * 7919u);
       SCOPED_TRACE(std::string(lang.file) + " " + cp1252::ToUtf8(board.SerializeBoard()));
-      std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+      std::vector<SolvedWord> solved = SolveBoard(board, d, options->Rules());
       std::set<std::string> expected = Traceable(board, words);
       EXPECT_EQ(Words(solved), std::vector<std::string>(expected.begin(), expected.end()));
       for (const SolvedWord& s : solved) EXPECT_EQ(s.Score, options->getScore(s.Word));
@@ -183,7 +183,7 @@ TEST(SolverSearch, TabbedLexiconWithPluralMarks) {
     SCOPED_TRACE(serialized);
     std::set<std::string> expected = Traceable(board, words);
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(Words(SolveBoard(board, d, options->Rules())), std::vector<std::string>(expected.begin(), expected.end()));
   }
 }
 
@@ -217,7 +217,7 @@ TEST(SolverSearch, RandomTabbedLexiconsMatchExhaustiveSearch) {
     ASSERT_FALSE(d.LoadDictionary(path));
     SCOPED_TRACE(serialized);
     std::set<std::string> expected = Traceable(board, words);
-    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(Words(SolveBoard(board, d, options->Rules())), std::vector<std::string>(expected.begin(), expected.end()));
   }
 }
 
@@ -232,7 +232,7 @@ TEST(SolverSearch, ShortWordsQuTilesAndRepeatedPaths) {
   ASSERT_FALSE(LoadWords(d, dir, lextest::Sorted(
                                 {"CAT", "CATS", "TACT", "QUES", "AQUA", "SEAT", "TAXA", "XXXXXXXX", "ZEBRA", "CATSXX"})));
   auto options = MakeOptions();
-  std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+  std::vector<std::string> got = Words(SolveBoard(board, d, options->Rules()));
   // TACT would need the single C twice; TAXA's X touches only one A.
   EXPECT_EQ(got, (std::vector<std::string>{"AQUA", "CATS", "CATSXX", "QUES", "SEAT"}));
 }
@@ -248,7 +248,7 @@ TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.RunSolver(list);
   EXPECT_TRUE(solver.Truncated());
   EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
@@ -275,7 +275,7 @@ TEST(SolverSearch, LinkBoundKeepsTheOrderOfMixedLevels) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.RunSolver(list);
   EXPECT_TRUE(solver.Truncated());
   EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
@@ -304,7 +304,7 @@ TEST(SolverSearch, NoWordsAndNoLexicon) {
   auto options = MakeOptions();
   RecordingObserver obs;
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.SetObserver(&obs);
   solver.RunSolver(list);
   EXPECT_EQ(list.GetWordCount(), 0);
@@ -314,7 +314,7 @@ TEST(SolverSearch, NoWordsAndNoLexicon) {
   EXPECT_EQ(obs.uniqueScore, 0);
 
   clsDictionary none;
-  EXPECT_TRUE(SolveBoard(board, none, *options).empty());
+  EXPECT_TRUE(SolveBoard(board, none, options->Rules()).empty());
 }
 
 TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
@@ -326,21 +326,21 @@ TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
 
-  std::vector<std::string> all = Words(SolveBoard(board, d, *options));
+  std::vector<std::string> all = Words(SolveBoard(board, d, options->Rules()));
   ASSERT_GE(all.size(), 45u);
 
   // Player 1 found the first and third word (and one the board lacks).
   clsMemoryListView playerView;
   clsWordlist player;
   player.lstView(&playerView);
-  player.AddWord(all[0], true, *options);
-  player.AddWord(all[2], true, *options);
-  player.AddWord("NOTONTHEBOARD", true, *options);
+  player.AddWord(all[0], true, options->Rules());
+  player.AddWord(all[2], true, options->Rules());
+  player.AddWord("NOTONTHEBOARD", true, options->Rules());
 
   RecordingObserver obs;
   clsWordlist list;
-  list.AddWord("STALE", true, *options);  // a fresh run empties the list first
-  clsSolver solver(board, d, *options);
+  list.AddWord("STALE", true, options->Rules());  // a fresh run empties the list first
+  clsSolver solver(board, d, options->Rules());
   solver.SetObserver(&obs);
   solver.RunSolver(list, {&player});
 
@@ -375,7 +375,7 @@ TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
   const bool savedEnabled = log.Enabled();
   log.SetFilePath(dir.File("trace.log"));
   log.SetEnabled(true);
-  std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+  std::vector<SolvedWord> solved = SolveBoard(board, d, options->Rules());
   log.SetEnabled(savedEnabled);
   log.SetFilePath(savedPath);
 

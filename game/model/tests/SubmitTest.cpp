@@ -49,7 +49,7 @@ class SubmitTest : public ::testing::Test {
   FakeLexicon lexicon{{"QUES", "CASA", "PERRO", "GATITOS"}};
   clsMemoryListView views[4];
   clsWordlist lists[4];
-  clsWordSubmitter submitter{board, status, window, *options, lexicon};
+  clsWordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
   int players = 1;
 
  private:
@@ -125,7 +125,7 @@ TEST_F(SubmitTest, NetworkGameSendsTheWordAndMarksItAtOnce) {
   status.InternetGame = true;
   players = 3;
   // Player 3 found PERRO first; the word arrived masked.
-  lists[2].AddWord("PERRO", false, *options);
+  lists[2].AddWord("PERRO", false, options->Rules());
   Submit("PERRO");
   EXPECT_EQ(window.sent, std::vector<std::string>{"PERRO"});
   EXPECT_EQ(views[0].RowIcon(1), "led3");
@@ -140,7 +140,7 @@ TEST_F(SubmitTest, NetworkGameSendsTheWordAndMarksItAtOnce) {
 
   // Player 2 found PERRO too: every copy now carries the shared icon, and
   // no list loses the score twice.
-  lists[1].AddWord("PERRO", false, *options);
+  lists[1].AddWord("PERRO", false, options->Rules());
   submitter.MarkReceivedDuplicates("PERRO", 2);
   EXPECT_EQ(views[0].RowIcon(1), "led");
   EXPECT_EQ(views[1].RowIcon(1), "led");
@@ -154,7 +154,7 @@ TEST_F(SubmitTest, WithoutMaskingWordsAreNotComparedDuringTheGame) {
   status.InternetGame = true;
   players = 3;
   options->SetMaskedWords(false);
-  lists[2].AddWord("PERRO", false, *options);
+  lists[2].AddWord("PERRO", false, options->Rules());
   Submit("PERRO");
   EXPECT_EQ(views[0].RowIcon(1), "");
   EXPECT_EQ(lists[0].ScoreUnique(), 2);
@@ -163,9 +163,9 @@ TEST_F(SubmitTest, WithoutMaskingWordsAreNotComparedDuringTheGame) {
 
 TEST_F(SubmitTest, ReceivedDuplicatesStayWithinThePlayerList) {
   players = 2;  // player 3 has left; its list is not compared
-  lists[0].AddWord("CASA", true, *options);
-  lists[2].AddWord("CASA", false, *options);
-  lists[1].AddWord("CASA", false, *options);
+  lists[0].AddWord("CASA", true, options->Rules());
+  lists[2].AddWord("CASA", false, options->Rules());
+  lists[1].AddWord("CASA", false, options->Rules());
   submitter.MarkReceivedDuplicates("CASA", 2);
   EXPECT_EQ(views[0].RowIcon(1), "led2");
   EXPECT_EQ(views[1].RowIcon(1), "led1");

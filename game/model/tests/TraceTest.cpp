@@ -55,7 +55,7 @@ class TraceTest : public ::testing::Test {
   FakeLexicon lexicon{{"ABCD", "QUES"}};
   clsMemoryListView view;
   clsWordlist list;
-  clsWordSubmitter submitter{board, status, window, *options, lexicon};
+  clsWordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
   clsWordTracer tracer{board, status, window, submitter};
 
  private:

@@ -171,7 +171,7 @@ TEST_F(GameSessionTest, ALocalDealHoldsTheMinimumOfWordsAndAGivenBoardPlaysAsGiv
     auto rng = std::make_shared<std::mt19937>(1);
     b.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
   };
-  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options()).size(); };
+  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options().Rules()).size(); };
   // The first shake of this sequence holds no word of the lexicon.
   clsBoard plain;
   plain.Init(session->Options().CubeCustomLayout(), session->Options().CubeLayoutLanguage());
