@@ -32,7 +32,6 @@
 #include "clsBoard.h"
 #include "clsDealer.h"
 #include "clsDictionary.h"
-#include "clsGameOptions.h"
 #include "clsSolver.h"
 
 namespace {
@@ -40,8 +39,8 @@ namespace {
 const std::string kEnglish = std::string(KB_BIN_DIR) + "/english.lex";
 const std::string kSpanish = std::string(KB_BIN_DIR) + "/espanol.lex";
 
-clsGameOptions& Options() {
-  static const std::unique_ptr<clsGameOptions> options = MakeOptions();
+TestOptions& Options() {
+  static const std::unique_ptr<TestOptions> options = MakeOptions();
   return *options;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "StringTable.h"
 #include "clsBoard.h"
 #include "clsTraceLog.h"
 
@@ -24,48 +23,36 @@ int clsWordSubmitter::PlayerCount() const {
   return std::clamp(n, 0, kMaxPlayers);
 }
 
-void clsWordSubmitter::Refuse(const std::string& word, int textId, enmGameSound sound) {
-  window_.SetStatusText("'" + word + "': " + LoadText(textId));
-  window_.PlayGameSound(sound);
+SubmitResult clsWordSubmitter::Report(const std::string& word, SubmitResult result) {
+  if (listener_) listener_(word, result);
+  return result;
 }
 
-void clsWordSubmitter::SubmitCurrentWord() {
-  if (!status_.gameinprogress) return;
+SubmitResult clsWordSubmitter::SubmitCurrentWord() {
+  if (!status_.gameinprogress) return SubmitResult::Ignored;
   const std::string w = status_.CurrentWord;
   status_.CurrentWord.clear();
   board_.ResetBoardStatus();
   window_.DrawBoard();
 
   const WordRules rules = rules_();
-  if (static_cast<int>(w.size()) < rules.MinimumLength) {
-    Refuse(w, kTextTooShort, enmGameSound::WordTooShort);
-    return;
-  }
+  if (static_cast<int>(w.size()) < rules.MinimumLength) return Report(w, SubmitResult::TooShort);
   clsWordlist* own = lists_[0];
-  if (own && !own->NotInList(w)) {
-    Refuse(w, kTextAlreadyInList, enmGameSound::WordAlreadyInList);
-    return;
-  }
-  if (!lexicon_->IsLoaded()) {
-    Refuse(w, kTextNoLexicon, enmGameSound::InvalidWord);
-    return;
-  }
+  if (own && !own->NotInList(w)) return Report(w, SubmitResult::AlreadyListed);
+  if (!lexicon_->IsLoaded()) return Report(w, SubmitResult::NoLexicon);
   if (lexicon_->WordExists(w)) {
     if (TraceLog().Enabled()) TraceLog().Add("ValidWord=" + w);
     if (own) {
       own->AddWord(w, true, rules);
       if (status_.InternetGame && rules.Masked) MarkReceivedDuplicates(w, 1);
-      window_.ShowScore(rules.Unique ? own->ScoreUnique() : own->score());
     }
-    window_.SetStatusText({});
-    if (status_.InternetGame) window_.SendWord(w);
-    return;
+    return Report(w, SubmitResult::Accepted);
   }
   if (TraceLog().Enabled()) {
     TraceLog().Add("InvalidWord=" + w);
     lexicon_->DumpStatus();
   }
-  Refuse(w, kTextDoesNotExist, enmGameSound::InvalidWord);
+  return Report(w, SubmitResult::NotInLexicon);
 }
 
 void clsWordSubmitter::MarkReceivedDuplicates(const std::string& word, int fromPlayer) {

@@ -1,13 +1,13 @@
 #pragma once
 // Submission of a traced word: checks its length, the local player's list
-// and the lexicon, then lists and scores it, or says in the status line why
-// it was refused (while no lexicon is loaded, that none is). Also marks, in
-// masked-words mode, a word just found as shared with every other list that
-// holds it.
+// and the lexicon, then lists and scores it, or tells why it was refused
+// (while no lexicon is loaded, that none is). Also marks, in masked-words
+// mode, a word just found as shared with every other list that holds it.
 #include <array>
 #include <functional>
 #include <string>
 
+#include "SubmitResult.h"
 #include "WordRules.h"
 #include "clsGameStatus.h"
 #include "clsIGameWindow.h"
@@ -20,15 +20,12 @@ class clsWordSubmitter {
  public:
   static constexpr int kMaxPlayers = 4;
   static constexpr int kMinWordLength = WordRules::kMinWordLength;
-  // Localized text ids of the refusals.
-  static constexpr int kTextTooShort = 136;
-  static constexpr int kTextDoesNotExist = 137;
-  static constexpr int kTextAlreadyInList = 138;
-  static constexpr int kTextNoLexicon = 178;
 
   // The rules are asked for at each submission: the settings may change
   // between two words.
   using RulesSource = std::function<WordRules()>;
+  // Told of every submission made in a game, after the lists are updated.
+  using Listener = std::function<void(const std::string& word, SubmitResult result)>;
 
   clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, RulesSource rules,
                    clsILexicon& lexicon);
@@ -40,16 +37,18 @@ class clsWordSubmitter {
   // present word list counts.
   void SetPlayerCount(std::function<int()> count) { playerCount_ = std::move(count); }
   void SetLexicon(clsILexicon& lexicon) { lexicon_ = &lexicon; }
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
 
-  // Checks, scores and lists CurrentWord; does nothing unless a game is in
-  // progress. CurrentWord is empty and the tile flags clean afterwards.
-  void SubmitCurrentWord();
+  // Checks, scores and lists CurrentWord; does nothing (Ignored) unless a
+  // game is in progress. CurrentWord is empty and the tile flags clean
+  // afterwards.
+  SubmitResult SubmitCurrentWord();
   // Marks `word`, just added to player fromPlayer's list, in that list and
   // in every other list that holds it.
   void MarkReceivedDuplicates(const std::string& word, int fromPlayer);
 
  private:
-  void Refuse(const std::string& word, int textId, enmGameSound sound);
+  SubmitResult Report(const std::string& word, SubmitResult result);
   int PlayerCount() const;
 
   clsBoard& board_;
@@ -59,4 +58,5 @@ class clsWordSubmitter {
   clsILexicon* lexicon_;
   std::array<clsWordlist*, kMaxPlayers> lists_{};
   std::function<int()> playerCount_;
+  Listener listener_;
 };

@@ -89,7 +89,7 @@ bool clsWordTracer::KeyPress(int KeyAscii) {
   }
   const bool ambiguous = added->CountDistinctTiles() > 1;
   status_.CurrentWord += ch;
-  window_.SetStatusText({});
+  if (tracingInput_) tracingInput_();
   for (int i = 1; i <= added->Count(); ++i) SelectTile(ch, added->Item(i)->TileIndex(), false, ambiguous);
   return true;
 }
@@ -113,7 +113,7 @@ void clsWordTracer::SelectTile(const std::string& text, int tile, bool greyOther
 
 void clsWordTracer::MouseDown(int Index) {
   if (!status_.gameinprogress || Index < 0 || Index >= clsBoard::kTiles) return;
-  window_.SetStatusText({});
+  if (tracingInput_) tracingInput_();
   status_.CurrentWord = board_.TileValueAt(Index);
   SelectTile(status_.CurrentWord, Index, true, false);
   status_.FirstTileSelected = Index;

@@ -6,6 +6,7 @@
 // tiles hidden, candidate tiles underlined and the possible next tiles
 // bright. Mouse tracing follows one path tile by tile. Both build
 // CurrentWord of the game status and hand it to submission when done.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,11 @@ class clsWordTracer {
 
   clsWordTracer(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, clsWordSubmitter& submitter);
   ~clsWordTracer();
+
+  // Called when a typed letter or a mouse press starts or extends the
+  // traced word, before the board shows it (the window clears its status
+  // line then).
+  void SetTracingInput(std::function<void()> handler) { tracingInput_ = std::move(handler); }
 
   // A character typed on the main window (a Windows-1252 byte). Returns true
   // when the key was used (a letter that extends the paths, or Enter that
@@ -55,6 +61,7 @@ class clsWordTracer {
   clsGameStatus& status_;
   clsIGameWindow& window_;
   clsWordSubmitter& submitter_;
+  std::function<void()> tracingInput_;
   // Declared before the levels: links of level 1 hang under it.
   std::unique_ptr<clsLetterLink> root_;
   clsColLevelLetterLinks typedLevels_;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "LexiconFailureText.h"
+#include "SubmitFeedback.h"
 #include "StringTable.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
@@ -24,7 +25,11 @@ clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std:
   submitter_ = std::make_unique<clsWordSubmitter>(
       *board_, *status_, self, [this] { return options_->Rules(); }, *lexiconAdapter_);
   submitter_->SetWordlist(0, lists_[0].get());
+  submitter_->SetListener([this](const std::string& word, SubmitResult result) {
+    ReportSubmission(word, result, lists_[0].get(), options_->Rules(), status_->InternetGame, *this);
+  });
   tracer_ = std::make_unique<clsWordTracer>(*board_, *status_, self, *submitter_);
+  tracer_->SetTracingInput([this] { SetStatusText({}); });
   solver_ = std::make_unique<clsSolver>(*board_, *lexicon_);
 }
 

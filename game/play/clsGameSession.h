@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SubmitOutput.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
 #include "clsDictionaryLexicon.h"
@@ -27,7 +28,7 @@
 
 class clsISettingsStore;
 
-class clsGameSession : private clsIGameWindow {
+class clsGameSession : private clsIGameWindow, private SubmitOutput {
  public:
   static constexpr int kMaxPlayers = clsWordSubmitter::kMaxPlayers;
   // Localized texts of the life cycle.
@@ -121,11 +122,12 @@ class clsGameSession : private clsIGameWindow {
   // clsIGameWindow, for the tracer and the submitter.
   void DrawBoard() override;
   void DrawSelectedLetter(int slot, const std::string& value) override;
+  clsTileBounds TileBounds(int index) const override;
+  // SubmitOutput, for what submissions show.
   void SetStatusText(const std::string& text) override;
   void PlayGameSound(enmGameSound sound) override;
   void ShowScore(int32_t score) override;
   void SendWord(const std::string& word) override;
-  clsTileBounds TileBounds(int index) const override;
 
   void SetMenus(const clsMenuStates& states);
   int PlayerCount() const;

@@ -42,7 +42,7 @@ struct DealerFixture : ::testing::Test {
   std::string path;
   clsDictionary dictionary;
   clsBoard board;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  std::unique_ptr<TestOptions> options = MakeOptions();
 };
 
 }  // namespace

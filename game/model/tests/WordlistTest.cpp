@@ -120,7 +120,7 @@ class WordlistMarkTest : public ::testing::Test {
     for (const char* w : {"PERRO", "GATITOS", "LORO"}) theirs.AddWord(w, true, options->Rules());
   }
 
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  std::unique_ptr<TestOptions> options = MakeOptions();
   IconList icons;
   clsMemoryListView view;
   clsWordlist mine, theirs;

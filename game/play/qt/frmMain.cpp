@@ -345,10 +345,6 @@ void frmMain::SetStatusText(const std::string& text) {
   lblStatus_->setText(ToQString(text));
 }
 
-void frmMain::PlayGameSound(enmGameSound sound) {
-  if (session_) session_->Options().PlaySound(static_cast<int>(sound));
-}
-
 void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *picScore_); }
 
 void frmMain::ShowTimeLeft(int seconds) {
@@ -358,8 +354,6 @@ void frmMain::ShowTimeLeft(int seconds) {
   DrawPanelText(text, *picTimer_);
   timerText_ = std::move(text);
 }
-
-void frmMain::SendWord(const std::string&) {}
 
 clsTileBounds frmMain::TileBounds(int index) const {
   const clsTwipsRect r = layout::LetterTile(index);

@@ -5,6 +5,7 @@
 
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "SubmitWindowFake.h"
 #include "clsBoard.h"
 #include "clsMemoryListView.h"
 #include "clsWordSubmitter.h"
@@ -20,6 +21,8 @@ class TraceTest : public ::testing::Test {
     SetLanguageOffset(kOffsetEnglish);
     list.lstView(&view);
     submitter.SetWordlist(0, &list);
+    window.Follow(submitter, &list, *options, status);
+    window.Follow(tracer);
     status.gameinprogress = true;
   }
   void TearDown() override { SetLanguageOffset(savedOffset_); }
@@ -50,8 +53,8 @@ class TraceTest : public ::testing::Test {
 
   clsBoard board;
   clsGameStatus status;
-  FakeGameWindow window;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  FakeSubmitWindow window;
+  std::unique_ptr<TestOptions> options = MakeOptions();
   FakeLexicon lexicon{{"ABCD", "QUES"}};
   clsMemoryListView view;
   clsWordlist list;

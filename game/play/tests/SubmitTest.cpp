@@ -10,6 +10,7 @@
 #include "DictionaryTestUtil.h"
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "SubmitWindowFake.h"
 #include "clsBoard.h"
 #include "clsMemoryListView.h"
 #include "clsTraceLog.h"
@@ -30,6 +31,7 @@ class SubmitTest : public ::testing::Test {
       submitter.SetWordlist(i, &lists[i]);
     }
     submitter.SetPlayerCount([this] { return players; });
+    window.Follow(submitter, &lists[0], *options, status);
     board.CreateBoard("QUESTABCDEFGHIJKLMNOPRSTV");
     status.gameinprogress = true;
   }
@@ -44,8 +46,8 @@ class SubmitTest : public ::testing::Test {
 
   clsBoard board;
   clsGameStatus status;
-  FakeGameWindow window;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  FakeSubmitWindow window;
+  std::unique_ptr<TestOptions> options = MakeOptions();
   FakeLexicon lexicon{{"QUES", "CASA", "PERRO", "GATITOS"}};
   clsMemoryListView views[4];
   clsWordlist lists[4];
