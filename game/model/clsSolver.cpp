@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "clsBoard.h"
-#include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
 #include "clsISolverObserver.h"
-#include "clsLetterLink.h"
-#include "clsLevelLetterLinks.h"
 #include "clsTraceLog.h"
 #include "clsWordlist.h"
 
@@ -81,36 +78,7 @@ class SeenPaths {
   uint32_t call_ = 1;
 };
 
-int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,
-               const clsLevelLetterLinks& level, int64_t budget) {
-  seen.Clear();
-  int64_t added = 0;
-  const int group = level.CountLinksWithFirstLetter();
-  for (int i = 1; i <= group; ++i) {
-    clsLetterLink* p = level.LinkWithFirstLetter(i);
-    if (!p) continue;
-    const uint32_t mask = p->TilesOnPath();
-    for (int t : board.neighbours[p->TileIndex()]) {
-      if (mask & (1u << t)) continue;  // already on the path
-      // Two paths that end on the same tile through the same tiles
-      // continue alike: only the first is kept.
-      if (!seen.FirstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
-      if (added >= budget) return added;
-      newLevel.Add(p, t, board.values[t]);
-      ++added;
-    }
-  }
-  return added;
-}
-
 }  // namespace
-
-int64_t clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                          const clsLevelLetterLinks& level, int64_t budget) {
-  BoardView view(board);
-  SeenPaths seen;
-  return Extend(view, seen, newLevel, level, budget);
-}
 
 void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists) {
   clsTraceLog& trace = TraceLog();
@@ -209,8 +177,10 @@ class PathLevels {
     return n;
   }
 
-  // The continuations of the first-letter group of `level` into `next`
-  // (as ExtendFirstLetterGroup); at most `budget` links.
+  // The continuations of the first-letter group of `level` into `next`:
+  // every free neighbour of each of the group's tiles. Two paths that end on
+  // the same tile through the same set of tiles continue alike, so only the
+  // first of them is kept. At most `budget` links.
   int64_t Extend(std::vector<PathLink>& next, const std::vector<PathLink>& level, SeenPaths& seen,
                  int64_t budget) {
     seen.Clear();

@@ -5,8 +5,7 @@
 // visited in ascending character order (the order the lexicon's remembered
 // bounds favour) and pruned by CheckPath. The search keeps its paths in a
 // compact structure of its own that follows the rules of the path structure
-// (clsLevelLetterLinks); ExtendFirstLetterGroup shows the same growth step
-// on that structure.
+// (clsLevelLetterLinks).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +16,6 @@
 class clsBoard;
 class clsDictionary;
 class clsISolverObserver;
-class clsLevelLetterLinks;
 class clsWordlist;
 
 class clsSolver {
@@ -43,14 +41,6 @@ class clsSolver {
   // letter would otherwise take hours. A run that reaches it ends early with
   // the words found so far (Truncated()).
   static constexpr int64_t kMaxLinks = 500'000;
-
-  // Fills `newLevel` with the continuations of the first-letter group of
-  // `level`: every free neighbour of each of the group's tiles. Two paths
-  // that end on the same tile through the same set of tiles continue alike,
-  // so only the first of them is kept. Adds at most `budget` links; returns
-  // the number added.
-  static int64_t ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                        const clsLevelLetterLinks& level, int64_t budget = kMaxLinks);
 
   // Lookups the last run made (distinct prefixes checked), links it created,
   // and whether it stopped at kMaxLinks.

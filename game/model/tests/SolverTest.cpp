@@ -10,10 +10,8 @@
 #include "DictionaryTestUtil.h"
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
-#include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
 #include "clsISolverObserver.h"
-#include "clsLevelLetterLinks.h"
 #include "clsMemoryListView.h"
 #include "clsSolver.h"
 #include "clsTraceLog.h"
@@ -388,30 +386,4 @@ TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
   EXPECT_NE(text.find("currworddict=", start), std::string::npos);
   EXPECT_NE(text.find("Solver Results: \r\nCATS\r\nQUES\r\nSEAT\r\n", end), std::string::npos) << text;
   EXPECT_EQ(solved.size(), 3u);
-}
-
-TEST(SolverLevels, ExtendFirstLetterGroupGrowsOnlyTheSmallestLetter) {
-  // A at tiles 0 and 24, B next to each; every other tile Z.
-  clsBoard board = BoardOf("ABZZZZZZZZZZZZZZZZZZZZZBA");
-  clsLetterLink root;
-  clsColLevelLetterLinks levels;
-  clsLevelLetterLinks* level1 = levels.Add(levels.GetNewLevel());
-  for (int t = 0; t < 25; ++t) level1->Add(&root, t, board.TileValueAt(t));
-  ASSERT_EQ(level1->CountLinksWithFirstLetter(), 2);
-  clsLevelLetterLinks* level2 = levels.Add(levels.GetNewLevel());
-  clsSolver::ExtendFirstLetterGroup(board, *level2, *level1);
-  // Neighbours of tile 0 (1, 5, 6) and of tile 24 (18, 19, 23).
-  ASSERT_EQ(level2->Count(), 6);
-  ASSERT_EQ(level2->CountLinksWithFirstLetter(), 2);  // the two B tiles
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(level2->LinkWithFirstLetter(i)->getCurrentWord(), "AB");
-  }
-  // A tile already on the path is never added again.
-  clsLevelLetterLinks* level3 = levels.Add(levels.GetNewLevel());
-  clsSolver::ExtendFirstLetterGroup(board, *level3, *level2);
-  for (int i = 1; i <= level3->Count(); ++i) {
-    const clsLetterLink* link = level3->Item(i);
-    EXPECT_NE(link->TileIndex(), link->ParentLetter()->ParentLetter()->TileIndex());
-  }
-  levels.Clear();
 }

@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "Artwork.h"
-#include "ClosingFlag.h"
 #include "Cp1252.h"
 #include "GameFonts.h"
 #include "PanelText.h"
@@ -652,7 +651,6 @@ void frmMain::Unload() {
   net_.reset();  // closes every connection
   // Releasing the session writes every setting back.
   session_.reset();
-  ClosingFlag() = true;
   if (solver_) {
     solver_->WordChosen = nullptr;
     solver_->close();
