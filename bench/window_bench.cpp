@@ -13,13 +13,13 @@
 
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "WordSubmitter.h"
 #include "clsBoard.h"
-#include "clsQtListView.h"
-#include "clsWordSubmitter.h"
-#include "clsWordlist.h"
 #include "clsGameSession.h"
 #include "clsIGameClock.h"
+#include "clsQtListView.h"
 #include "clsQtSettingsStore.h"
+#include "clsWordlist.h"
 #include "frmMain.h"
 
 namespace {
@@ -110,7 +110,7 @@ void BM_FourPlayersShareEveryWord(benchmark::State& state) {
   status.gameinprogress = true;
   FakeGameWindow window;
   FakeLexicon lexicon;
-  clsWordSubmitter submitter(board, status, window, [&] { return options->Rules(); }, lexicon);
+  WordSubmitter submitter(board, status, window, [&] { return options->Rules(); }, lexicon);
   submitter.SetPlayerCount([] { return 4; });
   clsQtListView views[4];
   clsWordlist lists[4];

@@ -5,7 +5,7 @@
 
 namespace {
 
-void Refuse(const std::string& word, int textId, enmGameSound sound, SubmitOutput& out) {
+void Refuse(const std::string& word, int textId, GameSound sound, SubmitOutput& out) {
   out.SetStatusText("'" + word + "': " + LoadText(textId));
   out.PlayGameSound(sound);
 }
@@ -18,13 +18,13 @@ void ReportSubmission(const std::string& word, SubmitResult result, const clsWor
     case SubmitResult::Ignored:
       return;
     case SubmitResult::TooShort:
-      return Refuse(word, kTextTooShort, enmGameSound::WordTooShort, out);
+      return Refuse(word, kTextTooShort, GameSound::WordTooShort, out);
     case SubmitResult::AlreadyListed:
-      return Refuse(word, kTextAlreadyInList, enmGameSound::WordAlreadyInList, out);
+      return Refuse(word, kTextAlreadyInList, GameSound::WordAlreadyInList, out);
     case SubmitResult::NoLexicon:
-      return Refuse(word, kTextNoLexicon, enmGameSound::InvalidWord, out);
+      return Refuse(word, kTextNoLexicon, GameSound::InvalidWord, out);
     case SubmitResult::NotInLexicon:
-      return Refuse(word, kTextDoesNotExist, enmGameSound::InvalidWord, out);
+      return Refuse(word, kTextDoesNotExist, GameSound::InvalidWord, out);
     case SubmitResult::Accepted:
       if (own) out.ShowScore(rules.Unique ? own->ScoreUnique() : own->score());
       out.SetStatusText({});

@@ -11,7 +11,7 @@ class SubmitOutput {
   virtual ~SubmitOutput() = default;
   // The status line; empty clears it.
   virtual void SetStatusText(const std::string& text) = 0;
-  virtual void PlayGameSound(enmGameSound sound) = 0;
+  virtual void PlayGameSound(GameSound sound) = 0;
   virtual void ShowScore(int32_t score) = 0;
   // Sends a word the local player found to the other players.
   virtual void SendWord(const std::string& word) = 0;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "LexiconFailureText.h"
-#include "SubmitFeedback.h"
 #include "StringTable.h"
+#include "SubmitFeedback.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
 #include "clsTraceLog.h"
@@ -21,14 +21,14 @@ clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std:
   lists_[0] = std::make_unique<clsWordlist>();
   options_ = std::make_unique<clsGameOptions>(std::move(store), std::move(programFolder));
   status_ = std::make_unique<clsGameStatus>();
-  clsIGameWindow& self = *this;
-  submitter_ = std::make_unique<clsWordSubmitter>(
+  BoardWindow& self = *this;
+  submitter_ = std::make_unique<WordSubmitter>(
       *board_, *status_, self, [this] { return options_->Rules(); }, *lexiconAdapter_);
   submitter_->SetWordlist(0, lists_[0].get());
   submitter_->SetListener([this](const std::string& word, SubmitResult result) {
     ReportSubmission(word, result, lists_[0].get(), options_->Rules(), status_->InternetGame, *this);
   });
-  tracer_ = std::make_unique<clsWordTracer>(*board_, *status_, self, *submitter_);
+  tracer_ = std::make_unique<WordTracer>(*board_, *status_, self, *submitter_);
   tracer_->SetTracingInput([this] { SetStatusText({}); });
   solver_ = std::make_unique<clsSolver>(*board_, *lexicon_);
 }
@@ -128,7 +128,7 @@ void clsGameSession::DoNewGame() {
     return;
   if (view_.WinnerPanelVisible(1) && hooks_.ClearAllScores) hooks_.ClearAllScores();
   view_.HideWinnerPanels();
-  PlayGameSound(enmGameSound::NewGame);
+  PlayGameSound(GameSound::NewGame);
   clsMenuStates s = menus_;
   s.Solver = false;
   SetMenus(s);
@@ -209,7 +209,7 @@ void clsGameSession::OnTimer() {
 void clsGameSession::TimeUp() {
   if (!status_->CurrentWord.empty()) submitter_->SubmitCurrentWord();
   SetGameInProgress(false);
-  PlayGameSound(enmGameSound::GameOver);
+  PlayGameSound(GameSound::GameOver);
   view_.SetStatusText(LoadText(kTextGameOver));
   if (status_->InternetGame) {
     if (hooks_.TimeUp) hooks_.TimeUp();
@@ -301,7 +301,7 @@ void clsGameSession::MouseUp(int index) {
 void clsGameSession::DrawBoard() { view_.DrawBoard(); }
 void clsGameSession::DrawSelectedLetter(int slot, const std::string& value) { view_.DrawSelectedLetter(slot, value); }
 void clsGameSession::SetStatusText(const std::string& text) { view_.SetStatusText(text); }
-void clsGameSession::PlayGameSound(enmGameSound sound) { options_->PlaySound(static_cast<int>(sound)); }
+void clsGameSession::PlayGameSound(GameSound sound) { options_->PlaySound(static_cast<int>(sound)); }
 void clsGameSession::ShowScore(int32_t score) {
   lastShownScore_ = score;
   view_.ShowScore(score);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "clsIGameWindow.h"
+#include "BoardWindow.h"
 #include "clsMenuStates.h"
 
 class clsISolverObserver;
 
 enum class enmAnswer { Yes, No, Cancel };
 
-class clsISessionView : public clsIGameWindow {
+class clsISessionView : public BoardWindow {
  public:
   // The status line; empty clears it.
   virtual void SetStatusText(const std::string& text) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Game events that play a sound; the values are the sound slots of the
 // settings.
-enum class enmGameSound : int {
+enum class GameSound : int {
   ConnectedToHost = 0,
   NewPlayer = 1,
   ChatMessage = 2,

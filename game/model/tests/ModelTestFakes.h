@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "BoardWindow.h"
 #include "WordRules.h"
-#include "clsIGameWindow.h"
 #include "clsILexicon.h"
 
 // The word rules as settings hold them: changed through setters between
@@ -34,7 +34,7 @@ inline std::unique_ptr<TestOptions> MakeOptions(bool masked = true, int scoreMod
 
 // Records what the logic drew. Tiles are 100 x 100 units, laid out edge
 // to edge.
-class FakeGameWindow : public clsIGameWindow {
+class FakeGameWindow : public BoardWindow {
  public:
   void DrawBoard() override { ++boardDraws; }
   void DrawSelectedLetter(int slot, const std::string& value) override { letters.emplace_back(slot, value); }

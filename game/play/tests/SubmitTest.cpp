@@ -11,15 +11,15 @@
 #include "Language.h"
 #include "ModelTestFakes.h"
 #include "SubmitWindowFake.h"
+#include "WordSubmitter.h"
 #include "clsBoard.h"
 #include "clsMemoryListView.h"
 #include "clsTraceLog.h"
-#include "clsWordSubmitter.h"
 #include "clsWordlist.h"
 
 namespace {
 
-using Sounds = std::vector<enmGameSound>;
+using Sounds = std::vector<GameSound>;
 
 class SubmitTest : public ::testing::Test {
  protected:
@@ -51,7 +51,7 @@ class SubmitTest : public ::testing::Test {
   FakeLexicon lexicon{{"QUES", "CASA", "PERRO", "GATITOS"}};
   clsMemoryListView views[4];
   clsWordlist lists[4];
-  clsWordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
+  WordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
   int players = 1;
 
  private:
@@ -64,11 +64,11 @@ TEST_F(SubmitTest, RefusalsSayWhyAndSound) {
   struct Case {
     const char* word;
     const char* status;
-    enmGameSound sound;
-  } cases[] = {{"CAT", "'CAT': Word too short", enmGameSound::WordTooShort},
-               {"", "'': Word too short", enmGameSound::WordTooShort},
-               {"ZZZZ", "'ZZZZ': Word does not exist", enmGameSound::InvalidWord},
-               {"casa", "'casa': Word does not exist", enmGameSound::InvalidWord}};
+    GameSound sound;
+  } cases[] = {{"CAT", "'CAT': Word too short", GameSound::WordTooShort},
+               {"", "'': Word too short", GameSound::WordTooShort},
+               {"ZZZZ", "'ZZZZ': Word does not exist", GameSound::InvalidWord},
+               {"casa", "'casa': Word does not exist", GameSound::InvalidWord}};
   for (const Case& c : cases) {
     window.sounds.clear();
     Submit(c.word);
@@ -88,7 +88,7 @@ TEST_F(SubmitTest, WithoutALexiconEveryWordIsRefusedAsSuch) {
   lexicon.loaded = false;
   Submit("CASA");
   EXPECT_EQ(window.status, "'CASA': No dictionary is loaded");
-  EXPECT_EQ(window.sounds, Sounds{enmGameSound::InvalidWord});
+  EXPECT_EQ(window.sounds, Sounds{GameSound::InvalidWord});
   EXPECT_EQ(lists[0].GetWordCount(), 0);
   EXPECT_TRUE(lexicon.asked.empty());
   // Length and the own list come first, as with a lexicon.
@@ -109,7 +109,7 @@ TEST_F(SubmitTest, ValidWordIsListedScoredAndSilent) {
 
   Submit("QUES");
   EXPECT_EQ(window.status, "'QUES': Word already in list");
-  EXPECT_EQ(window.sounds, Sounds{enmGameSound::WordAlreadyInList});
+  EXPECT_EQ(window.sounds, Sounds{GameSound::WordAlreadyInList});
   EXPECT_EQ(lists[0].score(), 1);
   EXPECT_EQ(lexicon.asked, std::vector<std::string>{"QUES"});
 }

@@ -8,31 +8,31 @@
 #include "ModelTestFakes.h"
 #include "SubmitFeedback.h"
 #include "SubmitOutput.h"
+#include "WordSubmitter.h"
+#include "WordTracer.h"
 #include "clsGameStatus.h"
-#include "clsWordSubmitter.h"
-#include "clsWordTracer.h"
 
 class FakeSubmitWindow : public FakeGameWindow, public SubmitOutput {
  public:
   void SetStatusText(const std::string& text) override { status = text; }
-  void PlayGameSound(enmGameSound sound) override { sounds.push_back(sound); }
+  void PlayGameSound(GameSound sound) override { sounds.push_back(sound); }
   void ShowScore(int32_t score) override { scores.push_back(score); }
   void SendWord(const std::string& word) override { sent.push_back(word); }
 
   // The submitter's outcomes reach this window; own is the local list.
-  void Follow(clsWordSubmitter& submitter, const clsWordlist* own, const TestOptions& options,
+  void Follow(WordSubmitter& submitter, const clsWordlist* own, const TestOptions& options,
               const clsGameStatus& game) {
     submitter.SetListener([this, own, &options, &game](const std::string& word, SubmitResult result) {
       ReportSubmission(word, result, own, options.Rules(), game.InternetGame, *this);
     });
   }
   // Typing or pressing on the board clears the status line.
-  void Follow(clsWordTracer& tracer) {
+  void Follow(WordTracer& tracer) {
     tracer.SetTracingInput([this] { SetStatusText({}); });
   }
 
   std::string status = "untouched";
-  std::vector<enmGameSound> sounds;
+  std::vector<GameSound> sounds;
   std::vector<int32_t> scores;
   std::vector<std::string> sent;
 };

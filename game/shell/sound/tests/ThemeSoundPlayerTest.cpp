@@ -1,4 +1,4 @@
-#include "clsThemeSoundPlayer.h"
+#include "ThemeSoundPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(ThemeSoundPlayer, WithoutAnAudioDeviceEveryEventIsSilentAndHarmless) {
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   setenv("PULSE_SERVER", (runtime + "/none").c_str(), 1);
   {
-    clsThemeSoundPlayer player;
+    ThemeSoundPlayer player;
     for (const char* label : {"", "NoSuchEvent", "MailBeep", ".Default", "WindowsLogoff"}) player.PlayEvent(label);
     EXPECT_FALSE(player.PlayThemeSound(""));
     player.PlayThemeSound("no-such-sound-in-any-theme");

@@ -10,9 +10,9 @@ struct clsTileBounds {
   double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-class clsIGameWindow {
+class BoardWindow {
  public:
-  virtual ~clsIGameWindow() = default;
+  virtual ~BoardWindow() = default;
   // Redraws the tiles from their flags; hides the letter strip when no word
   // is being traced.
   virtual void DrawBoard() = 0;

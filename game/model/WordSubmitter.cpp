@@ -1,34 +1,34 @@
-#include "clsWordSubmitter.h"
+#include "WordSubmitter.h"
 
 #include <algorithm>
 
 #include "clsBoard.h"
 #include "clsTraceLog.h"
 
-clsWordSubmitter::clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
+WordSubmitter::WordSubmitter(clsBoard& board, clsGameStatus& status, BoardWindow& window,
                                    RulesSource rules, clsILexicon& lexicon)
     : board_(board), status_(status), window_(window), rules_(std::move(rules)), lexicon_(&lexicon) {}
 
-void clsWordSubmitter::SetWordlist(int slot, clsWordlist* list) {
+void WordSubmitter::SetWordlist(int slot, clsWordlist* list) {
   if (slot >= 0 && slot < kMaxPlayers) lists_[slot] = list;
 }
 
-clsWordlist* clsWordSubmitter::Wordlist(int slot) const {
+clsWordlist* WordSubmitter::Wordlist(int slot) const {
   return slot >= 0 && slot < kMaxPlayers ? lists_[slot] : nullptr;
 }
 
-int clsWordSubmitter::PlayerCount() const {
+int WordSubmitter::PlayerCount() const {
   // Without a player list every present word list takes part.
   int n = playerCount_ ? playerCount_() : kMaxPlayers;
   return std::clamp(n, 0, kMaxPlayers);
 }
 
-SubmitResult clsWordSubmitter::Report(const std::string& word, SubmitResult result) {
+SubmitResult WordSubmitter::Report(const std::string& word, SubmitResult result) {
   if (listener_) listener_(word, result);
   return result;
 }
 
-SubmitResult clsWordSubmitter::SubmitCurrentWord() {
+SubmitResult WordSubmitter::SubmitCurrentWord() {
   if (!status_.gameinprogress) return SubmitResult::Ignored;
   const std::string w = status_.CurrentWord;
   status_.CurrentWord.clear();
@@ -55,7 +55,7 @@ SubmitResult clsWordSubmitter::SubmitCurrentWord() {
   return Report(w, SubmitResult::NotInLexicon);
 }
 
-void clsWordSubmitter::MarkReceivedDuplicates(const std::string& word, int fromPlayer) {
+void WordSubmitter::MarkReceivedDuplicates(const std::string& word, int fromPlayer) {
   if (fromPlayer < 1 || fromPlayer > kMaxPlayers) return;
   clsWordlist* sender = lists_[fromPlayer - 1];
   const int n = PlayerCount();

@@ -10,20 +10,20 @@
 #include <memory>
 #include <string>
 
+#include "BoardWindow.h"
 #include "clsColLevelLetterLinks.h"
 #include "clsGameStatus.h"
-#include "clsIGameWindow.h"
 
 class clsBoard;
-class clsWordSubmitter;
+class WordSubmitter;
 
-class clsWordTracer {
+class WordTracer {
  public:
   static constexpr int kLetterBoxes = 12;
   static constexpr int kEnter = 13;
 
-  clsWordTracer(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, clsWordSubmitter& submitter);
-  ~clsWordTracer();
+  WordTracer(clsBoard& board, clsGameStatus& status, BoardWindow& window, WordSubmitter& submitter);
+  ~WordTracer();
 
   // Called when a typed letter or a mouse press starts or extends the
   // traced word, before the board shows it (the window clears its status
@@ -59,8 +59,8 @@ class clsWordTracer {
  private:
   clsBoard& board_;
   clsGameStatus& status_;
-  clsIGameWindow& window_;
-  clsWordSubmitter& submitter_;
+  BoardWindow& window_;
+  WordSubmitter& submitter_;
   std::function<void()> tracingInput_;
   // Declared before the levels: links of level 1 hang under it.
   std::unique_ptr<clsLetterLink> root_;

@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "BoardWindow.h"
 #include "SubmitResult.h"
 #include "WordRules.h"
 #include "clsGameStatus.h"
-#include "clsIGameWindow.h"
 #include "clsILexicon.h"
 #include "clsWordlist.h"
 
 class clsBoard;
 
-class clsWordSubmitter {
+class WordSubmitter {
  public:
   static constexpr int kMaxPlayers = 4;
   static constexpr int kMinWordLength = WordRules::kMinWordLength;
@@ -27,7 +27,7 @@ class clsWordSubmitter {
   // Told of every submission made in a game, after the lists are updated.
   using Listener = std::function<void(const std::string& word, SubmitResult result)>;
 
-  clsWordSubmitter(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, RulesSource rules,
+  WordSubmitter(clsBoard& board, clsGameStatus& status, BoardWindow& window, RulesSource rules,
                    clsILexicon& lexicon);
 
   // Word list of player slot 0..3 (player 1..4); nullptr while absent.
@@ -53,7 +53,7 @@ class clsWordSubmitter {
 
   clsBoard& board_;
   clsGameStatus& status_;
-  clsIGameWindow& window_;
+  BoardWindow& window_;
   RulesSource rules_;
   clsILexicon* lexicon_;
   std::array<clsWordlist*, kMaxPlayers> lists_{};
