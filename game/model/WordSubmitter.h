@@ -28,7 +28,7 @@ class WordSubmitter {
   using Listener = std::function<void(const std::string& word, SubmitResult result)>;
 
   WordSubmitter(clsBoard& board, clsGameStatus& status, BoardWindow& window, RulesSource rules,
-                   clsILexicon& lexicon);
+                clsILexicon& lexicon);
 
   // Word list of player slot 0..3 (player 1..4); nullptr while absent.
   void SetWordlist(int slot, clsWordlist* list);

@@ -4,8 +4,7 @@
 #include "WordSubmitter.h"
 #include "clsBoard.h"
 
-WordTracer::WordTracer(clsBoard& board, clsGameStatus& status, BoardWindow& window,
-                             WordSubmitter& submitter)
+WordTracer::WordTracer(clsBoard& board, clsGameStatus& status, BoardWindow& window, WordSubmitter& submitter)
     : board_(board), status_(status), window_(window), submitter_(submitter) {}
 
 WordTracer::~WordTracer() { ClearTypedLevels(); }
