@@ -32,7 +32,6 @@
 #include "clsBoard.h"
 #include "clsDealer.h"
 #include "clsDictionary.h"
-#include "clsGameOptions.h"
 #include "clsSolver.h"
 
 namespace {
@@ -40,8 +39,8 @@ namespace {
 const std::string kEnglish = std::string(KB_BIN_DIR) + "/english.lex";
 const std::string kSpanish = std::string(KB_BIN_DIR) + "/espanol.lex";
 
-clsGameOptions& Options() {
-  static const std::unique_ptr<clsGameOptions> options = MakeOptions();
+TestOptions& Options() {
+  static const std::unique_ptr<TestOptions> options = MakeOptions();
   return *options;
 }
 
@@ -163,7 +162,7 @@ void SolveLoaded(benchmark::State& state, const std::string& lexicon, int layout
   size_t i = 0, words = 0;
   for (auto _ : state) {
     clsBoard board = MakeBoard(boards[i++ % boards.size()]);
-    auto solved = SolveBoard(board, d, Options());
+    auto solved = SolveBoard(board, d, Options().Rules());
     words += solved.size();
     benchmark::DoNotOptimize(solved.data());
   }
@@ -185,7 +184,7 @@ void BM_LoadAndSolveEnglish(benchmark::State& state) {
     clsDictionary d;
     d.LoadDictionary(kEnglish);
     clsBoard board = MakeBoard(boards[i++ % boards.size()]);
-    auto solved = SolveBoard(board, d, Options());
+    auto solved = SolveBoard(board, d, Options().Rules());
     benchmark::DoNotOptimize(solved.data());
   }
 }
@@ -243,7 +242,7 @@ void BM_DealMinWords80English(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
   for (auto _ : state) {
     auto t0 = clock::now();
-    clsDealer::Result r = clsDealer::Deal(board, d, Options(), 80);
+    clsDealer::Result r = clsDealer::Deal(board, d, Options().Rules(), 80);
     worst = std::max(worst, std::chrono::duration<double, std::milli>(clock::now() - t0).count());
     shakes += r.Shakes;
     reached += r.Reached ? 1 : 0;
@@ -299,7 +298,7 @@ void BM_RatioLoadSolveVsTrie(benchmark::State& state) {
     auto t0 = clock::now();
     clsDictionary d;
     d.LoadDictionary(kEnglish);
-    auto solved = SolveBoard(board, d, Options());
+    auto solved = SolveBoard(board, d, Options().Rules());
     auto t1 = clock::now();
     Trie trie(kEnglish);
     auto t2 = clock::now();
@@ -337,7 +336,7 @@ void BM_SolveCraftedLexiconToLinkBound(benchmark::State& state) {
   const clsBoard board = MakeBoard("ENGLISHYYYYYYYYYYYYYYYYYY");
   bool truncated = false;
   for (auto _ : state) {
-    auto solved = SolveBoard(board, d, Options(), &truncated);
+    auto solved = SolveBoard(board, d, Options().Rules(), &truncated);
     benchmark::DoNotOptimize(solved.data());
   }
   state.counters["truncated"] = truncated ? 1 : 0;
@@ -384,7 +383,7 @@ void MeasureMemory() {
     d.LoadDictionary(path);
     for (const std::string& b : Boards(layout)) {
       clsBoard board = MakeBoard(b);
-      benchmark::DoNotOptimize(SolveBoard(board, d, Options()).size());
+      benchmark::DoNotOptimize(SolveBoard(board, d, Options().Rules()).size());
     }
   };
   g_memory.baseline = ChildPeakKb([] { Boards(clsBoard::kEnglishLayout); Boards(clsBoard::kSpanishLayout); });

@@ -14,13 +14,13 @@
 #include "Language.h"
 #include "ModelTestFakes.h"
 #include "QtBenchMain.h"
+#include "WordSubmitter.h"
 #include "clsBoard.h"
-#include "clsQtListView.h"
-#include "clsWordSubmitter.h"
-#include "clsWordlist.h"
 #include "clsGameSession.h"
 #include "clsIGameClock.h"
+#include "clsQtListView.h"
 #include "clsQtSettingsStore.h"
+#include "clsWordlist.h"
 #include "frmMain.h"
 
 namespace {
@@ -111,7 +111,7 @@ void BM_FourPlayersShareEveryWord(benchmark::State& state) {
   status.gameinprogress = true;
   FakeGameWindow window;
   FakeLexicon lexicon;
-  clsWordSubmitter submitter(board, status, window, *options, lexicon);
+  WordSubmitter submitter(board, status, window, [&] { return options->Rules(); }, lexicon);
   submitter.SetPlayerCount([] { return 4; });
   clsQtListView views[4];
   clsWordlist lists[4];
@@ -127,7 +127,7 @@ void BM_FourPlayersShareEveryWord(benchmark::State& state) {
     state.ResumeTiming();
     for (const std::string& w : words) {
       for (int p = 0; p < 4; ++p) {
-        lists[p].AddWord(w, p == 0, *options);
+        lists[p].AddWord(w, p == 0, options->Rules());
         submitter.MarkReceivedDuplicates(w, p + 1);
       }
     }

@@ -6,7 +6,7 @@
 #include "clsDictionary.h"
 #include "clsSolver.h"
 
-clsDealer::Result clsDealer::Deal(clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options,
+clsDealer::Result clsDealer::Deal(clsBoard& board, clsDictionary& dictionary, const WordRules& rules,
                                   int minimumWords, int maxShakes) {
   Result result;
   board.Generate();
@@ -19,7 +19,7 @@ clsDealer::Result clsDealer::Deal(clsBoard& board, clsDictionary& dictionary, co
   std::string richest;
   int best = -1;
   for (;;) {
-    const int words = static_cast<int>(SolveBoard(board, dictionary, options).size());
+    const int words = static_cast<int>(SolveBoard(board, dictionary, rules).size());
     if (words >= minimumWords) {
       result.Words = words;
       return result;

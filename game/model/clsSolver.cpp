@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "clsBoard.h"
-#include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
-#include "clsGameOptions.h"
 #include "clsISolverObserver.h"
-#include "clsLetterLink.h"
-#include "clsLevelLetterLinks.h"
 #include "clsTraceLog.h"
 #include "clsWordlist.h"
 
-clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options)
-    : board_(board), dictionary_(dictionary), options_(options) {}
+clsSolver::clsSolver(const clsBoard& board, clsDictionary& dictionary, const WordRules& rules)
+    : board_(board), dictionary_(dictionary), rules_(rules) {}
 
 namespace {
 
@@ -82,36 +78,7 @@ class SeenPaths {
   uint32_t call_ = 1;
 };
 
-int64_t Extend(const BoardView& board, SeenPaths& seen, clsLevelLetterLinks& newLevel,
-               const clsLevelLetterLinks& level, int64_t budget) {
-  seen.Clear();
-  int64_t added = 0;
-  const int group = level.CountLinksWithFirstLetter();
-  for (int i = 1; i <= group; ++i) {
-    clsLetterLink* p = level.LinkWithFirstLetter(i);
-    if (!p) continue;
-    const uint32_t mask = p->TilesOnPath();
-    for (int t : board.neighbours[p->TileIndex()]) {
-      if (mask & (1u << t)) continue;  // already on the path
-      // Two paths that end on the same tile through the same tiles
-      // continue alike: only the first is kept.
-      if (!seen.FirstTime((static_cast<uint64_t>(mask | (1u << t)) << 5) | static_cast<uint64_t>(t))) continue;
-      if (added >= budget) return added;
-      newLevel.Add(p, t, board.values[t]);
-      ++added;
-    }
-  }
-  return added;
-}
-
 }  // namespace
-
-int64_t clsSolver::ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                          const clsLevelLetterLinks& level, int64_t budget) {
-  BoardView view(board);
-  SeenPaths seen;
-  return Extend(view, seen, newLevel, level, budget);
-}
 
 void clsSolver::RunSolver(clsWordlist& wordList, const std::vector<const clsWordlist*>& playerLists) {
   clsTraceLog& trace = TraceLog();
@@ -210,8 +177,10 @@ class PathLevels {
     return n;
   }
 
-  // The continuations of the first-letter group of `level` into `next`
-  // (as ExtendFirstLetterGroup); at most `budget` links.
+  // The continuations of the first-letter group of `level` into `next`:
+  // every free neighbour of each of the group's tiles. Two paths that end on
+  // the same tile through the same set of tiles continue alike, so only the
+  // first of them is kept. At most `budget` links.
   int64_t Extend(std::vector<PathLink>& next, const std::vector<PathLink>& level, SeenPaths& seen,
                  int64_t budget) {
     seen.Clear();
@@ -290,8 +259,8 @@ void clsSolver::Search(clsWordlist& wordList) {
         ++lookups_;
       }
       first_pass = false;
-      if (W.size() > 3 && isWord && wordList.NotInList(W)) {
-        wordList.AddWord(W, true, options_);
+      if (static_cast<int>(W.size()) >= rules_.MinimumLength && isWord && wordList.NotInList(W)) {
+        wordList.AddWord(W, true, rules_);
         if (observer_) {
           observer_->SolverProgress(wordList.GetWordCount(), wordList.score());
           if (wordList.GetWordCount() % kRepaintEvery == 0) observer_->SolverRepaint();
@@ -338,17 +307,17 @@ void clsSolver::Search(clsWordlist& wordList) {
 }
 
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options, bool* truncated) {
+                                   const WordRules& rules, bool* truncated) {
   // No list view: only the words are wanted, and rows for them would cost
   // memory and time.
   std::vector<SolvedWord> out;
   {
     clsWordlist list;
-    clsSolver solver(board, dictionary, options);
+    clsSolver solver(board, dictionary, rules);
     solver.RunSolver(list);
     if (truncated) *truncated = solver.Truncated();
     out.reserve(static_cast<size_t>(list.GetWordCount()));
-    for (const std::string& w : list.Words()) out.push_back({w, options.getScore(w)});
+    for (const std::string& w : list.Words()) out.push_back({w, rules.Score(w)});
   }
   return out;
 }

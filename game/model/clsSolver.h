@@ -5,18 +5,17 @@
 // visited in ascending character order (the order the lexicon's remembered
 // bounds favour) and pruned by CheckPath. The search keeps its paths in a
 // compact structure of its own that follows the rules of the path structure
-// (clsLevelLetterLinks); ExtendFirstLetterGroup shows the same growth step
-// on that structure.
+// (clsLevelLetterLinks).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "WordRules.h"
+
 class clsBoard;
 class clsDictionary;
-class clsGameOptions;
 class clsISolverObserver;
-class clsLevelLetterLinks;
 class clsWordlist;
 
 class clsSolver {
@@ -24,7 +23,10 @@ class clsSolver {
   // Words are visited in groups of this many between repaints.
   static constexpr int kRepaintEvery = 40;
 
-  clsSolver(const clsBoard& board, clsDictionary& dictionary, const clsGameOptions& options);
+  clsSolver(const clsBoard& board, clsDictionary& dictionary, const WordRules& rules = {});
+
+  // Rules of the next runs (the scores of the words found).
+  void SetRules(const WordRules& rules) { rules_ = rules; }
 
   void SetObserver(clsISolverObserver* observer) { observer_ = observer; }
 
@@ -40,14 +42,6 @@ class clsSolver {
   // the words found so far (Truncated()).
   static constexpr int64_t kMaxLinks = 500'000;
 
-  // Fills `newLevel` with the continuations of the first-letter group of
-  // `level`: every free neighbour of each of the group's tiles. Two paths
-  // that end on the same tile through the same set of tiles continue alike,
-  // so only the first of them is kept. Adds at most `budget` links; returns
-  // the number added.
-  static int64_t ExtendFirstLetterGroup(const clsBoard& board, clsLevelLetterLinks& newLevel,
-                                        const clsLevelLetterLinks& level, int64_t budget = kMaxLinks);
-
   // Lookups the last run made (distinct prefixes checked), links it created,
   // and whether it stopped at kMaxLinks.
   int64_t Lookups() const { return lookups_; }
@@ -59,7 +53,7 @@ class clsSolver {
 
   const clsBoard& board_;
   clsDictionary& dictionary_;
-  const clsGameOptions& options_;
+  WordRules rules_;
   clsISolverObserver* observer_ = nullptr;
   int64_t lookups_ = 0;
   int64_t links_ = 0;
@@ -73,7 +67,7 @@ struct SolvedWord {
 };
 
 // Solves a board without any window: the words in the solver's order, each
-// with its score under the options' scoring table. `truncated`, when given,
+// with its score under the rules' scoring table. `truncated`, when given,
 // tells whether the solver stopped at kMaxLinks (the list is then cut).
 std::vector<SolvedWord> SolveBoard(const clsBoard& board, clsDictionary& dictionary,
-                                   const clsGameOptions& options, bool* truncated = nullptr);
+                                   const WordRules& rules, bool* truncated = nullptr);

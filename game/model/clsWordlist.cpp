@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "clsGameOptions.h"
-
 namespace {
 
 int32_t ParseScore(const std::string& text) {
@@ -111,11 +109,11 @@ const std::vector<int>& clsWordlist::RowsOfTag(const std::string& word) {
   return it == rowsOfTag_.end() ? kNone : it->second;
 }
 
-void clsWordlist::AddWord(const std::string& word, bool WordVisible, const clsGameOptions& GameOptions) {
-  const int32_t s = GameOptions.getScore(word);
+void clsWordlist::AddWord(const std::string& word, bool WordVisible, const WordRules& rules) {
+  const int32_t s = rules.Score(word);
   if (WordVisible)
     ShowWordItem(word, s);
-  else if (GameOptions.MaskedWords())
+  else if (rules.Masked)
     ShowMaskedItem(word);
   words_.push_back(word);
   index_.insert(word);
@@ -137,19 +135,19 @@ void clsWordlist::Clear() {
   counts_.fill(0);
 }
 
-void clsWordlist::ShowWords(const clsGameOptions& GameOptions) {
-  if (GameOptions.MaskedWords()) {
+void clsWordlist::ShowWords(const WordRules& rules) {
+  if (rules.Masked) {
     if (view_) {
       // Only rows that exist; a view with fewer rows than words has lost some.
       const int n = std::min(GetWordCount(), view_->RowCount());
       for (int i = 1; i <= n; ++i) {
         const std::string tag = view_->RowTag(i);
         view_->SetRowText(i, tag);
-        view_->SetRowScore(i, ScoreText(GameOptions.getScore(tag)));
+        view_->SetRowScore(i, ScoreText(rules.Score(tag)));
       }
     }
   } else {
-    for (int i = 1; i <= GetWordCount(); ++i) ShowWordItem(words_[i - 1], GameOptions.getScore(words_[i - 1]));
+    for (int i = 1; i <= GetWordCount(); ++i) ShowWordItem(words_[i - 1], rules.Score(words_[i - 1]));
   }
   if (view_) view_->Repaint();
 }

@@ -13,9 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "WordRules.h"
 #include "clsIListView.h"
-
-class clsGameOptions;
 
 class clsWordlist {
  public:
@@ -36,10 +35,10 @@ class clsWordlist {
 
   // True when no word of the list equals `word` exactly.
   bool NotInList(const std::string& word) const;
-  // Scores the word with the options' table, shows it (visible row; masked
-  // row when hidden and MaskedWords is on; else no row) and adds it to the
-  // totals.
-  void AddWord(const std::string& word, bool WordVisible, const clsGameOptions& GameOptions);
+  // Scores the word with the rules' table, shows it (visible row; masked
+  // row when hidden and the rules mask words; else no row) and adds it to
+  // the totals.
+  void AddWord(const std::string& word, bool WordVisible, const WordRules& rules);
   int GetWordCount() const { return static_cast<int>(words_.size()); }
   // The i-th word added (1-based); empty outside 1..GetWordCount.
   std::string GetWord(int i) const;
@@ -51,7 +50,7 @@ class clsWordlist {
   void Clear();
   // Reveals the words at the end of a game: masked rows get their word and
   // score; without masking, a visible row is added for every word.
-  void ShowWords(const clsGameOptions& GameOptions);
+  void ShowWords(const WordRules& rules);
   // Marks the rows whose word NewWordlist also holds as found by fromPlayer.
   void MarkDuplicates(const clsWordlist& NewWordlist, int fromPlayer);
   // Marks the rows whose tag is `word`, worth WordScore, as found by fromPlayer.

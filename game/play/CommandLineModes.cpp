@@ -214,7 +214,7 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
       err << "kubrino: " << error << "\n";
       return kExitUsage;
     }
-    const clsDealer::Result dealt = clsDealer::Deal(board, dict, *options, minWords);
+    const clsDealer::Result dealt = clsDealer::Deal(board, dict, options->Rules(), minWords);
     out << cp1252::ToUtf8(board.SerializeBoard()) << "\n";
     if (!dealt.Reached)
       err << "kubrino: no board held " << minWords << " words in " << dealt.Shakes
@@ -243,7 +243,7 @@ int RunCommandLineMode(const std::vector<std::string>& args, const clsISettingsS
   board.Init(options->CubeCustomLayout(), options->CubeLayoutLanguage());
   board.CreateBoard(boardText);
   bool truncated = false;
-  for (const SolvedWord& w : SolveBoard(board, dict, *options, &truncated))
+  for (const SolvedWord& w : SolveBoard(board, dict, options->Rules(), &truncated))
     out << cp1252::ToUtf8(w.Word) << "\t" << w.Score << "\n";
   if (truncated) {
     err << "kubrino: the solver stopped at its limit of " << clsSolver::kMaxLinks

@@ -5,6 +5,7 @@
 
 #include "LexiconFailureText.h"
 #include "StringTable.h"
+#include "SubmitFeedback.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
 #include "clsTraceLog.h"
@@ -20,11 +21,16 @@ clsGameSession::clsGameSession(clsISessionView& view, clsIGameClock& clock, std:
   lists_[0] = std::make_unique<clsWordlist>();
   options_ = std::make_unique<clsGameOptions>(std::move(store), std::move(programFolder));
   status_ = std::make_unique<clsGameStatus>();
-  clsIGameWindow& self = *this;
-  submitter_ = std::make_unique<clsWordSubmitter>(*board_, *status_, self, *options_, *lexiconAdapter_);
+  BoardWindow& self = *this;
+  submitter_ = std::make_unique<WordSubmitter>(
+      *board_, *status_, self, [this] { return options_->Rules(); }, *lexiconAdapter_);
   submitter_->SetWordlist(0, lists_[0].get());
-  tracer_ = std::make_unique<clsWordTracer>(*board_, *status_, self, *submitter_);
-  solver_ = std::make_unique<clsSolver>(*board_, *lexicon_, *options_);
+  submitter_->SetListener([this](const std::string& word, SubmitResult result) {
+    ReportSubmission(word, result, lists_[0].get(), options_->Rules(), status_->InternetGame, *this);
+  });
+  tracer_ = std::make_unique<WordTracer>(*board_, *status_, self, *submitter_);
+  tracer_->SetTracingInput([this] { SetStatusText({}); });
+  solver_ = std::make_unique<clsSolver>(*board_, *lexicon_);
 }
 
 clsGameSession::~clsGameSession() {
@@ -122,7 +128,7 @@ void clsGameSession::DoNewGame() {
     return;
   if (view_.WinnerPanelVisible(1) && hooks_.ClearAllScores) hooks_.ClearAllScores();
   view_.HideWinnerPanels();
-  PlayGameSound(enmGameSound::NewGame);
+  PlayGameSound(GameSound::NewGame);
   clsMenuStates s = menus_;
   s.Solver = false;
   SetMenus(s);
@@ -136,7 +142,7 @@ void clsGameSession::DoNewGame() {
       nextBoard_.clear();
     } else {
       // Shaken again until the board holds the MinimumWords setting's words.
-      clsDealer::Deal(*board_, *lexicon_, *options_, options_->MinimumWords());
+      clsDealer::Deal(*board_, *lexicon_, options_->Rules(), options_->MinimumWords());
     }
   }
   StartGame();
@@ -203,7 +209,7 @@ void clsGameSession::OnTimer() {
 void clsGameSession::TimeUp() {
   if (!status_->CurrentWord.empty()) submitter_->SubmitCurrentWord();
   SetGameInProgress(false);
-  PlayGameSound(enmGameSound::GameOver);
+  PlayGameSound(GameSound::GameOver);
   view_.SetStatusText(LoadText(kTextGameOver));
   if (status_->InternetGame) {
     if (hooks_.TimeUp) hooks_.TimeUp();
@@ -233,6 +239,7 @@ void clsGameSession::RunSolver() {
     players.push_back(lists_[0].get());
   }
   clsWordlist found;
+  solver_->SetRules(options_->Rules());
   solver_->SetObserver(view_.SolverWindow());
   solver_->RunSolver(found, players);
   solver_->SetObserver(nullptr);
@@ -294,7 +301,7 @@ void clsGameSession::MouseUp(int index) {
 void clsGameSession::DrawBoard() { view_.DrawBoard(); }
 void clsGameSession::DrawSelectedLetter(int slot, const std::string& value) { view_.DrawSelectedLetter(slot, value); }
 void clsGameSession::SetStatusText(const std::string& text) { view_.SetStatusText(text); }
-void clsGameSession::PlayGameSound(enmGameSound sound) { options_->PlaySound(static_cast<int>(sound)); }
+void clsGameSession::PlayGameSound(GameSound sound) { options_->PlaySound(static_cast<int>(sound)); }
 void clsGameSession::ShowScore(int32_t score) {
   lastShownScore_ = score;
   view_.ShowScore(score);

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "SubmitOutput.h"
+#include "WordSubmitter.h"
+#include "WordTracer.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
 #include "clsDictionaryLexicon.h"
@@ -21,15 +24,13 @@
 #include "clsISessionView.h"
 #include "clsMenuStates.h"
 #include "clsSolver.h"
-#include "clsWordSubmitter.h"
-#include "clsWordTracer.h"
 #include "clsWordlist.h"
 
 class clsISettingsStore;
 
-class clsGameSession : private clsIGameWindow {
+class clsGameSession : private BoardWindow, private SubmitOutput {
  public:
-  static constexpr int kMaxPlayers = clsWordSubmitter::kMaxPlayers;
+  static constexpr int kMaxPlayers = WordSubmitter::kMaxPlayers;
   // Localized texts of the life cycle.
   static constexpr int kTextConfirmEnd = 139;
   static constexpr int kTextNewGame = 140;
@@ -114,18 +115,19 @@ class clsGameSession : private clsIGameWindow {
   clsGameOptions& Options() { return *options_; }
   const clsGameOptions& Options() const { return *options_; }
   clsGameStatus& Status() { return *status_; }
-  clsWordSubmitter& Submitter() { return *submitter_; }
-  clsWordTracer& Tracer() { return *tracer_; }
+  WordSubmitter& Submitter() { return *submitter_; }
+  WordTracer& Tracer() { return *tracer_; }
 
  private:
-  // clsIGameWindow, for the tracer and the submitter.
+  // BoardWindow, for the tracer and the submitter.
   void DrawBoard() override;
   void DrawSelectedLetter(int slot, const std::string& value) override;
+  clsTileBounds TileBounds(int index) const override;
+  // SubmitOutput, for what submissions show.
   void SetStatusText(const std::string& text) override;
-  void PlayGameSound(enmGameSound sound) override;
+  void PlayGameSound(GameSound sound) override;
   void ShowScore(int32_t score) override;
   void SendWord(const std::string& word) override;
-  clsTileBounds TileBounds(int index) const override;
 
   void SetMenus(const clsMenuStates& states);
   int PlayerCount() const;
@@ -139,8 +141,8 @@ class clsGameSession : private clsIGameWindow {
   std::array<std::unique_ptr<clsWordlist>, kMaxPlayers> lists_;
   std::unique_ptr<clsGameOptions> options_;
   std::unique_ptr<clsGameStatus> status_;
-  std::unique_ptr<clsWordSubmitter> submitter_;
-  std::unique_ptr<clsWordTracer> tracer_;
+  std::unique_ptr<WordSubmitter> submitter_;
+  std::unique_ptr<WordTracer> tracer_;
   std::unique_ptr<clsSolver> solver_;
   clsMenuStates menus_;
   NetworkHooks hooks_;

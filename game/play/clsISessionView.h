@@ -1,19 +1,25 @@
 #pragma once
 // What the game session needs from the main window beyond what tracing and
-// submission need: the timer panel, the menus, questions and messages, the
-// layout, the winner panels and the solver window.
+// submission draw: the status line, the score and timer panels, the menus,
+// questions and messages, the layout, the winner panels and the solver
+// window.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "clsIGameWindow.h"
+#include "BoardWindow.h"
 #include "clsMenuStates.h"
 
 class clsISolverObserver;
 
 enum class enmAnswer { Yes, No, Cancel };
 
-class clsISessionView : public clsIGameWindow {
+class clsISessionView : public BoardWindow {
  public:
+  // The status line; empty clears it.
+  virtual void SetStatusText(const std::string& text) = 0;
+  // The local player's score panel.
+  virtual void ShowScore(int32_t score) = 0;
   // Time left on the timer panel.
   virtual void ShowTimeLeft(int seconds) = 0;
   virtual void MenuStatesChanged(const clsMenuStates& states) = 0;

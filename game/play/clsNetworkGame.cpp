@@ -3,8 +3,8 @@
 #include "StringTable.h"
 #include "Trim.h"
 #include "WordOnBoard.h"
+#include "WordSubmitter.h"
 #include "clsDealer.h"
-#include "clsWordSubmitter.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
                                clsINetListener& listener, clsNetworkLink::SocketFactory newSocket)
@@ -97,7 +97,7 @@ bool clsNetworkGame::Join(const std::string& typed) {
 
 void clsNetworkGame::JoinConnected() {
   view_.SetStatusText(LoadText(kTextConnected));
-  Sound(enmGameSound::ConnectedToHost);
+  Sound(GameSound::ConnectedToHost);
   SetNetworkStatus(clsMsgProcessor::kConnected);
   SetReadyEnabled(true);
 }
@@ -191,7 +191,7 @@ bool clsNetworkGame::NetworkDeal() {
   if (deal_)
     deal_(session_.Board());
   else  // shaken again until it holds the MinimumWords setting's words
-    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options(), session_.Options().MinimumWords());
+    clsDealer::Deal(session_.Board(), session_.Lexicon(), session_.Options().Rules(), session_.Options().MinimumWords());
   const clsGameOptions& o = session_.Options();
   if (clsMsgProcessor* mp = Processor())
     mp->SendNewGame(o.MaskedWords(), o.ScoreUniqueWords(), o.Duration(), o.TournamentMode() == 1, o.ScoreLimit(),
@@ -227,7 +227,7 @@ void clsNetworkGame::ShowAllWords() {
   const int n = std::min(players_.NumberOfPlayers(), clsGameSession::kMaxPlayers);
   SetReadyEnabled(true);
   for (int j = 1; j < n; ++j)
-    if (clsWordlist* l = session_.Wordlist(j)) l->ShowWords(o);
+    if (clsWordlist* l = session_.Wordlist(j)) l->ShowWords(o.Rules());
   for (int j = 0; j < n; ++j) {
     const clsWordlist* l = session_.Wordlist(j);
     if (!l) continue;
@@ -261,7 +261,7 @@ void clsNetworkGame::ShowTournamentEnd(const std::vector<std::string>& top) {
   }
   view_.ShowWinnerPanel(0, LoadText(kTextWon, {{"|1", top.front()}}));
   view_.ShowWinnerPanel(1, LoadText(kTextTournamentEnd));
-  Sound(enmGameSound::TournamentEnd);
+  Sound(GameSound::TournamentEnd);
 }
 
 // --- messages ---
@@ -289,7 +289,7 @@ void clsNetworkGame::NewGame(const std::string& strBoard, bool MaskedWords, bool
 bool clsNetworkGame::WordAcceptable(const std::string& Word, int PlayerNum) {
   if (!Remote(PlayerNum)) return false;
   const clsWordlist* list = session_.Wordlist(PlayerNum - 1);
-  return list && Word.size() >= size_t(clsWordSubmitter::kMinWordLength) && list->NotInList(Word) &&
+  return list && Word.size() >= size_t(WordSubmitter::kMinWordLength) && list->NotInList(Word) &&
          CanTraceOnBoard(session_.Board(), Word);
 }
 
@@ -297,7 +297,7 @@ void clsNetworkGame::WordReceived(const std::string& Word, int PlayerNum) {
   if (!WordAcceptable(Word, PlayerNum)) return;
   clsWordlist* list = session_.Wordlist(PlayerNum - 1);
   const clsGameOptions& o = session_.Options();
-  list->AddWord(Word, false, o);
+  list->AddWord(Word, false, o.Rules());
   if (o.MaskedWords()) {
     session_.Submitter().MarkReceivedDuplicates(Word, PlayerNum);
     if (o.ScoreUniqueWords()) session_.RefreshScore();
@@ -317,7 +317,7 @@ void clsNetworkGame::NewPlayer(const std::string& received, int PlayerNum) {
   const int n = players_.NumberOfPlayers();
   if (PlayerNum < 2 || n < 1) return;
   const std::string PlayerName = RemoteName(received);
-  Sound(enmGameSound::NewPlayer);
+  Sound(GameSound::NewPlayer);
   if (PlayerNum > n) {
     if (n >= clsGameSession::kMaxPlayers) return;
     session_.AddPlayerSlot(n, view_.WordListView(n));
@@ -344,7 +344,7 @@ void clsNetworkGame::GameOver(int32_t, int PlayerNum) {
 
 void clsNetworkGame::PlayerReady(int PlayerNum) {
   if (PlayerNum != 1 && !Remote(PlayerNum)) return;
-  Sound(enmGameSound::PlayerReady);
+  Sound(GameSound::PlayerReady);
   players_.SetPlayerReady(PlayerNum);
   const clsGameStatus& st = session_.Status();
   if (st.IsServer && players_.AreAllReady() && players_.ConnectedPlayers() > 1 && !st.gameinprogress) {
@@ -376,7 +376,7 @@ void clsNetworkGame::CommunicationError(int PlayerNum) {
 
 void clsNetworkGame::ChatReceived(const std::string& msg, int PlayerNum) {
   if (!Remote(PlayerNum)) return;
-  Sound(enmGameSound::ChatMessage);
+  Sound(GameSound::ChatMessage);
   view_.ShowChat();
   view_.ChatAddText(PlayerNum, msg);
 }

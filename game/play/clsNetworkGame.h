@@ -92,7 +92,7 @@ class clsNetworkGame : public clsICallBackForm, private clsIJoinEvents {
   bool Guest() const { return session_.Status().InternetGame && !session_.Status().IsServer; }
   void SetNewEnabled(bool on);
   void SetReadyEnabled(bool on);
-  void Sound(enmGameSound sound) { session_.Options().PlaySound(static_cast<int>(sound)); }
+  void Sound(GameSound sound) { session_.Options().PlaySound(static_cast<int>(sound)); }
   void ShowRemoteName(int PlayerNum, const std::string& name);
 
   clsGameSession& session_;

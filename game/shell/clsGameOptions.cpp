@@ -72,11 +72,6 @@ clsGameOptions::clsGameOptions(std::shared_ptr<clsISettingsStore> store, std::st
                                int languageOffset)
     : store_(std::move(store)), programFolder_(std::move(programFolder)),
       languageOffset_(languageOffset) {
-  for (int i = 0; i < kScoreTableSize; ++i) {
-    doublingTable_[i] = int32_t{1} << std::min(i, 16);
-    static const int32_t kStandard[] = {1, 2, 3, 5};
-    standardTable_[i] = i < 4 ? kStandard[i] : 11;
-  }
   for (int i = 0; i < kSoundSlots; ++i) sounds_[i] = kDefaultSounds[i];
   Load();
 }
@@ -206,12 +201,15 @@ void clsGameOptions::AddHostAddress(const std::string& address) {
 }
 
 int32_t clsGameOptions::getScore(const std::string& word) const {
-  const long long length = static_cast<long long>(word.size());
-  // Lengths beyond either end of a table take its nearest entry.
-  auto at = [](const std::array<int32_t, kScoreTableSize>& table, long long index) {
-    return table[static_cast<size_t>(std::clamp<long long>(index, 0, kScoreTableSize - 1))];
-  };
-  return scoreMode_ == 1 ? at(doublingTable_, length) : at(standardTable_, length - 4);
+  return WordScore(word, ScoreTableOfMode(scoreMode_));
+}
+
+WordRules clsGameOptions::Rules() const {
+  WordRules rules;
+  rules.Table = ScoreTableOfMode(scoreMode_);
+  rules.Masked = maskedWords_;
+  rules.Unique = scoreUniqueWords_;
+  return rules;
 }
 
 std::string clsGameOptions::LexiconPath() const { return LexiconFilePath(programFolder_, dictionary_); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Language.h"
+#include "WordRules.h"
 #include "clsISettingsStore.h"
 #include "clsISoundPlayer.h"
 
@@ -15,7 +16,7 @@ class clsGameOptions {
  public:
   static constexpr int kSoundSlots = 10;
   static constexpr int kHostHistory = 3;
-  static constexpr int kScoreTableSize = 22;
+  static constexpr int kScoreTableSize = ::kScoreTableSize;
 
   // programFolder: the folder of the running program, as a file-system path
   // (UTF-8 on Linux); it holds the lexicons and the lookup program.
@@ -90,8 +91,12 @@ class clsGameOptions {
   // Records an address as the most recent one, each address at most once.
   void AddHostAddress(const std::string& address);
 
-  // Score of a word by its length (a "QU" tile counts two characters).
+  // Score of a word by its length (a "QU" tile counts two characters),
+  // with the table ScoreMode selects.
   int32_t getScore(const std::string& word) const;
+  // The scoring table, masking, unique scoring and minimum word length as
+  // the model takes them.
+  WordRules Rules() const;
 
   const std::string& ProgramFolder() const { return programFolder_; }
   // File-system path of the lexicon that Dictionary names; empty when
@@ -109,8 +114,6 @@ class clsGameOptions {
   std::shared_ptr<clsISoundPlayer> player_;
   std::string programFolder_;
   int languageOffset_;
-  std::array<int32_t, kScoreTableSize> doublingTable_{};
-  std::array<int32_t, kScoreTableSize> standardTable_{};
 
   int32_t serverPort_ = 2375;
   std::string nickName_;

@@ -36,13 +36,13 @@ struct DealerFixture : ::testing::Test {
     b.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
   }
 
-  int Words(const clsBoard& b) { return static_cast<int>(SolveBoard(b, dictionary, *options).size()); }
+  int Words(const clsBoard& b) { return static_cast<int>(SolveBoard(b, dictionary, options->Rules()).size()); }
 
   lextest::TempDir dir;
   std::string path;
   clsDictionary dictionary;
   clsBoard board;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  std::unique_ptr<TestOptions> options = MakeOptions();
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ TEST_F(DealerFixture, ShakesUntilTheMinimumOrKeepsTheRichestBoard) {
   plain.SetCustomLayout(board.CustomLayout());
   Seed(plain, 1);
   plain.Generate();
-  clsDealer::Result off = clsDealer::Deal(board, dictionary, *options, 0);
+  clsDealer::Result off = clsDealer::Deal(board, dictionary, options->Rules(), 0);
   EXPECT_EQ(off.Shakes, 1);
   EXPECT_TRUE(off.Reached);
   EXPECT_EQ(board.SerializeBoard(), plain.SerializeBoard());
@@ -72,7 +72,7 @@ TEST_F(DealerFixture, ShakesUntilTheMinimumOrKeepsTheRichestBoard) {
   // A minimum some shake reaches: the first such board is dealt.
   const int goal = richest;
   Seed(board, 2);
-  clsDealer::Result met = clsDealer::Deal(board, dictionary, *options, goal, 10);
+  clsDealer::Result met = clsDealer::Deal(board, dictionary, options->Rules(), goal, 10);
   const size_t first = std::find_if(counts.begin(), counts.end(), [&](int c) { return c >= goal; }) - counts.begin();
   EXPECT_TRUE(met.Reached);
   EXPECT_EQ(met.Shakes, static_cast<int>(first) + 1);
@@ -81,7 +81,7 @@ TEST_F(DealerFixture, ShakesUntilTheMinimumOrKeepsTheRichestBoard) {
 
   // A minimum no shake reaches: all shakes are tried, the richest is dealt.
   Seed(board, 2);
-  clsDealer::Result missed = clsDealer::Deal(board, dictionary, *options, richest + 1000, 10);
+  clsDealer::Result missed = clsDealer::Deal(board, dictionary, options->Rules(), richest + 1000, 10);
   EXPECT_FALSE(missed.Reached);
   EXPECT_EQ(missed.Shakes, 10);
   EXPECT_EQ(missed.Words, richest);
@@ -92,7 +92,7 @@ TEST_F(DealerFixture, ShakesUntilTheMinimumOrKeepsTheRichestBoard) {
 TEST_F(DealerFixture, WithoutALexiconTheFirstShakeIsKept) {
   clsDictionary none;
   Seed(board, 4);
-  clsDealer::Result r = clsDealer::Deal(board, none, *options, 50);
+  clsDealer::Result r = clsDealer::Deal(board, none, options->Rules(), 50);
   EXPECT_EQ(r.Shakes, 1);
   EXPECT_FALSE(r.Reached);
   EXPECT_EQ(board.SerializeBoard().size(), 25u);

@@ -17,7 +17,6 @@
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
-#include "clsGameOptions.h"
 #include "clsSolver.h"
 
 using lextest::TempDir;
@@ -92,7 +91,7 @@ std::string MakeFile(std::mt19937& rng, int k) {
 // Lookups and solves on a loaded lexicon whose file now holds `bytes`: they
 // end, and never report a word the file lacks.
 void ExerciseReader(clsDictionary& d, const std::string& bytes, std::mt19937& rng, const clsBoard& board,
-                    const clsGameOptions& options, bool solve) {
+                    const TestOptions& options, bool solve) {
   const bool plain = !d.TabbedLayout();
   const std::string upper = cp1252::ToUpper(bytes);
   std::vector<std::string> queries = lextest::RandomWords(rng, 40, "ABCEINORST", 6);
@@ -109,7 +108,7 @@ void ExerciseReader(clsDictionary& d, const std::string& bytes, std::mt19937& rn
   }
   d.CheckPathStop();
   if (solve) {
-    for (const SolvedWord& s : SolveBoard(board, d, options))
+    for (const SolvedWord& s : SolveBoard(board, d, options.Rules()))
       if (plain) { EXPECT_NE(upper.find(s.Word), std::string::npos) << s.Word; }
   }
   (void)d.StatusText();

@@ -10,10 +10,8 @@
 #include "DictionaryTestUtil.h"
 #include "ModelTestFakes.h"
 #include "clsBoard.h"
-#include "clsColLevelLetterLinks.h"
 #include "clsDictionary.h"
 #include "clsISolverObserver.h"
-#include "clsLevelLetterLinks.h"
 #include "clsMemoryListView.h"
 #include "clsSolver.h"
 #include "clsTraceLog.h"
@@ -133,7 +131,7 @@ TEST(SolverSearch, MatchesExhaustiveSearchOnGeneratedLexicons) {
     ASSERT_FALSE(LoadWords(d, dir, words));
     auto options = MakeOptions();
 
-    std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+    std::vector<std::string> got = Words(SolveBoard(board, d, options->Rules()));
     std::set<std::string> expected = Traceable(board, std::set<std::string>(words.begin(), words.end()));
     ASSERT_FALSE(expected.empty());
     // Each word once, in ascending character order, nothing missing or extra.
@@ -161,7 +159,7 @@ TEST(SolverSearch, ShippedLexiconsMatchExhaustiveSearch) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
       clsBoard board = RandomBoard(lang.layout, seed * 7919u);
       SCOPED_TRACE(std::string(lang.file) + " " + cp1252::ToUtf8(board.SerializeBoard()));
-      std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+      std::vector<SolvedWord> solved = SolveBoard(board, d, options->Rules());
       std::set<std::string> expected = Traceable(board, words);
       EXPECT_EQ(Words(solved), std::vector<std::string>(expected.begin(), expected.end()));
       for (const SolvedWord& s : solved) EXPECT_EQ(s.Score, options->getScore(s.Word));
@@ -183,7 +181,7 @@ TEST(SolverSearch, TabbedLexiconWithPluralMarks) {
     SCOPED_TRACE(serialized);
     std::set<std::string> expected = Traceable(board, words);
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(Words(SolveBoard(board, d, options->Rules())), std::vector<std::string>(expected.begin(), expected.end()));
   }
 }
 
@@ -217,7 +215,7 @@ TEST(SolverSearch, RandomTabbedLexiconsMatchExhaustiveSearch) {
     ASSERT_FALSE(d.LoadDictionary(path));
     SCOPED_TRACE(serialized);
     std::set<std::string> expected = Traceable(board, words);
-    EXPECT_EQ(Words(SolveBoard(board, d, *options)), std::vector<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(Words(SolveBoard(board, d, options->Rules())), std::vector<std::string>(expected.begin(), expected.end()));
   }
 }
 
@@ -232,7 +230,7 @@ TEST(SolverSearch, ShortWordsQuTilesAndRepeatedPaths) {
   ASSERT_FALSE(LoadWords(d, dir, lextest::Sorted(
                                 {"CAT", "CATS", "TACT", "QUES", "AQUA", "SEAT", "TAXA", "XXXXXXXX", "ZEBRA", "CATSXX"})));
   auto options = MakeOptions();
-  std::vector<std::string> got = Words(SolveBoard(board, d, *options));
+  std::vector<std::string> got = Words(SolveBoard(board, d, options->Rules()));
   // TACT would need the single C twice; TAXA's X touches only one A.
   EXPECT_EQ(got, (std::vector<std::string>{"AQUA", "CATS", "CATSXX", "QUES", "SEAT"}));
 }
@@ -248,7 +246,7 @@ TEST(SolverSearch, OneLetterBoardWithLongWordsEndsEarly) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.RunSolver(list);
   EXPECT_TRUE(solver.Truncated());
   EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
@@ -275,7 +273,7 @@ TEST(SolverSearch, LinkBoundKeepsTheOrderOfMixedLevels) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.RunSolver(list);
   EXPECT_TRUE(solver.Truncated());
   EXPECT_EQ(solver.LinksCreated(), clsSolver::kMaxLinks);
@@ -304,7 +302,7 @@ TEST(SolverSearch, NoWordsAndNoLexicon) {
   auto options = MakeOptions();
   RecordingObserver obs;
   clsWordlist list;
-  clsSolver solver(board, d, *options);
+  clsSolver solver(board, d, options->Rules());
   solver.SetObserver(&obs);
   solver.RunSolver(list);
   EXPECT_EQ(list.GetWordCount(), 0);
@@ -314,7 +312,7 @@ TEST(SolverSearch, NoWordsAndNoLexicon) {
   EXPECT_EQ(obs.uniqueScore, 0);
 
   clsDictionary none;
-  EXPECT_TRUE(SolveBoard(board, none, *options).empty());
+  EXPECT_TRUE(SolveBoard(board, none, options->Rules()).empty());
 }
 
 TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
@@ -326,21 +324,21 @@ TEST(SolverRun, ReportsProgressAndMarksThePlayersWords) {
   ASSERT_FALSE(LoadWords(d, dir, words));
   auto options = MakeOptions();
 
-  std::vector<std::string> all = Words(SolveBoard(board, d, *options));
+  std::vector<std::string> all = Words(SolveBoard(board, d, options->Rules()));
   ASSERT_GE(all.size(), 45u);
 
   // Player 1 found the first and third word (and one the board lacks).
   clsMemoryListView playerView;
   clsWordlist player;
   player.lstView(&playerView);
-  player.AddWord(all[0], true, *options);
-  player.AddWord(all[2], true, *options);
-  player.AddWord("NOTONTHEBOARD", true, *options);
+  player.AddWord(all[0], true, options->Rules());
+  player.AddWord(all[2], true, options->Rules());
+  player.AddWord("NOTONTHEBOARD", true, options->Rules());
 
   RecordingObserver obs;
   clsWordlist list;
-  list.AddWord("STALE", true, *options);  // a fresh run empties the list first
-  clsSolver solver(board, d, *options);
+  list.AddWord("STALE", true, options->Rules());  // a fresh run empties the list first
+  clsSolver solver(board, d, options->Rules());
   solver.SetObserver(&obs);
   solver.RunSolver(list, {&player});
 
@@ -375,7 +373,7 @@ TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
   const bool savedEnabled = log.Enabled();
   log.SetFilePath(dir.File("trace.log"));
   log.SetEnabled(true);
-  std::vector<SolvedWord> solved = SolveBoard(board, d, *options);
+  std::vector<SolvedWord> solved = SolveBoard(board, d, options->Rules());
   log.SetEnabled(savedEnabled);
   log.SetFilePath(savedPath);
 
@@ -388,30 +386,4 @@ TEST(SolverRun, TraceLogRecordsStartEndAndResults) {
   EXPECT_NE(text.find("currworddict=", start), std::string::npos);
   EXPECT_NE(text.find("Solver Results: \r\nCATS\r\nQUES\r\nSEAT\r\n", end), std::string::npos) << text;
   EXPECT_EQ(solved.size(), 3u);
-}
-
-TEST(SolverLevels, ExtendFirstLetterGroupGrowsOnlyTheSmallestLetter) {
-  // A at tiles 0 and 24, B next to each; every other tile Z.
-  clsBoard board = BoardOf("ABZZZZZZZZZZZZZZZZZZZZZBA");
-  clsLetterLink root;
-  clsColLevelLetterLinks levels;
-  clsLevelLetterLinks* level1 = levels.Add(levels.GetNewLevel());
-  for (int t = 0; t < 25; ++t) level1->Add(&root, t, board.TileValueAt(t));
-  ASSERT_EQ(level1->CountLinksWithFirstLetter(), 2);
-  clsLevelLetterLinks* level2 = levels.Add(levels.GetNewLevel());
-  clsSolver::ExtendFirstLetterGroup(board, *level2, *level1);
-  // Neighbours of tile 0 (1, 5, 6) and of tile 24 (18, 19, 23).
-  ASSERT_EQ(level2->Count(), 6);
-  ASSERT_EQ(level2->CountLinksWithFirstLetter(), 2);  // the two B tiles
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(level2->LinkWithFirstLetter(i)->getCurrentWord(), "AB");
-  }
-  // A tile already on the path is never added again.
-  clsLevelLetterLinks* level3 = levels.Add(levels.GetNewLevel());
-  clsSolver::ExtendFirstLetterGroup(board, *level3, *level2);
-  for (int i = 1; i <= level3->Count(); ++i) {
-    const clsLetterLink* link = level3->Item(i);
-    EXPECT_NE(link->TileIndex(), link->ParentLetter()->ParentLetter()->TileIndex());
-  }
-  levels.Clear();
 }

@@ -73,7 +73,7 @@ TEST(WordOnBoard, AgreesWithTheSolverOnEveryWordOfTheShippedLexicons) {
       board.Generate();
       SCOPED_TRACE(std::string(lang.file) + " " + cp1252::ToUtf8(board.SerializeBoard()));
       std::set<std::string> solved;
-      for (const SolvedWord& w : SolveBoard(board, d, *options)) solved.insert(w.Word);
+      for (const SolvedWord& w : SolveBoard(board, d, options->Rules())) solved.insert(w.Word);
       ASSERT_FALSE(solved.empty());
       for (const std::string& w : words)
         if (w.size() >= 4) EXPECT_EQ(CanTraceOnBoard(board, w), solved.count(w) > 0) << w;

@@ -46,11 +46,11 @@ TEST(WordlistAdd, VisibleMaskedOrNoRowAndTotals) {
   clsWordlist list;
   list.lstView(&view);
 
-  list.AddWord("CASA", true, *masked);       // 1
-  list.AddWord("PERRO", false, *masked);     // 2, masked row
-  list.AddWord("GATITOS", false, *open);     // 5, no row
-  list.AddWord("QUESO", true, *masked);      // 5 characters: 2
-  list.AddWord("ABCDEFGHIJKL", true, *masked);  // 11
+  list.AddWord("CASA", true, masked->Rules());       // 1
+  list.AddWord("PERRO", false, masked->Rules());     // 2, masked row
+  list.AddWord("GATITOS", false, open->Rules());     // 5, no row
+  list.AddWord("QUESO", true, masked->Rules());      // 5 characters: 2
+  list.AddWord("ABCDEFGHIJKL", true, masked->Rules());  // 11
   EXPECT_EQ(Column(view, &clsMemoryListView::Row::Text),
             (Strings{"CASA", "********", "QUESO", "ABCDEFGHIJKL"}));
   EXPECT_EQ(Column(view, &clsMemoryListView::Row::Tag), (Strings{"CASA", "PERRO", "QUESO", "ABCDEFGHIJKL"}));
@@ -73,17 +73,17 @@ TEST(WordlistAdd, VisibleMaskedOrNoRowAndTotals) {
 TEST(WordlistAdd, DoublingTableScoresLongWordsAndCountsInSlotZero) {
   auto doubling = MakeOptions(true, 1);
   clsWordlist list;  // no view bound: words still count
-  list.AddWord("ABCD", true, *doubling);
-  list.AddWord(std::string(15, 'A'), true, *doubling);
-  list.AddWord(std::string(18, 'A'), true, *doubling);
-  list.AddWord(std::string(40, 'A'), true, *doubling);
+  list.AddWord("ABCD", true, doubling->Rules());
+  list.AddWord(std::string(15, 'A'), true, doubling->Rules());
+  list.AddWord(std::string(18, 'A'), true, doubling->Rules());
+  list.AddWord(std::string(40, 'A'), true, doubling->Rules());
   EXPECT_EQ(list.score(), 16 + 32768 + 65536 + 65536);
   EXPECT_EQ(list.GetWordCountArray(), (Counts{4, 0, 0, 0, 0}));
   // Standard table: very long and very short words take the nearest entry.
   auto standard = MakeOptions(true, 0);
   clsWordlist other;
-  other.AddWord(std::string(30, 'A'), true, *standard);
-  other.AddWord("AB", true, *standard);
+  other.AddWord(std::string(30, 'A'), true, standard->Rules());
+  other.AddWord("AB", true, standard->Rules());
   EXPECT_EQ(other.score(), 12);
 }
 
@@ -92,9 +92,9 @@ TEST(WordlistShow, RevealsMaskedRowsOrAddsRows) {
   clsMemoryListView view;
   clsWordlist list;
   list.lstView(&view);
-  list.AddWord("PERRO", false, *masked);
-  list.AddWord("GATO", false, *masked);
-  list.ShowWords(*masked);
+  list.AddWord("PERRO", false, masked->Rules());
+  list.AddWord("GATO", false, masked->Rules());
+  list.ShowWords(masked->Rules());
   EXPECT_EQ(Column(view, &clsMemoryListView::Row::Text), (Strings{"PERRO", "GATO"}));
   EXPECT_EQ(Column(view, &clsMemoryListView::Row::Score), (Strings{" 2", " 1"}));
   EXPECT_EQ(view.Repaints(), 1);
@@ -103,10 +103,10 @@ TEST(WordlistShow, RevealsMaskedRowsOrAddsRows) {
   clsMemoryListView view2;
   clsWordlist hidden;
   hidden.lstView(&view2);
-  hidden.AddWord("PERRO", false, *open);
-  hidden.AddWord("GATITOS", false, *open);
+  hidden.AddWord("PERRO", false, open->Rules());
+  hidden.AddWord("GATITOS", false, open->Rules());
   EXPECT_EQ(view2.RowCount(), 0);
-  hidden.ShowWords(*open);
+  hidden.ShowWords(open->Rules());
   EXPECT_EQ(Column(view2, &clsMemoryListView::Row::Text), (Strings{"PERRO", "GATITOS"}));
   EXPECT_EQ(Column(view2, &clsMemoryListView::Row::Score), (Strings{" 2", " 5"}));
 }
@@ -116,11 +116,11 @@ class WordlistMarkTest : public ::testing::Test {
   void SetUp() override {
     view.SetSmallIcons(&icons);
     mine.lstView(&view);
-    for (const char* w : {"CASA", "PERRO", "GATITOS"}) mine.AddWord(w, true, *options);
-    for (const char* w : {"PERRO", "GATITOS", "LORO"}) theirs.AddWord(w, true, *options);
+    for (const char* w : {"CASA", "PERRO", "GATITOS"}) mine.AddWord(w, true, options->Rules());
+    for (const char* w : {"PERRO", "GATITOS", "LORO"}) theirs.AddWord(w, true, options->Rules());
   }
 
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  std::unique_ptr<TestOptions> options = MakeOptions();
   IconList icons;
   clsMemoryListView view;
   clsWordlist mine, theirs;
@@ -186,7 +186,7 @@ TEST_F(WordlistMarkTest, MarkingUsesTheShownScoreAndMaskedRowsDoNotMatch) {
   clsMemoryListView v;
   clsWordlist masked;
   masked.lstView(&v);
-  masked.AddWord("PERRO", false, *options);
+  masked.AddWord("PERRO", false, options->Rules());
   masked.MarkDuplicates(theirs, 2);
   EXPECT_EQ(masked.ScoreUnique(), 2) << "a masked row shows no word to compare";
   masked.MarkDuplicate("PERRO", 2, 2);  // by tag, with the given score
@@ -268,7 +268,7 @@ TEST(WordlistMarkShared, MarksFollowTheRowsWhateverTheirOrder) {
     const int l = static_cast<int>(rng() % 3);
     const std::string word = pool[rng() % pool.size()];
     const int32_t score = options->getScore(word);
-    lists[l].AddWord(word, l != 2, *options);  // list 2 masked
+    lists[l].AddWord(word, l != 2, options->Rules());  // list 2 masked
     expected[l].push_back({word, ""});
     ++unique[l];
     uniqueScore[l] += score;

@@ -5,15 +5,15 @@
 #include "Language.h"
 #include "QtText.h"
 #include "QtTranslations.h"
+#include "ThemeSoundPlayer.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
-#include "clsThemeSoundPlayer.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmOptions.h"
 
 std::shared_ptr<clsISoundPlayer> GameSoundPlayer() {
-  static const std::shared_ptr<clsISoundPlayer> player = std::make_shared<clsThemeSoundPlayer>();
+  static const std::shared_ptr<clsISoundPlayer> player = std::make_shared<ThemeSoundPlayer>();
   return player;
 }
 

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "Artwork.h"
-#include "ClosingFlag.h"
 #include "PanelText.h"
 #include "PanelTexts.h"
 #include "QtMessageBox.h"
@@ -216,10 +215,6 @@ void frmMain::SetStatusText(const std::string& text) {
   w_.lblStatus->setText(ToQString(text));
 }
 
-void frmMain::PlayGameSound(enmGameSound sound) {
-  if (session_) session_->Options().PlaySound(static_cast<int>(sound));
-}
-
 void frmMain::ShowScore(int32_t score) { DrawPanelText(ScorePanelText(score), *w_.picScore); }
 
 void frmMain::ShowTimeLeft(int seconds) {
@@ -229,8 +224,6 @@ void frmMain::ShowTimeLeft(int seconds) {
   DrawPanelText(text, *w_.picTimer);
   timerText_ = std::move(text);
 }
-
-void frmMain::SendWord(const std::string&) {}
 
 clsTileBounds frmMain::TileBounds(int index) const {
   const clsTwipsRect r = layout::LetterTile(index);
@@ -456,7 +449,6 @@ void frmMain::Unload() {
   net_.reset();  // closes every connection
   // Releasing the session writes every setting back.
   session_.reset();
-  ClosingFlag() = true;
   if (solver_) {
     solver_->WordChosen = nullptr;
     solver_->close();

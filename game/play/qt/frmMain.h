@@ -88,9 +88,7 @@ class frmMain : public QMainWindow, public clsISessionView, public clsINetGameVi
   void DrawBoard() override;
   void DrawSelectedLetter(int slot, const std::string& value) override;
   void SetStatusText(const std::string& text) override;
-  void PlayGameSound(enmGameSound sound) override;
   void ShowScore(int32_t score) override;
-  void SendWord(const std::string& word) override;
   clsTileBounds TileBounds(int index) const override;
   void ShowTimeLeft(int seconds) override;
   void MenuStatesChanged(const clsMenuStates& states) override;

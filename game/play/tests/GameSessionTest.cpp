@@ -97,7 +97,7 @@ TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
   EXPECT_FALSE(view.menus.New);
   EXPECT_TRUE(view.menus.Cancel);
   EXPECT_FALSE(view.menus.Solver);
-  EXPECT_EQ(sounds->played.front(), session->Options().Sound(static_cast<int>(enmGameSound::NewGame)));
+  EXPECT_EQ(sounds->played.front(), session->Options().Sound(static_cast<int>(GameSound::NewGame)));
 
   // Typed, then dragged.
   Type("RAID\r");
@@ -135,7 +135,7 @@ TEST_F(GameSessionTest, ALocalGameFromDealToSolver) {
   EXPECT_TRUE(view.menus.New);
   EXPECT_FALSE(view.menus.Cancel);
   EXPECT_TRUE(view.menus.Solver);
-  EXPECT_EQ(sounds->played.back(), session->Options().Sound(static_cast<int>(enmGameSound::GameOver)));
+  EXPECT_EQ(sounds->played.back(), session->Options().Sound(static_cast<int>(GameSound::GameOver)));
 
   // The solver lists every word; the player's own carry the marker.
   ASSERT_EQ(view.solver.runs, 1);
@@ -171,7 +171,7 @@ TEST_F(GameSessionTest, ALocalDealHoldsTheMinimumOfWordsAndAGivenBoardPlaysAsGiv
     auto rng = std::make_shared<std::mt19937>(1);
     b.SetRandomSource([rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
   };
-  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options()).size(); };
+  auto words = [&](const clsBoard& b) { return SolveBoard(b, session->Lexicon(), session->Options().Rules()).size(); };
   // The first shake of this sequence holds no word of the lexicon.
   clsBoard plain;
   plain.Init(session->Options().CubeCustomLayout(), session->Options().CubeLayoutLanguage());

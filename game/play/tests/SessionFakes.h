@@ -67,9 +67,7 @@ class FakeView : public clsISessionView {
   void DrawBoard() override { ++boardDraws; }
   void DrawSelectedLetter(int slot, const std::string& value) override { strip.emplace_back(slot, value); }
   void SetStatusText(const std::string& text) override { status = text; }
-  void PlayGameSound(enmGameSound) override {}
   void ShowScore(int32_t score) override { scores.push_back(score); }
-  void SendWord(const std::string&) override {}
   clsTileBounds TileBounds(int index) const override {
     const clsTwipsRect r = layout::LetterTile(index);
     return {r.Left, r.Top, r.Width, r.Height};

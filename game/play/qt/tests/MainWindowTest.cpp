@@ -246,7 +246,7 @@ TEST(MainWindow, AWordListShowsItsLastRowAfterABurstOfWords) {
   f.NewGame();
   clsWordlist& list = *w.Session().Wordlist(0);
   clsQtListView& view = w.lvWords(0);
-  for (int i = 0; i < 80; ++i) list.AddWord("WORD" + std::to_string(i), true, w.Session().Options());
+  for (int i = 0; i < 80; ++i) list.AddWord("WORD" + std::to_string(i), true, w.Session().Options().Rules());
   QApplication::processEvents();
   ASSERT_EQ(view.RowCount(), 80);
   const QRect last = view.visualItemRect(view.topLevelItem(79));

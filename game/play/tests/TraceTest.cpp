@@ -5,10 +5,11 @@
 
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "SubmitWindowFake.h"
+#include "WordSubmitter.h"
+#include "WordTracer.h"
 #include "clsBoard.h"
 #include "clsMemoryListView.h"
-#include "clsWordSubmitter.h"
-#include "clsWordTracer.h"
 #include "clsWordlist.h"
 
 namespace {
@@ -20,6 +21,8 @@ class TraceTest : public ::testing::Test {
     SetLanguageOffset(kOffsetEnglish);
     list.lstView(&view);
     submitter.SetWordlist(0, &list);
+    window.Follow(submitter, &list, *options, status);
+    window.Follow(tracer);
     status.gameinprogress = true;
   }
   void TearDown() override { SetLanguageOffset(savedOffset_); }
@@ -50,13 +53,13 @@ class TraceTest : public ::testing::Test {
 
   clsBoard board;
   clsGameStatus status;
-  FakeGameWindow window;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  FakeSubmitWindow window;
+  std::unique_ptr<TestOptions> options = MakeOptions();
   FakeLexicon lexicon{{"ABCD", "QUES"}};
   clsMemoryListView view;
   clsWordlist list;
-  clsWordSubmitter submitter{board, status, window, *options, lexicon};
-  clsWordTracer tracer{board, status, window, submitter};
+  WordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
+  WordTracer tracer{board, status, window, submitter};
 
  private:
   int savedOffset_ = kNoLanguage;
@@ -233,8 +236,8 @@ TEST_F(TraceTest, LongWordFillsTwelveBoxesAndQuCountsAsOneTile) {
   EXPECT_EQ(window.letters[5].second, "QU");
   EXPECT_EQ(window.letters[6].second, "I");
   EXPECT_EQ(window.letters[11].second, "L");
-  EXPECT_EQ(clsWordTracer::TileCount("QUBCDEQUIHGFKLM"), 13);
-  EXPECT_EQ(clsWordTracer::TileCount("QUUU"), 3);
+  EXPECT_EQ(WordTracer::TileCount("QUBCDEQUIHGFKLM"), 13);
+  EXPECT_EQ(WordTracer::TileCount("QUUU"), 3);
 }
 
 TEST_F(TraceTest, KeyDuringAMouseWordAppendsToIt) {

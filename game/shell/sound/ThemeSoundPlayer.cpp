@@ -1,21 +1,21 @@
-#include "clsThemeSoundPlayer.h"
+#include "ThemeSoundPlayer.h"
 
 #include <canberra.h>
 
 #include "SoundEvents.h"
 
-clsThemeSoundPlayer::clsThemeSoundPlayer() = default;
+ThemeSoundPlayer::ThemeSoundPlayer() = default;
 
-clsThemeSoundPlayer::~clsThemeSoundPlayer() {
+ThemeSoundPlayer::~ThemeSoundPlayer() {
   if (context_) ca_context_destroy(context_);
 }
 
-void clsThemeSoundPlayer::PlayEvent(const std::string& label) {
+void ThemeSoundPlayer::PlayEvent(const std::string& label) {
   std::string name = ThemeSoundName(label);
   if (!name.empty()) PlayThemeSound(name);
 }
 
-bool clsThemeSoundPlayer::PlayThemeSound(const std::string& name) {
+bool ThemeSoundPlayer::PlayThemeSound(const std::string& name) {
   if (name.empty() || failed_) return false;
   if (!context_) {
     // Opened once; a machine without sound output fails here and stays

@@ -9,12 +9,12 @@
 
 struct ca_context;
 
-class clsThemeSoundPlayer : public clsISoundPlayer {
+class ThemeSoundPlayer : public clsISoundPlayer {
  public:
-  clsThemeSoundPlayer();
-  ~clsThemeSoundPlayer() override;
-  clsThemeSoundPlayer(const clsThemeSoundPlayer&) = delete;
-  clsThemeSoundPlayer& operator=(const clsThemeSoundPlayer&) = delete;
+  ThemeSoundPlayer();
+  ~ThemeSoundPlayer() override;
+  ThemeSoundPlayer(const ThemeSoundPlayer&) = delete;
+  ThemeSoundPlayer& operator=(const ThemeSoundPlayer&) = delete;
 
   void PlayEvent(const std::string& label) override;
   // Plays a theme sound name as it is; false when nothing was started.

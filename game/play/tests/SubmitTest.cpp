@@ -10,15 +10,16 @@
 #include "DictionaryTestUtil.h"
 #include "Language.h"
 #include "ModelTestFakes.h"
+#include "SubmitWindowFake.h"
+#include "WordSubmitter.h"
 #include "clsBoard.h"
 #include "clsMemoryListView.h"
 #include "clsTraceLog.h"
-#include "clsWordSubmitter.h"
 #include "clsWordlist.h"
 
 namespace {
 
-using Sounds = std::vector<enmGameSound>;
+using Sounds = std::vector<GameSound>;
 
 class SubmitTest : public ::testing::Test {
  protected:
@@ -30,6 +31,7 @@ class SubmitTest : public ::testing::Test {
       submitter.SetWordlist(i, &lists[i]);
     }
     submitter.SetPlayerCount([this] { return players; });
+    window.Follow(submitter, &lists[0], *options, status);
     board.CreateBoard("QUESTABCDEFGHIJKLMNOPRSTV");
     status.gameinprogress = true;
   }
@@ -44,12 +46,12 @@ class SubmitTest : public ::testing::Test {
 
   clsBoard board;
   clsGameStatus status;
-  FakeGameWindow window;
-  std::unique_ptr<clsGameOptions> options = MakeOptions();
+  FakeSubmitWindow window;
+  std::unique_ptr<TestOptions> options = MakeOptions();
   FakeLexicon lexicon{{"QUES", "CASA", "PERRO", "GATITOS"}};
   clsMemoryListView views[4];
   clsWordlist lists[4];
-  clsWordSubmitter submitter{board, status, window, *options, lexicon};
+  WordSubmitter submitter{board, status, window, [this] { return options->Rules(); }, lexicon};
   int players = 1;
 
  private:
@@ -62,11 +64,11 @@ TEST_F(SubmitTest, RefusalsSayWhyAndSound) {
   struct Case {
     const char* word;
     const char* status;
-    enmGameSound sound;
-  } cases[] = {{"CAT", "'CAT': Word too short", enmGameSound::WordTooShort},
-               {"", "'': Word too short", enmGameSound::WordTooShort},
-               {"ZZZZ", "'ZZZZ': Word does not exist", enmGameSound::InvalidWord},
-               {"casa", "'casa': Word does not exist", enmGameSound::InvalidWord}};
+    GameSound sound;
+  } cases[] = {{"CAT", "'CAT': Word too short", GameSound::WordTooShort},
+               {"", "'': Word too short", GameSound::WordTooShort},
+               {"ZZZZ", "'ZZZZ': Word does not exist", GameSound::InvalidWord},
+               {"casa", "'casa': Word does not exist", GameSound::InvalidWord}};
   for (const Case& c : cases) {
     window.sounds.clear();
     Submit(c.word);
@@ -86,7 +88,7 @@ TEST_F(SubmitTest, WithoutALexiconEveryWordIsRefusedAsSuch) {
   lexicon.loaded = false;
   Submit("CASA");
   EXPECT_EQ(window.status, "'CASA': No dictionary is loaded");
-  EXPECT_EQ(window.sounds, Sounds{enmGameSound::InvalidWord});
+  EXPECT_EQ(window.sounds, Sounds{GameSound::InvalidWord});
   EXPECT_EQ(lists[0].GetWordCount(), 0);
   EXPECT_TRUE(lexicon.asked.empty());
   // Length and the own list come first, as with a lexicon.
@@ -107,7 +109,7 @@ TEST_F(SubmitTest, ValidWordIsListedScoredAndSilent) {
 
   Submit("QUES");
   EXPECT_EQ(window.status, "'QUES': Word already in list");
-  EXPECT_EQ(window.sounds, Sounds{enmGameSound::WordAlreadyInList});
+  EXPECT_EQ(window.sounds, Sounds{GameSound::WordAlreadyInList});
   EXPECT_EQ(lists[0].score(), 1);
   EXPECT_EQ(lexicon.asked, std::vector<std::string>{"QUES"});
 }
@@ -125,7 +127,7 @@ TEST_F(SubmitTest, NetworkGameSendsTheWordAndMarksItAtOnce) {
   status.InternetGame = true;
   players = 3;
   // Player 3 found PERRO first; the word arrived masked.
-  lists[2].AddWord("PERRO", false, *options);
+  lists[2].AddWord("PERRO", false, options->Rules());
   Submit("PERRO");
   EXPECT_EQ(window.sent, std::vector<std::string>{"PERRO"});
   EXPECT_EQ(views[0].RowIcon(1), "led3");
@@ -140,7 +142,7 @@ TEST_F(SubmitTest, NetworkGameSendsTheWordAndMarksItAtOnce) {
 
   // Player 2 found PERRO too: every copy now carries the shared icon, and
   // no list loses the score twice.
-  lists[1].AddWord("PERRO", false, *options);
+  lists[1].AddWord("PERRO", false, options->Rules());
   submitter.MarkReceivedDuplicates("PERRO", 2);
   EXPECT_EQ(views[0].RowIcon(1), "led");
   EXPECT_EQ(views[1].RowIcon(1), "led");
@@ -154,7 +156,7 @@ TEST_F(SubmitTest, WithoutMaskingWordsAreNotComparedDuringTheGame) {
   status.InternetGame = true;
   players = 3;
   options->SetMaskedWords(false);
-  lists[2].AddWord("PERRO", false, *options);
+  lists[2].AddWord("PERRO", false, options->Rules());
   Submit("PERRO");
   EXPECT_EQ(views[0].RowIcon(1), "");
   EXPECT_EQ(lists[0].ScoreUnique(), 2);
@@ -163,9 +165,9 @@ TEST_F(SubmitTest, WithoutMaskingWordsAreNotComparedDuringTheGame) {
 
 TEST_F(SubmitTest, ReceivedDuplicatesStayWithinThePlayerList) {
   players = 2;  // player 3 has left; its list is not compared
-  lists[0].AddWord("CASA", true, *options);
-  lists[2].AddWord("CASA", false, *options);
-  lists[1].AddWord("CASA", false, *options);
+  lists[0].AddWord("CASA", true, options->Rules());
+  lists[2].AddWord("CASA", false, options->Rules());
+  lists[1].AddWord("CASA", false, options->Rules());
   submitter.MarkReceivedDuplicates("CASA", 2);
   EXPECT_EQ(views[0].RowIcon(1), "led2");
   EXPECT_EQ(views[1].RowIcon(1), "led1");

@@ -6,23 +6,29 @@
 // tiles hidden, candidate tiles underlined and the possible next tiles
 // bright. Mouse tracing follows one path tile by tile. Both build
 // CurrentWord of the game status and hand it to submission when done.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "BoardWindow.h"
 #include "clsColLevelLetterLinks.h"
 #include "clsGameStatus.h"
-#include "clsIGameWindow.h"
 
 class clsBoard;
-class clsWordSubmitter;
+class WordSubmitter;
 
-class clsWordTracer {
+class WordTracer {
  public:
   static constexpr int kLetterBoxes = 12;
   static constexpr int kEnter = 13;
 
-  clsWordTracer(clsBoard& board, clsGameStatus& status, clsIGameWindow& window, clsWordSubmitter& submitter);
-  ~clsWordTracer();
+  WordTracer(clsBoard& board, clsGameStatus& status, BoardWindow& window, WordSubmitter& submitter);
+  ~WordTracer();
+
+  // Called when a typed letter or a mouse press starts or extends the
+  // traced word, before the board shows it (the window clears its status
+  // line then).
+  void SetTracingInput(std::function<void()> handler) { tracingInput_ = std::move(handler); }
 
   // A character typed on the main window (a Windows-1252 byte). Returns true
   // when the key was used (a letter that extends the paths, or Enter that
@@ -53,8 +59,9 @@ class clsWordTracer {
  private:
   clsBoard& board_;
   clsGameStatus& status_;
-  clsIGameWindow& window_;
-  clsWordSubmitter& submitter_;
+  BoardWindow& window_;
+  WordSubmitter& submitter_;
+  std::function<void()> tracingInput_;
   // Declared before the levels: links of level 1 hang under it.
   std::unique_ptr<clsLetterLink> root_;
   clsColLevelLetterLinks typedLevels_;

@@ -1,30 +1,29 @@
-#include "clsWordTracer.h"
+#include "WordTracer.h"
 
 #include "Cp1252.h"
+#include "WordSubmitter.h"
 #include "clsBoard.h"
-#include "clsWordSubmitter.h"
 
-clsWordTracer::clsWordTracer(clsBoard& board, clsGameStatus& status, clsIGameWindow& window,
-                             clsWordSubmitter& submitter)
+WordTracer::WordTracer(clsBoard& board, clsGameStatus& status, BoardWindow& window, WordSubmitter& submitter)
     : board_(board), status_(status), window_(window), submitter_(submitter) {}
 
-clsWordTracer::~clsWordTracer() { ClearTypedLevels(); }
+WordTracer::~WordTracer() { ClearTypedLevels(); }
 
-int clsWordTracer::TileCount(const std::string& word) {
+int WordTracer::TileCount(const std::string& word) {
   int n = 0;
   for (size_t i = 0; i < word.size(); ++i, ++n)
     if (word[i] == 'Q' && i + 1 < word.size() && word[i + 1] == 'U') ++i;
   return n;
 }
 
-void clsWordTracer::ClearTypedLevels() {
+void WordTracer::ClearTypedLevels() {
   while (typedLevels_.Count() > 0) {
     typedLevels_.Last()->RemoveAll();
     typedLevels_.Remove(typedLevels_.Count());
   }
 }
 
-void clsWordTracer::ExtendTypedLevel(int k, const std::string& letter, clsLevelLetterLinks& newLevel) {
+void WordTracer::ExtendTypedLevel(int k, const std::string& letter, clsLevelLetterLinks& newLevel) {
   if (k == 0) {
     for (int t = 0; t < clsBoard::kTiles; ++t) {
       if (board_.TileValueAt(t) != letter) continue;
@@ -42,7 +41,7 @@ void clsWordTracer::ExtendTypedLevel(int k, const std::string& letter, clsLevelL
   }
 }
 
-bool clsWordTracer::KeyPress(int KeyAscii) {
+bool WordTracer::KeyPress(int KeyAscii) {
   if (!status_.gameinprogress) return false;
   if (KeyAscii == kEnter) {
     if (status_.CurrentWord.empty()) return false;
@@ -89,12 +88,12 @@ bool clsWordTracer::KeyPress(int KeyAscii) {
   }
   const bool ambiguous = added->CountDistinctTiles() > 1;
   status_.CurrentWord += ch;
-  window_.SetStatusText({});
+  if (tracingInput_) tracingInput_();
   for (int i = 1; i <= added->Count(); ++i) SelectTile(ch, added->Item(i)->TileIndex(), false, ambiguous);
   return true;
 }
 
-void clsWordTracer::SelectTile(const std::string& text, int tile, bool greyOthers, bool ambiguous) {
+void WordTracer::SelectTile(const std::string& text, int tile, bool greyOthers, bool ambiguous) {
   const int slot = TileCount(status_.CurrentWord) - 1;
   if (slot >= 0 && slot < kLetterBoxes) window_.DrawSelectedLetter(slot, text);
   status_.LastTileSelected = tile;
@@ -111,15 +110,15 @@ void clsWordTracer::SelectTile(const std::string& text, int tile, bool greyOther
   window_.DrawBoard();
 }
 
-void clsWordTracer::MouseDown(int Index) {
+void WordTracer::MouseDown(int Index) {
   if (!status_.gameinprogress || Index < 0 || Index >= clsBoard::kTiles) return;
-  window_.SetStatusText({});
+  if (tracingInput_) tracingInput_();
   status_.CurrentWord = board_.TileValueAt(Index);
   SelectTile(status_.CurrentWord, Index, true, false);
   status_.FirstTileSelected = Index;
 }
 
-void clsWordTracer::MouseMove(int Index, bool buttonPressed, double X, double Y) {
+void WordTracer::MouseMove(int Index, bool buttonPressed, double X, double Y) {
   if (!buttonPressed) {
     if (!status_.CurrentWord.empty()) submitter_.SubmitCurrentWord();
     return;
@@ -133,9 +132,9 @@ void clsWordTracer::MouseMove(int Index, bool buttonPressed, double X, double Y)
   SelectTile(value, t, true, false);
 }
 
-void clsWordTracer::MouseUp(int Index) { submitter_.SubmitCurrentWord(); }
+void WordTracer::MouseUp(int Index) { submitter_.SubmitCurrentWord(); }
 
-int clsWordTracer::TileAtPoint(double X, double Y, int Index) const {
+int WordTracer::TileAtPoint(double X, double Y, int Index) const {
   if (Index < 0 || Index >= clsBoard::kTiles) return -1;
   const clsTileBounds origin = window_.TileBounds(Index);
   const double x = origin.Left + X, y = origin.Top + Y;

@@ -1,0 +1,34 @@
+#include "SubmitFeedback.h"
+
+#include "StringTable.h"
+#include "clsWordlist.h"
+
+namespace {
+
+void Refuse(const std::string& word, int textId, GameSound sound, SubmitOutput& out) {
+  out.SetStatusText("'" + word + "': " + LoadText(textId));
+  out.PlayGameSound(sound);
+}
+
+}  // namespace
+
+void ReportSubmission(const std::string& word, SubmitResult result, const clsWordlist* own, const WordRules& rules,
+                      bool networkGame, SubmitOutput& out) {
+  switch (result) {
+    case SubmitResult::Ignored:
+      return;
+    case SubmitResult::TooShort:
+      return Refuse(word, kTextTooShort, GameSound::WordTooShort, out);
+    case SubmitResult::AlreadyListed:
+      return Refuse(word, kTextAlreadyInList, GameSound::WordAlreadyInList, out);
+    case SubmitResult::NoLexicon:
+      return Refuse(word, kTextNoLexicon, GameSound::InvalidWord, out);
+    case SubmitResult::NotInLexicon:
+      return Refuse(word, kTextDoesNotExist, GameSound::InvalidWord, out);
+    case SubmitResult::Accepted:
+      if (own) out.ShowScore(rules.Unique ? own->ScoreUnique() : own->score());
+      out.SetStatusText({});
+      if (networkGame) out.SendWord(word);
+      return;
+  }
+}

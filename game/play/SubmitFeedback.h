@@ -1,0 +1,23 @@
+#pragma once
+// Turns what a submission did into what the player sees and hears. A
+// refusal puts "'<word>': <reason>" in the status line and plays its sound;
+// an accepted word clears the status line, shows the own list's score
+// (unique or plain by the rules) and, in a network game, is sent to the
+// other players.
+#include <string>
+
+#include "SubmitOutput.h"
+#include "SubmitResult.h"
+#include "WordRules.h"
+
+class clsWordlist;
+
+// Localized text ids of the refusals.
+inline constexpr int kTextTooShort = 136;
+inline constexpr int kTextDoesNotExist = 137;
+inline constexpr int kTextAlreadyInList = 138;
+inline constexpr int kTextNoLexicon = 178;
+
+// own: the local player's list (nullptr: no score to show).
+void ReportSubmission(const std::string& word, SubmitResult result, const clsWordlist* own, const WordRules& rules,
+                      bool networkGame, SubmitOutput& out);
