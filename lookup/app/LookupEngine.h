@@ -3,7 +3,7 @@
 // search flow and the DICT client, wired to one another. The owner passes in
 // the parts that need an event loop (sockets, timers, the private dictd, the
 // way back to its thread for the page worker) and a message box: the window
-// passes Qt ones, the console lookup its own.
+// and the console lookup pass Qt ones, each with its own message box.
 //
 //   LookupEngine engine(catalogue, {box, timer, dictSocket, &dictd, &limit, post});
 //   ... the timer's tick: engine.Flow().Timer1Tick();
