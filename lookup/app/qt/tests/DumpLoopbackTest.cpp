@@ -7,7 +7,7 @@
 
 #include <QProcess>
 
-#include "../../http/qt/tests/LoopbackServer.h"
+#include "../../../http/qt/tests/LoopbackServer.h"
 #include "Cp1252.h"
 #include "DumpProcess.h"
 

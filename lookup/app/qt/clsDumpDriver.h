@@ -11,17 +11,17 @@
 #include <optional>
 #include <string>
 
-#include "clsCatalogue.h"
+#include <QTimer>
+
 #include "DictDatabaseCache.h"
+#include "LookupEngine.h"
 #include "QtTimeLimit.h"
+#include "clsCatalogue.h"
 #include "clsCommandLine.h"
 #include "clsConsoleMessageBox.h"
-#include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
-#include "clsSearchFlow.h"
-#include "clsWinet.h"
 
 class clsDumpDriver : private clsISearchFlowObserver {
  public:
@@ -40,7 +40,7 @@ class clsDumpDriver : private clsISearchFlowObserver {
   // The server of the installed dictionaries ("dict" setting); false, with
   // the reason, when it cannot be read.
   bool SetDictServer(const std::string& setting, std::string& error) {
-    return dict_.SetServer(setting, error);
+    return engine_.SetDictServer(setting, error);
   }
 
   int Run(const clsCommandLine& line);
@@ -59,17 +59,14 @@ class clsDumpDriver : private clsISearchFlowObserver {
   // Starts the lookup in the installed dictionaries from the kept list.
   bool SearchOffline(const clsCommandLine& line);
 
-  clsCatalogue catalogue_;
   int timeoutSeconds_;
   std::unique_ptr<clsQtTcpSocket> socket_;  // made for a web lookup only
   clsConsoleMessageBox box_;
-  clsWinet winet_;
   clsQtOneShotTimer timer_;
-  clsSearchFlow flow_;
   clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;
   QtTimeLimit dictLimit_;
-  clsDictClient dict_;
+  LookupEngine engine_;
   DictDatabaseCache cache_{""};
   std::string cacheServer_;                 // whose list the cache holds
   std::optional<DictDatabaseList> kept_;   // what it held

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTextCursor>
 
-#include "../../dict/qt/tests/DictScriptServer.h"
+#include "../../../dict/qt/tests/DictScriptServer.h"
 #include "Cp1252.h"
 #include "OfflineCategory.h"
 #include "WindowFixture.h"

@@ -2,7 +2,7 @@
 // Vocablar's lookup window: the word box with its history, the dictionaries
 // of the current category, the Search button, the definition and the
 // alternatives views side by side, the category menu, the tray icon and the
-// hot key. It draws and forwards; the search itself is clsSearchFlow's.
+// hot key. It draws and forwards; the search itself is the engine's.
 #include <QActionGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -19,19 +19,16 @@
 #include "LookupHistory.h"
 #include "ViewMenu.h"
 #include "WordSuggestions.h"
-#include "ThreadRunner.h"
+#include "LookupEngine.h"
+#include "QtTimeLimit.h"
 #include "ViewFiller.h"
 #include "cRegHotKey.h"
 #include "clsCatalogue.h"
 #include "clsCommandLine.h"
-#include "clsDictClient.h"
-#include "QtTimeLimit.h"
 #include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
 #include "clsQtTcpSocket.h"
-#include "clsSearchFlow.h"
-#include "clsWinet.h"
 
 class frmMain : public QMainWindow, private clsISearchFlowObserver {
   Q_OBJECT
@@ -134,18 +131,17 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   // category is shown.
   void LoadOfflineDatabases();
 
-  clsCatalogue catalogue_;
+  // The engine's Qt parts, made before it and ended after it.
   clsQtMessageBox qtBox_;
   clsIMessageBox& box_;
   clsQtTcpSocket Winsock1;
-  clsWinet Winet;
   clsQtOneShotTimer Timer1;
-  clsSearchFlow flow_;
-  ThreadRunner pageRunner_;  // converts and searches the pages (ended before the flow)
   clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
   QtTimeLimit dictLimit_;
-  clsDictClient dict_;
+  LookupEngine engine_;
+  clsCatalogue& catalogue_;  // the engine's
+  clsSearchFlow& flow_;      // the engine's
   cRegHotKey hotKey_;
   LookupHistory history_;
 

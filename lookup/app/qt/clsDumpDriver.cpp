@@ -26,21 +26,17 @@ void EndLine(std::string& s) {
 }  // namespace
 
 clsDumpDriver::clsDumpDriver(clsCatalogue catalogue, int timeoutSeconds)
-    : catalogue_(std::move(catalogue)),
-      timeoutSeconds_(timeoutSeconds),
-      winet_(box_),
-      timer_([this] { flow_.Timer1Tick(); }),
-      flow_(winet_, timer_, box_),
-      dict_(dictSocket_) {
-  dict_.SetStarter(&dictd_);
-  dict_.SetTimeLimit(&dictLimit_);
-  flow_.SetDictClient(&dict_);
-  winet_.SetEvents(&flow_);
-  flow_.SetObserver(this);
+    : timeoutSeconds_(timeoutSeconds),
+      timer_([this] { engine_.Flow().Timer1Tick(); }),
+      engine_(std::move(catalogue), {box_, timer_, dictSocket_, &dictd_, &dictLimit_}) {
+  engine_.SetObserver(this);
   watchdog_.setSingleShot(true);
 }
 
-clsDumpDriver::~clsDumpDriver() { winet_.wscHttp = nullptr; }
+clsDumpDriver::~clsDumpDriver() {
+  engine_.SetObserver(nullptr);
+  engine_.SetWebSocket(nullptr);
+}
 
 std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
   if (!view.IsRtf) return cp1252::ToUtf8(view.Content);
@@ -51,48 +47,52 @@ std::string clsDumpDriver::PlainText(const clsSearchFlow::View& view) {
 }
 
 int clsDumpDriver::Run(const clsCommandLine& line) {
+  clsCatalogue& catalogue = engine_.Catalogue();
+  clsSearchFlow& flow = engine_.Flow();
   output_.clear();
   if (!line.LooksUp()) {
     Complain(line.StartMinimized ? "/M starts without a lookup; there is nothing to show."
                                  : "No word to look up.");
     return kExitUsage;
   }
-  if (catalogue_.CategoryCount() == 0) {
+  if (catalogue.CategoryCount() == 0) {
     Complain("The dictionary catalogue is empty.");
     return kExitFailed;
   }
-  line.ApplyTo(catalogue_);
+  line.ApplyTo(catalogue);
   watchdog_.start(timeoutSeconds_ * 1000);
-  if (catalogue_.SelectedCategory == kOfflineCategory) {
+  if (catalogue.SelectedCategory == kOfflineCategory) {
     if (!SearchOffline(line)) return kExitFailed;
   } else {
     socket_ = std::make_unique<clsQtTcpSocket>();
-    winet_.wscHttp = socket_.get();
-    flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
-    flow_.SetWordUtf8(line.Word);
-    if (!flow_.SearchWord()) return kExitFailed;
+    engine_.SetWebSocket(socket_.get());
+    flow.SelectDictionary(catalogue.Item(catalogue.SelectedCategory, catalogue.SelectedDictionary));
+    flow.SetWordUtf8(line.Word);
+    if (!flow.SearchWord()) return kExitFailed;
   }
 
   bool timedOut = !RunToRest();
   watchdog_.stop();
 
   if (documents_ == 0) {
-    if (!flow_.HttpError().empty()) Complain(flow_.HttpError());
+    if (!flow.HttpError().empty()) Complain(flow.HttpError());
     else if (timedOut) Complain("No document arrived within " + std::to_string(timeoutSeconds_) + " seconds.");
     else if (box_.Shown().empty()) Complain("No document was processed.");
     return kExitFailed;
   }
   if (timedOut) Complain("The follow-up request did not end within " + std::to_string(timeoutSeconds_) + " seconds.");
-  output_ = PlainText(flow_.Definition());
+  output_ = PlainText(flow.Definition());
   EndLine(output_);
   output_ += "----\n";
-  std::string alternatives = PlainText(flow_.Alternatives());
+  std::string alternatives = PlainText(flow.Alternatives());
   EndLine(alternatives);
   output_ += alternatives;
   return kExitOk;
 }
 
 bool clsDumpDriver::RunToRest() {
+  const clsSearchFlow& flow = engine_.Flow();
+  const clsWinet& winet = engine_.Winet();
   if (!watchdog_.isActive()) return false;
   QEventLoop loop;
   bool timedOut = false;
@@ -102,15 +102,15 @@ bool clsDumpDriver::RunToRest() {
   });
   QTimer rest;
   QObject::connect(&rest, &QTimer::timeout, &loop, [&] {
-    if (flow_.AtRest() && !winet_.Busy() && !timer_.Armed()) loop.quit();
+    if (flow.AtRest() && !winet.Busy() && !timer_.Armed()) loop.quit();
   });
   rest.start(1);
   loop.exec();
   // Both timers may fall due in one pass (after a long conversion): a flow
   // that came to rest has finished in time.
-  bool atRest = flow_.AtRest() && !winet_.Busy() && !timer_.Armed();
+  bool atRest = flow.AtRest() && !winet.Busy() && !timer_.Armed();
   if (timedOut && !atRest) {
-    dict_.Cancel();
+    engine_.Dict().Cancel();
     return false;
   }
   return true;
@@ -119,27 +119,29 @@ bool clsDumpDriver::RunToRest() {
 bool clsDumpDriver::SearchOffline(const clsCommandLine& line) {
   // The installed dictionaries are numbered as the server lists them: the
   // kept list gives the database to ask for at once.
-  cacheServer_ = dict_.ServerName();
+  clsCatalogue& catalogue = engine_.Catalogue();
+  cacheServer_ = engine_.Dict().ServerName();
   kept_ = cache_.Load(cacheServer_);
   std::string expected;
   if (kept_) {
-    SetOfflineDatabases(catalogue_, *kept_);
-    line.ApplyTo(catalogue_);
-    expected = catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary).DictDatabase;
+    SetOfflineDatabases(catalogue, *kept_);
+    line.ApplyTo(catalogue);
+    expected = catalogue.Item(kOfflineCategory, catalogue.SelectedDictionary).DictDatabase;
   }
-  flow_.SelectDictionary(catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary));
-  flow_.SetWordUtf8(line.Word);
-  return flow_.SearchOfflineListed(
+  clsSearchFlow& flow = engine_.Flow();
+  flow.SelectDictionary(catalogue.Item(kOfflineCategory, catalogue.SelectedDictionary));
+  flow.SetWordUtf8(line.Word);
+  return flow.SearchOfflineListed(
       [this, line](const DictDatabaseList&) {
-        line.ApplyTo(catalogue_);
-        return catalogue_.Item(kOfflineCategory, catalogue_.SelectedDictionary);
+        clsCatalogue& catalogue = engine_.Catalogue();
+        line.ApplyTo(catalogue);
+        return catalogue.Item(kOfflineCategory, catalogue.SelectedDictionary);
       },
       expected);
 }
 
 void clsDumpDriver::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
-  if (reached) SetOfflineDatabases(catalogue_, databases);
-  else SetOfflineUnreachable(catalogue_);
+  // The engine has set the catalogue from them.
   auto same = [](const DictDatabaseList& a, const DictDatabaseList& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const clsDictDatabase& x, const clsDictDatabase& y) {
       return x.Name == y.Name && x.Description == y.Description;

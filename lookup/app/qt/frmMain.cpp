@@ -33,24 +33,19 @@ constexpr int kDefinitionWidth = 353, kSeparatorWidth = 5, kAlternativesWidth = 
 }  // namespace
 
 frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
-    : catalogue_(std::move(catalogue)),
-      qtBox_(this),
+    : qtBox_(this),
       box_(messageBox ? *messageBox : qtBox_),
-      Winet(box_),
       Timer1([this] { flow_.Timer1Tick(); }),
-      flow_(Winet, Timer1, box_),
-      pageRunner_([this](std::function<void()> done) {
-        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
-      }),
-      dict_(dictSocket_),
+      // Pages are converted and searched away from the window's thread.
+      engine_(std::move(catalogue), {box_, Timer1, dictSocket_, &dictd_, &dictLimit_,
+                                     [this](std::function<void()> done) {
+                                       QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+                                     }}),
+      catalogue_(engine_.Catalogue()),
+      flow_(engine_.Flow()),
       hotKey_([this] { HotKeyPressed(); }) {
-  Winet.wscHttp = &Winsock1;
-  dict_.SetStarter(&dictd_);
-  dict_.SetTimeLimit(&dictLimit_);
-  flow_.SetDictClient(&dict_);
-  flow_.SetRunner(&pageRunner_);
-  Winet.SetEvents(&flow_);
-  flow_.SetObserver(this);
+  engine_.SetWebSocket(&Winsock1);
+  engine_.SetObserver(this);
   setWindowTitle("Vocablar");
   setWindowIcon(ProgramIcon());
   // The layout follows the font: it was drawn for 8-point text of about 5.5
@@ -78,7 +73,7 @@ frmMain::frmMain(clsCatalogue catalogue, clsIMessageBox* messageBox)
 
 frmMain::~frmMain() {
   qApp->removeEventFilter(this);
-  flow_.SetObserver(nullptr);
+  engine_.SetObserver(nullptr);
   if (busyCursor_) QApplication::restoreOverrideCursor();
 }
 
@@ -141,7 +136,7 @@ void frmMain::BuildControls() {
   // The installed dictionaries suggest words while the user types.
   suggestions_ = std::make_unique<WordSuggestions>(
       cboWord, WordSuggestions::Hooks{[this] { return currentCategory_ == kOfflineCategory; },
-                                      [this] { return dict_.ServerName(); },
+                                      [this] { return engine_.Dict().ServerName(); },
                                       [this] { return flow_.CurrentDictionary.DictDatabase; },
                                       [this] { SearchWord(); }});
   // A word chosen from the history list is looked up at once.
@@ -196,7 +191,7 @@ void frmMain::InitializeDictionaries() {
 }
 
 bool frmMain::SetDictServer(const std::string& setting, std::string& error) {
-  bool ok = dict_.SetServer(setting, error);
+  bool ok = engine_.SetDictServer(setting, error);
   if (currentCategory_ == kOfflineCategory) LoadOfflineDatabases();
   return ok;
 }
@@ -212,8 +207,7 @@ void frmMain::LoadOfflineDatabases() {
 
 void frmMain::OfflineDatabasesChanged(const DictDatabaseList& databases, bool reached) {
   offlineListed_ = reached;  // a server that could not be asked is asked again next time
-  if (reached) SetOfflineDatabases(catalogue_, databases);
-  else SetOfflineUnreachable(catalogue_);
+  // The engine has set the catalogue from them.
   if (currentCategory_ != kOfflineCategory) return;
   int d = preferredDictionary_ >= 0 ? preferredDictionary_ : std::max(0, cboDictionary->currentIndex());
   preferredDictionary_ = -1;
