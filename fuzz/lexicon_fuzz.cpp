@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (isWord && plain) FUZZ_CHECK(upper.find(q) != std::string::npos);
   }
   d.CheckPathStop();
-  for (const SolvedWord& s : SolveBoard(board, d, *options))
+  for (const SolvedWord& s : SolveBoard(board, d, options->Rules()))
     if (plain) FUZZ_CHECK(upper.find(s.Word) != std::string::npos);
   (void)d.StatusText();
   return 0;
