@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "CutRtf.h"
+#include "ExtractionPattern.h"
 #include "HttpFunctions.h"
 #include "OfflineCategory.h"
 #include "Regex.h"
@@ -48,8 +49,9 @@ std::string RtfLiteral(const std::string& text) {
   return out;
 }
 
-// Extraction patterns: case-sensitive, "^" and "$" at line ends.
-constexpr unsigned kExtractFlags = clsRegex::kMultiLine;
+// Extraction patterns: case-sensitive, "^" and "$" at line ends, stopped by
+// the page's deadline.
+constexpr unsigned kExtractFlags = clsRegex::kMultiLine | clsRegex::kTimeLimited;
 
 // The engine's description of a pattern that does not compile.
 std::string PatternError(const clsRegex& re) { return re.Error(); }
@@ -177,16 +179,20 @@ void clsSearchFlow::DocumentReceived(const std::string& result) {
 bool clsSearchFlow::ProcessDocument() {
   const clsWebPageOptions& d = CurrentDictionary;
   bool notFound = false;
+  // One budget for all the patterns of the page.
+  const Deadline deadline(searchBudget_, searchClock_);
 
   if (!d.RegExpWordNotFound.empty()) {
     clsRegex unknown(d.RegExpWordNotFound, kExtractFlags);
+    unknown.SetDeadline(&deadline);
     notFound = unknown.Test(PageText);
     if (SearchFailed(unknown, false)) return false;
   }
   if (notFound) {
     SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
   } else {
-    clsRegex find(WithWord(d.RegExpFind), kExtractFlags);
+    clsRegex find(WithLinearEnd(WithWord(d.RegExpFind)), kExtractFlags);
+    find.SetDeadline(&deadline);
     if (!find.Ok()) {
       SetDefinitionText(PatternError(find));
       SetBusy(false);
@@ -212,7 +218,8 @@ bool clsSearchFlow::ProcessDocument() {
   const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
   for (int k = 0; k < 2; ++k) {
     if (patterns[k]->empty()) continue;  // matches at once, adds nothing
-    clsRegex alt(WithWord(*patterns[k]), kExtractFlags);
+    clsRegex alt(WithLinearEnd(WithWord(*patterns[k])), kExtractFlags);
+    alt.SetDeadline(&deadline);
     if (!alt.Ok()) {
       SetAlternatives({false, (k == 0 ? std::string() : a) + PatternError(alt)});
       SetBusy(false);
@@ -245,6 +252,7 @@ bool clsSearchFlow::ProcessDocument() {
   // Search the only alternative of an unknown word.
   if (!a.empty() && !AutoFollowed && notFound) {
     clsRegex words(kAlternativeWord, kExtractFlags | clsRegex::kGlobal);
+    words.SetDeadline(&deadline);
     std::vector<clsRegex::Match> m = words.Execute(AlternativesText());
     if (SearchFailed(words, true)) return false;
     if (m.size() == 1) {
@@ -272,7 +280,10 @@ void clsSearchFlow::FailSearch(const std::string& engineError, bool inAlternativ
   // alternatives view stay clickable.
   Links = inAlternatives ? OptionalLinks() : SavedLinks;
   AutoFollowed = false;
-  ShowFailure("The dictionary page could not be searched (" + engineError + ").", inAlternatives);
+  ShowFailure(engineError == clsRegex::kTimeLimitError
+                  ? std::string("The dictionary page could not be searched in time.")
+                  : "The dictionary page could not be searched (" + engineError + ").",
+              inAlternatives);
 }
 
 void clsSearchFlow::ShowFailure(const std::string& message, bool inAlternatives) {

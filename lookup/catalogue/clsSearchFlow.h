@@ -17,9 +17,11 @@
 //   flow.SearchWord();
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "Deadline.h"
 #include "DictTypes.h"
 #include "clsIDictEvents.h"
 #include "clsIMessageBox.h"
@@ -64,10 +66,21 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
       "selected dictionary. \\b0 } \\par  ";
   // The most recent words the history keeps.
   static constexpr size_t kHistorySize = 21;
+  // The longest the dictionary's patterns may search one page. Real pages
+  // take milliseconds; linear patterns get through the largest page the
+  // client accepts (32 MiB) in well under a second.
+  static constexpr std::chrono::milliseconds kSearchBudget{2000};
 
   clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox);
 
   void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
+  // How long the patterns may search a page, by which clock (the steady
+  // clock when empty). A page that takes longer fails as one that the
+  // engine gave up on.
+  void SetSearchBudget(std::chrono::nanoseconds budget, Deadline::Clock clock = {}) {
+    searchBudget_ = budget;
+    searchClock_ = std::move(clock);
+  }
   // The client of the installed dictionaries; the flow becomes its events'
   // receiver. Without one, those dictionaries cannot be searched.
   void SetDictClient(clsDictClient* client);
@@ -180,6 +193,8 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsIOneShotTimer& timer_;
   clsIMessageBox& messageBox_;
   clsISearchFlowObserver* observer_ = nullptr;
+  std::chrono::nanoseconds searchBudget_ = kSearchBudget;
+  Deadline::Clock searchClock_;
   clsDictClient* dict_ = nullptr;
   bool loadingDatabases_ = false;
   bool webAbandoned_ = false;  // an offline search followed the last web request

@@ -118,3 +118,28 @@ TEST_F(ExtractPages, DudenShowsTheFramePage) {
   EXPECT_NE(rtf.find("\\i Subst."), std::string::npos) << rtf;
   EXPECT_TRUE(flow.AtRest());
 }
+
+TEST_F(ExtractPages, VoxPagesWithLongBlankRunsBeforeTheEnd) {
+  // The record's pattern is searched in its linear form: the same slice as
+  // the written form, with or without the end marker after the run.
+  const std::string blanks(30000, ' ');
+  const std::string head = "<html><body><p>Castell\xE0 <b>casa</b> f. Edificio para habitar.";
+  struct Case {
+    const char* what;
+    std::string page;
+    std::string shown;  // the definition view's text
+  };
+  const Case cases[] = {
+      {"end missing", head + blanks + "Fin.</p></body></html>", "Castell\xE0 casa f. Edificio para habitar." + blanks + "Fin.\r\n\r\n"},
+      {"end after the run", head + blanks + "Nueva B\xFAsqueda</p></body></html>",
+       "casa f. Edificio para habitar." + blanks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Search(0, 0, "casa");
+    flow.DocumentReceived(c.page);
+    ASSERT_TRUE(flow.Definition().IsRtf) << flow.Definition().Content;
+    EXPECT_EQ(Shown(flow.Definition().Content), c.shown);
+    EXPECT_TRUE(flow.AtRest());
+  }
+}
