@@ -143,3 +143,28 @@ TEST_F(ExtractPages, VoxPagesWithLongBlankRunsBeforeTheEnd) {
     EXPECT_TRUE(flow.AtRest());
   }
 }
+
+TEST_F(ExtractPages, MalformedTagsDoNotShiftTheSlice) {
+  // Tags left open or run into others: the RTF and the plain text must drop
+  // the same characters, or the slice cut from the RTF lands elsewhere.
+  const char* bodies[] = {
+      "Castell\xE0 <b<i>casa</i></b> f. Edificio para habitar. Nueva B\xFAsqueda",
+      "Castell\xE0 <strong x<i>casa</i></strong> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <b x<br>casa</b x<p>> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <font color=\"#FF0000\" <i>casa</i></font <b>> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <font x <i color=\"#FF0000\">casa</font> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <b {x}>casa<b <font color=\"#00FF00\">verde</font>> f. Nueva B\xFAsqueda",
+      "Castell\xE0 <option x <font color=\"#0000FF\">azul</font> y>casa</table <i>> f. Nueva B\xFAsqueda",
+      "Castell\xE0 <b x<!-- c -->y>casa</b\\par> f. Nueva B\xFAsqueda",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    Search(0, 0, "casa");
+    flow.DocumentReceived(std::string("<html><body>") + body + "</body></html>");
+    auto m = clsRegex(cat.Item(0, 0).RegExpFind, clsRegex::kMultiLine).Execute(flow.PageText);
+    ASSERT_EQ(m.size(), 1u) << flow.PageText;
+    ASSERT_TRUE(flow.Definition().IsRtf);
+    EXPECT_EQ(Shown(flow.Definition().Content), m[0].SubMatches[0]);
+    EXPECT_NE(m[0].SubMatches[0].find("casa"), std::string::npos);
+  }
+}
