@@ -191,7 +191,7 @@ bool clsSearchFlow::ProcessDocument() {
   if (notFound) {
     SetDefinitionRtf(RtfPrologue + kNotFoundMessage + RtfEpilogue);
   } else {
-    clsRegex find(WithLinearEnd(WithWord(d.RegExpFind)), kExtractFlags);
+    clsRegex find(LinearForm(WithWord(d.RegExpFind)), kExtractFlags);
     find.SetDeadline(&deadline);
     if (!find.Ok()) {
       SetDefinitionText(PatternError(find));
@@ -218,7 +218,7 @@ bool clsSearchFlow::ProcessDocument() {
   const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
   for (int k = 0; k < 2; ++k) {
     if (patterns[k]->empty()) continue;  // matches at once, adds nothing
-    clsRegex alt(WithLinearEnd(WithWord(*patterns[k])), kExtractFlags);
+    clsRegex alt(LinearForm(WithWord(*patterns[k])), kExtractFlags);
     alt.SetDeadline(&deadline);
     if (!alt.Ok()) {
       SetAlternatives({false, (k == 0 ? std::string() : a) + PatternError(alt)});

@@ -48,7 +48,7 @@ std::vector<clsRegex::Match> FirstMatch(const std::string& pattern, const std::s
 }
 
 void ExpectSameMatches(const std::string& written, const std::string& text) {
-  const std::string linear = WithLinearEnd(written);
+  const std::string linear = LinearForm(written);
   const auto a = FirstMatch(written, text);
   const auto b = FirstMatch(linear, text);
   ASSERT_EQ(a.size(), b.size()) << written << "\n" << text;
@@ -93,43 +93,58 @@ TEST(ExtractionPattern, OnlyABlankRunBeforeALiteralEndIsFixed) {
       {"(  Lemma: [\\d\\D]*)[\\s]+Copyright \xA9 2003", "(  Lemma: [\\d\\D]*)\\sCopyright \xA9 2003"},
       {"(x[\\d\\D]*)\\s{5,}End", "(x[\\d\\D]*)\\s{5}End"},
       {"\\r\\n(x[\\d\\D]*)\\s*\\(end\\)\\r\\n", "\\r\\n(x[\\d\\D]*)\\(end\\)\\r\\n"},
-      {"([\\d\\D]*)\\s+> mehr Infos", "([\\d\\D]*)\\s> mehr Infos"},
+      {"([\\d\\D]*)\\s+> mehr Infos", "\\G([\\d\\D]*)\\s> mehr Infos"},
+      // The start: a group that reaches every later place, after blanks.
+      {"[\\s]*([\\d\\D]*)[\\s]*Real Academia", "\\G[\\s]*([\\d\\D]*)Real Academia"},
+      {"\\s*(\\S[\\d\\D]*) Dictionnaire \xA9", "\\G\\s*(\\S[\\d\\D]*) Dictionnaire \xA9"},
+      {"([\\d\\D]*)x+$", "\\G([\\d\\D]*)x+$"},
+      {"(\\S[\\d\\D]*)x", nullptr},          // a blank first fails, a letter later matches
+      {"\\s+([\\d\\D]*)x", nullptr},
+      {"\\s*(\\S\\S[\\d\\D]*)x", nullptr},
+      {"\\s*([\\d\\D]*?)x", nullptr},
+      {"\\s*([\\d\\D]*)\\1", nullptr},
+      {"\\s*([\\d\\D]*)\\Gx", nullptr},
+      {"\\s*([\\d\\D]*)x|y", nullptr},
       // Shapes where the run is not redundant, or may not be.
       {"(a|b[\\d\\D]*)\\s*T", nullptr},      // the group can end before "[\d\D]*"
       {"(?=x)([\\d\\D]*)\\s*T", nullptr},    // lookarounds, options
-      {"([\\d\\D]*?)\\s*T", nullptr},        // lazy
-      {"([\\d\\D]*)\\s*+T", nullptr},        // possessive run
-      {"([\\d\\D]*)\\s*?T", nullptr},        // lazy run
+      {"x([\\d\\D]*?)\\s*T", nullptr},        // lazy
+      {"x([\\d\\D]*)\\s*+T", nullptr},        // possessive run
+      {"x([\\d\\D]*)\\s*?T", nullptr},        // lazy run
       {"([^:]*)\\s*T", nullptr},             // the group cannot reach every place
       {"(([\\d\\D]*))\\s*T", nullptr},
       {"x[\\d\\D]*\\s*T", nullptr},
-      {"([\\d\\D]*)\\s*\\w", nullptr},       // no literal end
-      {"([\\d\\D]*)\\s*T\\1", nullptr},
-      {"([\\d\\D]*)\\s*T+", nullptr},
-      {"([\\d\\D]*)\\s*", nullptr},
-      {"([\\d\\D]*)\\s{5}T", nullptr},
-      {"([\\d\\D]*)\\s{,5}T", nullptr},
+      {"x([\\d\\D]*)\\s*\\w", nullptr},       // no literal end
+      {"x([\\d\\D]*)\\s*T\\1", nullptr},
+      {"x([\\d\\D]*)\\s*T+", nullptr},
+      {"x([\\d\\D]*)\\s*", nullptr},
+      {"x([\\d\\D]*)\\s{5}T", nullptr},
+      {"x([\\d\\D]*)\\s{,5}T", nullptr},
       {"\\Q([\\d\\D]*)\\s*T", nullptr},
       {"\\[\\d\\D]*)\\s*T", nullptr},
       {"[(][\\d\\D]*)\\s*T", nullptr},      // does not compile
       {"(x)[\\d\\D]*)\\s*T", nullptr},
-      {"([\\d\\D]*)\\S*T", nullptr},
-      {"([\\d\\D]*)\\s*T\\", nullptr},       // cut short
+      {"x([\\d\\D]*)\\S*T", nullptr},
+      {"x([\\d\\D]*)\\s*T\\", nullptr},       // cut short
+      {"DEF", nullptr},                      // nothing but literal text
       {"", nullptr},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WithLinearEnd(c.written), c.linear ? c.linear : c.written) << c.written;
+    EXPECT_EQ(LinearForm(c.written), c.linear ? c.linear : c.written) << c.written;
   }
-  // The catalogue's own: a dozen of its patterns have the shape.
+  // The catalogue's own: a dozen of its patterns have one of the shapes.
   int fixed = 0;
-  for (const std::string& p : CataloguePatterns()) fixed += WithLinearEnd(p) != p;
+  for (const std::string& p : CataloguePatterns()) fixed += LinearForm(p) != p;
   EXPECT_GE(fixed, 12);
+  const clsCatalogue cat = Catalogue();
+  EXPECT_EQ(LinearForm(cat.Item(0, 0).RegExpFind), "Castell\xE0[\\s]*([\\S][\\d\\D]*)Nueva B\xFAsqueda");
+  EXPECT_EQ(LinearForm(cat.Item(0, 2).RegExpFind), "\\G[\\s]*([\\d\\D]*)Real Academia");
 }
 
 TEST(ExtractionPattern, TheLinearFormFindsWhatTheWrittenFormFinds) {
   std::vector<std::string> patterns;
   for (const std::string& p : CataloguePatterns())
-    if (WithLinearEnd(p) != p) patterns.push_back(p);
+    if (LinearForm(p) != p) patterns.push_back(p);
   // Pieces of the catalogue's pages: the literals its patterns look for,
   // runs of blanks and line breaks, words.
   const std::vector<std::string> pieces = {
@@ -137,7 +152,8 @@ TEST(ExtractionPattern, TheLinearFormFindsWhatTheWrittenFormFinds) {
       "\r\nCatal\xE0-Castell\xE0", "Real Academia", "HarperCollins Publishers:", "Sponsors", "Hilfe",
       "Dictionnaire de L'Acad\xE9mie fran\xE7" "aise, 8th Edition (1932-5)", "ARTFL Project, The",
       "Wahrig Deutsches W\xF6rterbuch", "> mehr Infos", "viamundo W\xF6rterbuch Spanisch", "powered by:",
-      "  Lemma: ", "Copyright \xA9 2003 UTET", "Main Entry", "Get the Top", "casa", "f.", "x", ":",
+      "  Lemma: ", "Copyright \xA9 2003 UTET", "Main Entry", "Get the Top", " Dictionnaire Universel Francophone \xA9", "Dictionnaire", "\xA9",
+      "casa", "f.", "x", ":",
       " ", "  ", "     ", "\r\n", "\r\n\r\n", "\t", "\n", "\r", "\xA0",
   };
   std::mt19937 rng(1812);
