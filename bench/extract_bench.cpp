@@ -1,6 +1,7 @@
-// The page extraction of a Vox record (conversion, then the record's
-// patterns) on a page whose definition is followed by a long run of blanks
-// and lacks the end marker, so that the patterns search to the page's end.
+// The page extraction (conversion, then the record's patterns) on pages
+// that lack the text a definition ends with, so that the patterns search to
+// the page's end: a Vox page whose definition is followed by a long run of
+// blanks, and an RAE page of ordinary text without its footer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,7 +17,14 @@ std::string BlankRunPage(size_t blanks) {
          "Fin de la p\xE1gina.</p></body></html>";
 }
 
-void BM_VoxPageWithBlankRun(benchmark::State& state) {
+std::string FooterlessPage(size_t size) {
+  std::string page = "<html><body>";
+  while (page.size() < size) page += "<p>casa f. Edificio para habitar.</p> ";
+  return page + "</body></html>";
+}
+
+// Looks up "casa" in the catalogue's record (c, d) on `page`.
+void Extract(benchmark::State& state, int c, int d, const std::string& page) {
   clsEndpointConfig endpoints;
   for (int s = 0; s < clsEndpointConfig::kServiceCount; ++s)
     endpoints.SetHost(static_cast<clsEndpointConfig::Service>(s), "h.test");
@@ -25,9 +33,8 @@ void BM_VoxPageWithBlankRun(benchmark::State& state) {
   NullTimer timer;
   NullMessageBox box;
   clsSearchFlow flow(winet, timer, box);
-  flow.SelectDictionary(catalogue.Item(0, 0));  // Vox Definiciones
+  flow.SelectDictionary(catalogue.Item(c, d));
   flow.SetWord("casa");
-  const std::string page = BlankRunPage(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
     flow.SearchWord();
     flow.DocumentReceived(page);
@@ -35,7 +42,16 @@ void BM_VoxPageWithBlankRun(benchmark::State& state) {
   }
   state.counters["definition_bytes"] = static_cast<double>(flow.Definition().Content.size());
 }
+
+void BM_VoxPageWithBlankRun(benchmark::State& state) {
+  Extract(state, 0, 0, BlankRunPage(static_cast<size_t>(state.range(0))));  // Vox Definiciones
+}
 BENCHMARK(BM_VoxPageWithBlankRun)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+void BM_RaePageWithoutFooter(benchmark::State& state) {
+  Extract(state, 0, 2, FooterlessPage(static_cast<size_t>(state.range(0))));  // RAE Definiciones
+}
+BENCHMARK(BM_RaePageWithoutFooter)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,10 +41,10 @@ class clsRegex {
   unsigned GetFlags() const { return flags_; }
 
   // Why the latest Test, Execute or Replace stopped early, empty when it
-  // ran to its end. The engine can give up (a match limit, memory) instead
-  // of answering; that is no "no match", and it is said here. Test then
-  // returns false, Execute the matches before the failure, and Replace the
-  // subject with the replacements made before it.
+  // ran to its end. The engine can give up (a match limit, memory, a
+  // deadline) instead of answering; that is no "no match", and it is said
+  // here. Test then returns false, Execute the matches before the failure,
+  // and Replace the subject with the replacements made before it.
   const std::string& MatchError() const { return matchError_; }
   bool TimedOut() const { return matchError_ == kTimeLimitError; }
 
