@@ -48,6 +48,19 @@ bool IsBlank(const std::string& t) { return t == "\\s" || t == "[\\s]"; }
 bool IsNonBlank(const std::string& t) { return t == "\\S" || t == "[\\S]"; }
 bool IsAny(const std::string& t) { return t == "[\\d\\D]"; }
 
+// "[\d\D]", or a negated class of plain characters none of which is a
+// blank ("[^:]"): from any place its greedy run reaches every later place
+// up to the first character it excludes, and no run of blanks holds one.
+bool TakesEveryBlank(const std::string& t) {
+  if (IsAny(t)) return true;
+  if (t.size() < 4 || t.compare(0, 2, "[^") != 0) return false;
+  for (size_t i = 2; i + 1 < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '\\' || c == '-' || c == '[' || std::isspace(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
 // Nothing in the pattern can make the shapes below mean something else:
 // no options, lookarounds, verbs, quoting, alternatives, references to
 // groups or to the start of the search, and the groups pair up (a pattern
@@ -94,8 +107,8 @@ void FixEnd(Tokens& t) {
   } else {
     return;
   }
-  // The run itself, after the group that a greedy "[\d\D]*" ends.
-  if (q < 4 || !IsBlank(t[q - 1]) || t[q - 2] != ")" || t[q - 3] != "*" || !IsAny(t[q - 4])) return;
+  // The run itself, after the group that a greedy "[\d\D]*" ("[^:]*") ends.
+  if (q < 4 || !IsBlank(t[q - 1]) || t[q - 2] != ")" || t[q - 3] != "*" || !TakesEveryBlank(t[q - 4])) return;
   Tokens out(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(q - 1));
   if (!fixed.empty()) out.push_back(fixed);
   out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(end), t.end());

@@ -15,7 +15,9 @@
 // text at the last place it can be, and the run before it takes as few
 // blanks as it may ("[\s]*" none, "\s+" one, "\s{5,}" five). Spelling the run
 // with that fixed count finds the same match, the same groups, the same
-// failures.
+// failures. The same holds for a group that ends in a negated class without
+// blanks ("(\S[^:]*)\s{5,}Sponsors"): its run reaches every place up to the
+// first character it excludes, and a run of blanks never holds that one.
 //
 // The start. A pattern that begins with an optional "[\s]*", then a group
 // that begins with an optional "[\S]" and "[\d\D]*" ("[\s]*([\d\D]*)..."),

@@ -111,7 +111,13 @@ TEST(ExtractionPattern, OnlyABlankRunBeforeALiteralEndIsFixed) {
       {"x([\\d\\D]*?)\\s*T", nullptr},        // lazy
       {"x([\\d\\D]*)\\s*+T", nullptr},        // possessive run
       {"x([\\d\\D]*)\\s*?T", nullptr},        // lazy run
-      {"([^:]*)\\s*T", nullptr},             // the group cannot reach every place
+      {"your Website\\s+See Also:\\s*(\\S[^:]*)\\s{5,}Sponsors", "your Website\\s+See Also:\\s*(\\S[^:]*)\\s{5}Sponsors"},
+      {"x([^<>]*)[\\s]+T", "x([^<>]*)\\sT"},
+      {"x([^ :]*)\\s*T", nullptr},           // the class stops at a blank
+      {"x([^\\s]*)\\s*T", nullptr},
+      {"x([^a-z]*)\\s*T", nullptr},
+      {"x([a-z]*)\\s*T", nullptr},           // the group cannot reach every place
+      {"your Website\\s+See Also:\\s*(\\S[^:]*)\\s{5,}[^:]*:", nullptr},
       {"(([\\d\\D]*))\\s*T", nullptr},
       {"x[\\d\\D]*\\s*T", nullptr},
       {"x([\\d\\D]*)\\s*\\w", nullptr},       // no literal end
@@ -152,7 +158,7 @@ TEST(ExtractionPattern, TheLinearFormFindsWhatTheWrittenFormFinds) {
       "\r\nCatal\xE0-Castell\xE0", "Real Academia", "HarperCollins Publishers:", "Sponsors", "Hilfe",
       "Dictionnaire de L'Acad\xE9mie fran\xE7" "aise, 8th Edition (1932-5)", "ARTFL Project, The",
       "Wahrig Deutsches W\xF6rterbuch", "> mehr Infos", "viamundo W\xF6rterbuch Spanisch", "powered by:",
-      "  Lemma: ", "Copyright \xA9 2003 UTET", "Main Entry", "Get the Top", " Dictionnaire Universel Francophone \xA9", "Dictionnaire", "\xA9",
+      "  Lemma: ", "Copyright \xA9 2003 UTET", "Main Entry", "Get the Top", "your Website", "See Also:", "Sponsors:", " Dictionnaire Universel Francophone \xA9", "Dictionnaire", "\xA9",
       "casa", "f.", "x", ":",
       " ", "  ", "     ", "\r\n", "\r\n\r\n", "\t", "\n", "\r", "\xA0",
   };
@@ -166,6 +172,21 @@ TEST(ExtractionPattern, TheLinearFormFindsWhatTheWrittenFormFinds) {
       ExpectSameMatches(p, text);
     }
   }
+  // Pages shaped like the services' own, the blank runs before and after
+  // the closing texts.
+  const std::string seven(7, ' ');
+  const std::vector<std::string> shaped = {
+      "your Website\r\nSee Also:\r\ncasa, cosa" + seven + "Sponsors: x",
+      "your Website\r\nSee Also:\r\ncasa" + seven + "cosa" + seven + "Sponsors" + seven + "Sponsors",
+      "your Website See Also: casa" + seven + "cosa: x" + seven + "Sponsors",
+      "your Website See Also:" + seven + "casa   Sponsors",
+      "Castell\xE0   casa f.  \r\n  Nueva B\xFAsqueda" + seven + "Nueva B\xFAsqueda  ",
+      "  casa " + seven + "Real Academia" + seven + "Real Academia" + seven,
+      "HarperCollins Publishers:\r\n\r\n casa" + seven + "Sponsors " + seven,
+  };
+  for (const std::string& p : patterns)
+    for (const std::string& text : shaped) ExpectSameMatches(p, text);
+
   // And on the fixture pages, as the flow searches them.
   const std::vector<std::string> pages = FixturePages();
   ASSERT_GE(pages.size(), 3u);
