@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HttpFunctions.h"
+#include "NullSearchParts.h"
 #include "clsSearchFlow.h"
 
 namespace {
@@ -83,20 +84,6 @@ void BM_MetaCharsetTest(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(BM_MetaCharsetTest)->Arg(300 * 1024)->Arg(600 * 1024)->Unit(benchmark::kMillisecond);
-
-class NullWinet : public clsIWinet {
- public:
-  void OpenURL(const std::string&, const std::string&, bool) override {}
-};
-class NullTimer : public clsIOneShotTimer {
- public:
-  void Enable() override {}
-  void Disable() override {}
-};
-class NullMessageBox : public clsIMessageBox {
- public:
-  void ShowMessage(const std::string&, const std::string&, Icon) override {}
-};
 
 // What the lookup window does when a page arrives: convert, then extract.
 void BM_ConvertAndProcessDocument(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "Cp1252.h"
+#include "Deadline.h"
 
 namespace {
 
@@ -69,6 +70,24 @@ pcre2_match_context* Context() {
 
 thread_local const std::atomic<bool>* t_cancel = nullptr;
 
+// A time-limited pattern calls back before each of its items. Reading the
+// clock costs more than most items, so it is read once per this many calls.
+constexpr unsigned kCalloutsPerClockReading = 256;
+
+struct DeadlineWatch {
+  const Deadline* deadline = nullptr;
+  unsigned calls = 0;
+  bool passed = false;
+};
+
+int WatchDeadline(pcre2_callout_block*, void* data) {
+  auto* watch = static_cast<DeadlineWatch*>(data);
+  if (++watch->calls % kCalloutsPerClockReading != 0) return 0;
+  if (!watch->deadline->Passed()) return 0;
+  watch->passed = true;
+  return PCRE2_ERROR_CALLOUT;  // ends the match with this code
+}
+
 std::string EngineError(int rc) {
   PCRE2_UCHAR buf[256];
   if (pcre2_get_error_message(rc, buf, sizeof buf) < 0) return "matching failed (error " + std::to_string(rc) + ")";
@@ -92,6 +111,9 @@ clsRegex::clsRegex(std::string_view pattern, unsigned flags) : flags_(flags) {
   if (flags & kIgnoreCase) options |= PCRE2_CASELESS;
   if (flags & kMultiLine) options |= PCRE2_MULTILINE;
   else options |= PCRE2_DOLLAR_ENDONLY;
+  // A callout before each item of the pattern. Between two callouts the
+  // engine runs at most one item: one scan over part of the subject.
+  if (flags & kTimeLimited) options |= PCRE2_AUTO_CALLOUT;
   pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
   pcre2_set_character_tables(ctx, Tables());
   pcre2_set_newline(ctx, PCRE2_NEWLINE_LF);
@@ -121,6 +143,7 @@ clsRegex& clsRegex::operator=(clsRegex&& o) noexcept {
     flags_ = kNone;
     error_.clear();
     matchError_.clear();
+    deadline_ = nullptr;
     Swap(o);
   }
   return *this;
@@ -130,6 +153,7 @@ void clsRegex::Swap(clsRegex& o) noexcept {
   std::swap(flags_, o.flags_);
   std::swap(error_, o.error_);
   std::swap(matchError_, o.matchError_);
+  std::swap(deadline_, o.deadline_);
 }
 
 bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_t>& ov) const {
@@ -139,13 +163,26 @@ bool clsRegex::MatchAt(std::string_view subject, size_t start, std::vector<size_
     return false;
   }
   auto sp = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
-  int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, Context())
+  const bool timed = deadline_ && (flags_ & kTimeLimited);
+  if (timed && deadline_->Passed()) {
+    matchError_ = kTimeLimitError;
+    return false;
+  }
+  DeadlineWatch watch{deadline_};
+  pcre2_match_context* context = Context();
+  pcre2_set_callout(context, timed ? WatchDeadline : nullptr, &watch);
+  int rc = code_->jit ? pcre2_jit_match(code_->code, sp, subject.size(), start, 0, code_->data, context)
                       : PCRE2_ERROR_JIT_STACKLIMIT;
   // Out of JIT stack (or no JIT code): the interpreter keeps its
   // backtracking on the heap and gets further.
   if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
-    rc = pcre2_match(code_->code, sp, subject.size(), start, PCRE2_NO_JIT, code_->data, Context());
+    rc = pcre2_match(code_->code, sp, subject.size(), start, PCRE2_NO_JIT, code_->data, context);
+  pcre2_set_callout(context, nullptr, nullptr);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (watch.passed) {
+    matchError_ = kTimeLimitError;
+    return false;
+  }
   if (rc < 0) {
     // Not "no match": the engine gave up. Callers see it in MatchError().
     matchError_ = EngineError(rc);

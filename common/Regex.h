@@ -10,9 +10,16 @@
 #include <string_view>
 #include <vector>
 
+class Deadline;
+
 class clsRegex {
  public:
-  enum Flags : unsigned { kNone = 0, kIgnoreCase = 1, kGlobal = 2, kMultiLine = 4 };
+  // kTimeLimited: the pattern can be stopped by a deadline (SetDeadline);
+  // it matches a little slower, since the engine looks at the clock on the way.
+  enum Flags : unsigned { kNone = 0, kIgnoreCase = 1, kGlobal = 2, kMultiLine = 4, kTimeLimited = 8 };
+
+  // MatchError() when a deadline passed during a match.
+  static constexpr const char* kTimeLimitError = "matching failed: time limit exceeded";
 
   struct Match {
     size_t FirstIndex = 0;              // byte offset in the subject
@@ -35,11 +42,17 @@ class clsRegex {
   unsigned GetFlags() const { return flags_; }
 
   // Why the latest Test, Execute or Replace stopped early, empty when it
-  // ran to its end. The engine can give up (a match limit, memory) instead
-  // of answering; that is no "no match", and it is said here. Test then
-  // returns false, Execute the matches before the failure, and Replace the
-  // subject with the replacements made before it.
+  // ran to its end. The engine can give up (a match limit, memory, a
+  // deadline) instead of answering; that is no "no match", and it is said
+  // here. Test then returns false, Execute the matches before the failure,
+  // and Replace the subject with the replacements made before it.
   const std::string& MatchError() const { return matchError_; }
+  bool TimedOut() const { return matchError_ == kTimeLimitError; }
+
+  // With kTimeLimited: every later Test, Execute and Replace gives up with
+  // kTimeLimitError once `deadline` has passed, in the middle of a match too.
+  // The deadline must outlive those calls; nullptr removes it.
+  void SetDeadline(const Deadline* deadline) { deadline_ = deadline; }
 
   bool Test(std::string_view subject) const;
   // All matches with kGlobal, else at most the first.
@@ -71,4 +84,5 @@ class clsRegex {
   unsigned flags_ = kNone;
   std::string error_;
   mutable std::string matchError_;
+  const Deadline* deadline_ = nullptr;
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <string>
+
+#include "Deadline.h"
 #include "Regex.h"
 
 TEST(Regex, FlagsAndLineFeeds) {
@@ -72,4 +77,83 @@ TEST(Regex, LongSubjectsAndEngineFailures) {
   EXPECT_NE(runaway.MatchError(), "");
   EXPECT_TRUE(runaway.Test("aaa"));
   EXPECT_EQ(runaway.MatchError(), "") << "each call starts clean";
+}
+
+namespace {
+// A clock that moves on by a millisecond each time it is read.
+struct CountingClock {
+  int readings = 0;
+  Deadline::Clock Clock() {
+    return [this] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++readings)); };
+  }
+};
+}  // namespace
+
+TEST(Regex, ADeadlineStopsTimeLimitedPatternsMidwayAndBetweenMatches) {
+  // Backtracking into the blanks at every place of a long run: a square of
+  // the run's length, in one single match attempt.
+  const std::string run = "x" + std::string(100000, ' ') + "z";
+  CountingClock clock;
+  const Deadline deadline(std::chrono::milliseconds(20), clock.Clock());
+  clsRegex slow("x([\\d\\D]*)\\s*+yz", clsRegex::kTimeLimited);
+  slow.SetDeadline(&deadline);
+  EXPECT_FALSE(slow.Test(run));
+  EXPECT_TRUE(slow.TimedOut());
+  EXPECT_EQ(slow.MatchError(), clsRegex::kTimeLimitError);
+  EXPECT_LE(clock.readings, 25) << "the clock is read until the deadline has passed, not much longer";
+
+  // Once passed, every call gives up at once, before its first match.
+  clsRegex each("a", clsRegex::kTimeLimited | clsRegex::kGlobal);
+  each.SetDeadline(&deadline);
+  EXPECT_EQ(each.Replace("aaa", "b"), "aaa");
+  EXPECT_TRUE(each.TimedOut());
+  EXPECT_TRUE(each.Execute("aaa").empty());
+  EXPECT_TRUE(each.TimedOut());
+
+  // Without a deadline, or without the flag, the same calls run to their end.
+  each.SetDeadline(nullptr);
+  EXPECT_EQ(each.Replace("aaa", "b"), "bbb");
+  EXPECT_EQ(each.MatchError(), "");
+  clsRegex untimed("a", clsRegex::kGlobal);
+  untimed.SetDeadline(&deadline);
+  EXPECT_EQ(untimed.Replace("aaa", "b"), "bbb");
+  EXPECT_FALSE(untimed.TimedOut());
+
+  // A deadline that has not passed changes no result.
+  const Deadline later(std::chrono::hours(1));
+  clsRegex groups("<(\\w+)>|(x)", clsRegex::kGlobal | clsRegex::kTimeLimited);
+  groups.SetDeadline(&later);
+  auto m = groups.Execute("<ab>x<c>");
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[1].Value, "x");
+  EXPECT_EQ(m[2].SubMatches[0], "c");
+  EXPECT_EQ(groups.MatchError(), "");
+  EXPECT_FALSE(clsRegex("a$", clsRegex::kTimeLimited).Test("a\n"));
+  EXPECT_TRUE(clsRegex("^b", clsRegex::kTimeLimited | clsRegex::kMultiLine).Test("a\nb"));
+}
+
+TEST(Regex, ACancelAndADeadlineEachStopAMatchAndSaySo) {
+  const Deadline passed(std::chrono::nanoseconds(0));
+  const Deadline later(std::chrono::hours(1));
+  std::atomic<bool> cancel{false};
+  clsRegex re("a", clsRegex::kTimeLimited | clsRegex::kGlobal);
+  clsRegex::SetThreadCancel(&cancel);
+
+  re.SetDeadline(&later);
+  EXPECT_EQ(re.Execute("aaa").size(), 3u);
+  cancel = true;
+  EXPECT_TRUE(re.Execute("aaa").empty());
+  EXPECT_EQ(re.MatchError(), clsRegex::kCancelled);
+  EXPECT_FALSE(re.TimedOut());
+
+  cancel = false;
+  re.SetDeadline(&passed);
+  EXPECT_TRUE(re.Execute("aaa").empty());
+  EXPECT_TRUE(re.TimedOut());
+
+  // Both at once: the cancel, since the outcome is dropped anyway.
+  cancel = true;
+  EXPECT_TRUE(re.Execute("aaa").empty());
+  EXPECT_EQ(re.MatchError(), clsRegex::kCancelled);
+  clsRegex::SetThreadCancel(nullptr);
 }

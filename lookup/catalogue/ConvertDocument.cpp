@@ -12,6 +12,8 @@ namespace {
 using regexcache::Replace;
 
 // Both texts get the same block break, as "\par " in RTF and CR LF in text.
+// An entry that ends in "*>" takes any attributes after the tag's name (see
+// TagPattern).
 struct BlockBreak {
   std::string_view Pattern;
   std::string_view Rtf;
@@ -25,11 +27,11 @@ constexpr BlockBreak kBlockBreaks[] = {
     {"</li>", "\\par ", "\r\n"},
     {"</tr></table>", "\\par ", "\r\n"},
     {"</tr>", "\\par ", "\r\n"},
-    {"</table[^>]*>", "\\par ", "\r\n"},
+    {"</table*>", "\\par ", "\r\n"},
     {"</select>", "\\par ", "\r\n"},
     {"<div>", "\\par ", "\r\n"},
     {"</?blockquote>", "\\par ", "\r\n"},
-    {"<option[^>]*>", "\\par ", "\r\n"},
+    {"<option*>", "\\par ", "\r\n"},
 };
 
 struct Formatting {
@@ -40,12 +42,19 @@ struct Formatting {
 constexpr Formatting kFormatting[] = {
     {"<i>", "\\i "},           {"</i>", "\\i0 "},
     {"<em>", "\\i "},          {"</em>", "\\i0 "},
-    {"<b[^>]*>", "\\b "},      {"</b[^>]*>", "\\b0 "},
-    {"<strong[^>]*>", "\\b "}, {"</strong[^>]*>", "\\b0 "},
+    {"<b*>", "\\b "},          {"</b*>", "\\b0 "},
+    {"<strong*>", "\\b "},     {"</strong*>", "\\b0 "},
     {"<SUP>", "\\super "},     {"</SUP>", "\\nosupersub "},
     {"<SUB>", "\\sub "},       {"</SUB>", "\\nosupersub "},
     {"<U>", "\\ul "},          {"</U>", "\\ulnone "},
 };
+
+// The pattern of a table entry: "name*>" becomes the name, any run of what a
+// tag may hold in that text (kRtfTagInside or kTextTagInside), and ">".
+std::string TagPattern(std::string_view entry, std::string_view inside) {
+  if (!entry.ends_with("*>")) return std::string(entry);
+  return std::string(entry.substr(0, entry.size() - 2)) + std::string(inside) + "*+>";
+}
 
 // The page from its first "<body" on; all of it when there is none.
 std::string Body(const std::string& html) {
@@ -104,10 +113,10 @@ std::string ConvertDocument(std::string& Html, std::string& Rtf, std::string& Te
   r = Replace(r, "\n", std::string_view(&kTagStop, 1));
   t = Replace(t, "\n", std::string_view(&kTagStop, 1));
   for (const BlockBreak& b : kBlockBreaks) {
-    r = Replace(r, b.Pattern, b.Rtf);
-    t = Replace(t, b.Pattern, b.Text);
+    r = Replace(r, TagPattern(b.Pattern, kRtfTagInside), b.Rtf);
+    t = Replace(t, TagPattern(b.Pattern, kTextTagInside), b.Text);
   }
-  for (const Formatting& f : kFormatting) r = Replace(r, f.Pattern, f.Rtf);
+  for (const Formatting& f : kFormatting) r = Replace(r, TagPattern(f.Pattern, kRtfTagInside), f.Rtf);
   if (!Dictionary.HRef.empty()) {
     ExtractLinks(t, Dictionary, Links);
     for (clsLink& l : *Links) {
@@ -120,8 +129,8 @@ std::string ConvertDocument(std::string& Html, std::string& Rtf, std::string& Te
   // The tags left over. A tag spans neither what is a control word or a group
   // brace in the RTF nor a line break of the text, so that both texts drop
   // the same characters.
-  r = Replace(r, "<(?:[^><\\\\\r{}\x04]|\\\\[\\\\{}]|\\\\(?-i:u)\\d+\\?)+>", "");
-  t = Replace(t, "<[^><\r\x04]+>", "");
+  r = Replace(r, "<" + std::string(kRtfTagInside) + "++>", "");
+  t = Replace(t, "<" + std::string(kTextTagInside) + "++>", "");
   RestoreDecodedMarkup(r);
   RestoreDecodedMarkup(t);
   Rtf = std::move(r);

@@ -30,8 +30,10 @@ constexpr size_t kMaxColors = 256;
 
 void ConvertFontColors(std::string& Text, std::string& ColorTable) {
   std::vector<uint32_t> colors{0};
-  Text = regexcache::Replace(Text, "</font[^>]*>", "\n");
-  const auto matches = regexcache::Execute(Text, "<font[^>]*color=\"#([0-9A-F]*)\"[^>]*>");
+  // A font tag holds only what the plain text's tag pass takes for one tag.
+  const std::string inside(kRtfTagInside);
+  Text = regexcache::Replace(Text, "</font" + inside + "*+>", "\n");
+  const auto matches = regexcache::Execute(Text, "<font" + inside + "*color=\"#([0-9A-F]*)\"" + inside + "*+>");
   for (const auto& m : matches) {
     const std::string& hex = m.SubMatches[0];
     uint32_t v = ColorValue(hex);
@@ -41,7 +43,7 @@ void ConvertFontColors(std::string& Text, std::string& ColorTable) {
     if (colors.size() > kMaxColors) break;
     colors.push_back(v);
     const size_t k = colors.size() - 1;  // the first colour added is 1
-    Text = regexcache::Replace(Text, "<font[^>]*color=\"#" + hex + "\"[^>]*>(.*)",
+    Text = regexcache::Replace(Text, "<font" + inside + "*color=\"#" + hex + "\"" + inside + "*+>(.*)",
                                "{\\cf" + std::to_string(k + 1) + " $1}");
   }
   ColorTable = "{\\colortbl ;\\red0\\green0\\blue0;";

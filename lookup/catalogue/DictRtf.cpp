@@ -77,6 +77,20 @@ std::string Collapse(std::string_view text) {
   return out;
 }
 
+// WordNet marks where an adjective may stand: "(p)" predicative, "(a)"
+// attributive, "(ip)" right after its noun ("{better(p)}"). The marker is
+// part of the entry's text, not of the word to look up.
+std::string WithoutSyntacticMarker(std::string word) {
+  for (std::string_view marker : {"(p)", "(a)", "(ip)"}) {
+    if (word.size() > marker.size() && word.ends_with(marker)) {
+      word.resize(word.size() - marker.size());
+      while (!word.empty() && word.back() == ' ') word.pop_back();
+      break;
+    }
+  }
+  return word;
+}
+
 // References that differ only in case are one; a word the code page cannot
 // hold is compared as it is.
 std::string SeenKey(const std::string& utf8) {
@@ -121,7 +135,7 @@ std::string DictDefinitionsRtf(const DictDefinitionList& definitions, LinkList& 
       out += kReferenceColor;
       AppendText(out, ref);
       out += "\\cf0 ";
-      std::string word = Collapse(ref);
+      std::string word = WithoutSyntacticMarker(Collapse(ref));
       if (!word.empty() && seen.insert(SeenKey(word)).second)
         crossReferences.push_back({kOfflineLinkPrefix + word, cp1252::FromUtf8(word)});
       pos = close + 1;

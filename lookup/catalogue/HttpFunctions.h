@@ -65,6 +65,16 @@ inline constexpr char kDecodedAmpersand = '\x03';
 // it (in the RTF it may stand for a closing font tag that the text still has).
 inline constexpr char kTagStop = '\x04';
 
+// One character between a tag's name and its ">", as the passes that turn
+// tags into RTF or block breaks may take it, so that they take exactly the
+// tags that the plain text's tag pass drops: no "<", ">", line break or tag
+// stop in either text; in the RTF, also no control word and no group brace
+// (they stand for nothing in the plain text), while its escapes ("\{",
+// "\\", "\u8364?") are the characters they stand for.
+inline constexpr std::string_view kTextTagInside = "[^><\\r\\n\\x04]";
+inline constexpr std::string_view kRtfTagInside =
+    "(?:[^><\\\\\\r\\n{}\\x04]|\\\\[\\\\{}]|\\\\(?-i:u)\\d+\\?)";
+
 // Decodes the references of the text between the tags ("<...>") and leaves
 // the tags alone; a decoded "<", ">" or "&" becomes its placeholder above.
 // The text's own bytes of those three codes and of kTagStop are dropped.

@@ -134,6 +134,7 @@ void clsSearchFlow::StatusChange(const std::string& newStatus) {
 }
 
 std::string clsSearchFlow::SearchFailure(const std::string& engineError) {
+  if (engineError == clsRegex::kTimeLimitError) return "The dictionary page could not be searched in time.";
   return "The dictionary page could not be searched (" + engineError + ").";
 }
 

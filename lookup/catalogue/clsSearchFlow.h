@@ -17,12 +17,14 @@
 //   flow.SearchWord();
 //   ... on the timer's tick: flow.Timer1Tick();
 //   ... once flow.AtRest(): flow.Definition(), flow.Alternatives()
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BackgroundRunner.h"
+#include "Deadline.h"
 #include "DictTypes.h"
 #include "clsIDictEvents.h"
 #include "clsIMessageBox.h"
@@ -81,10 +83,22 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
       "selected dictionary. \\b0 } \\par  ";
   // The most recent words the history keeps.
   static constexpr size_t kHistorySize = 21;
+  // The longest the dictionary's patterns may search one page. Real pages
+  // take milliseconds; linear patterns get through the largest page the
+  // client accepts (32 MiB) in well under a second.
+  static constexpr std::chrono::milliseconds kSearchBudget{2000};
 
   clsSearchFlow(clsIWinet& winet, clsIOneShotTimer& timer, clsIMessageBox& messageBox);
 
   void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
+  // How long the patterns may search a page, by which clock (the steady
+  // clock when empty). A page that takes longer fails as one that the
+  // engine gave up on. The clock is read where the page is searched (on the
+  // runner's thread), and only while it is.
+  void SetSearchBudget(std::chrono::nanoseconds budget, Deadline::Clock clock = {}) {
+    searchBudget_ = budget;
+    searchClock_ = std::move(clock);
+  }
   // The client of the installed dictionaries; the flow becomes its events'
   // receiver. Without one, those dictionaries cannot be searched.
   void SetDictClient(clsDictClient* client);
@@ -223,6 +237,8 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
     OptionalLinks Links, SavedLinks;
     bool AutoFollowed = false;
     std::string HttpError;  // the page is an error answer: shown under it, not searched
+    std::chrono::nanoseconds SearchBudget = kSearchBudget;  // for all the page's patterns
+    Deadline::Clock SearchClock;
   };
   struct PageJob;
   static Extraction Extract(const ExtractionInput& in);
@@ -272,6 +288,8 @@ class clsSearchFlow : public clsIWinetEvents, public clsIDictEvents {
   clsIOneShotTimer& timer_;
   clsIMessageBox& messageBox_;
   clsISearchFlowObserver* observer_ = nullptr;
+  std::chrono::nanoseconds searchBudget_ = kSearchBudget;
+  Deadline::Clock searchClock_;
   clsDictClient* dict_ = nullptr;
   InlineRunner inline_;
   BackgroundRunner* runner_ = &inline_;

@@ -7,6 +7,8 @@
 
 #include "Cp1252.h"
 #include "CutRtf.h"
+#include "Deadline.h"
+#include "ExtractionPattern.h"
 #include "HttpFunctions.h"
 #include "Regex.h"
 #include "RegexCache.h"
@@ -21,8 +23,9 @@ namespace {
 // and exclamation marks.
 constexpr const char* kAlternativeWord = "[^\\d\\s.!\xA1\\r\\n]+";
 
-// Extraction patterns: case-sensitive, "^" and "$" at line ends.
-constexpr unsigned kExtractFlags = clsRegex::kMultiLine;
+// Extraction patterns: case-sensitive, "^" and "$" at line ends, stopped by
+// the page's deadline.
+constexpr unsigned kExtractFlags = clsRegex::kMultiLine | clsRegex::kTimeLimited;
 
 // Length of the "\u8364?" escape at i (the conversion's form of a character
 // above 255), 0 when there is none.
@@ -154,6 +157,8 @@ clsSearchFlow::ExtractionInput clsSearchFlow::InputOfPage(bool withPage) const {
   in.RtfEpilogue = RtfEpilogue;
   in.Word = word_;
   in.AutoFollowed = AutoFollowed;
+  in.SearchBudget = searchBudget_;
+  in.SearchClock = searchClock_;
   return in;
 }
 
@@ -161,6 +166,8 @@ clsSearchFlow::Extraction clsSearchFlow::Extract(const ExtractionInput& in) {
   const clsWebPageOptions& d = in.Dictionary;
   const std::string trimmed(text::Trim(in.Word));
   Extraction e;
+  // One budget for all the patterns of the page.
+  const Deadline deadline(in.SearchBudget, in.SearchClock);
   auto gaveUp = [&e](const clsRegex& re, bool inAlternatives) {
     if (re.MatchError().empty()) return false;
     e.EngineError = re.MatchError();
@@ -170,13 +177,15 @@ clsSearchFlow::Extraction clsSearchFlow::Extract(const ExtractionInput& in) {
 
   if (!d.RegExpWordNotFound.empty()) {
     clsRegex unknown(d.RegExpWordNotFound, kExtractFlags);
+    unknown.SetDeadline(&deadline);
     e.NotFound = unknown.Test(in.PageText);
     if (gaveUp(unknown, false)) return e;
   }
   if (e.NotFound) {
     e.DefinitionView = {true, in.RtfPrologue + kNotFoundMessage + in.RtfEpilogue};
   } else {
-    clsRegex find(WithWord(d.RegExpFind, trimmed), kExtractFlags);
+    clsRegex find(LinearForm(WithWord(d.RegExpFind, trimmed)), kExtractFlags);
+    find.SetDeadline(&deadline);
     if (!find.Ok()) {
       e.DefinitionView = {false, find.Error()};
       e.DefinitionPatternError = true;
@@ -196,7 +205,8 @@ clsSearchFlow::Extraction clsSearchFlow::Extract(const ExtractionInput& in) {
   const std::string* patterns[] = {&d.RegExpFindAlt, &d.RegExpFindAlt2};
   for (int k = 0; k < 2; ++k) {
     if (patterns[k]->empty()) continue;  // matches at once, adds nothing
-    clsRegex alt(WithWord(*patterns[k], trimmed), kExtractFlags);
+    clsRegex alt(LinearForm(WithWord(*patterns[k], trimmed)), kExtractFlags);
+    alt.SetDeadline(&deadline);
     if (!alt.Ok()) {
       e.AlternativesView = {false, (k == 0 ? std::string() : a) + alt.Error()};
       e.AlternativesPatternError = true;
@@ -226,6 +236,7 @@ clsSearchFlow::Extraction clsSearchFlow::Extract(const ExtractionInput& in) {
   // Search the only alternative of an unknown word.
   if (!a.empty() && !in.AutoFollowed && e.NotFound) {
     clsRegex words(kAlternativeWord, kExtractFlags | clsRegex::kGlobal);
+    words.SetDeadline(&deadline);
     std::vector<clsRegex::Match> m = words.Execute(ViewText(e.AlternativesView));
     if (gaveUp(words, true)) return e;
     if (m.size() == 1) {

@@ -70,6 +70,11 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   void SelectDictionary(int d);
   int CurrentCategory() const { return currentCategory_; }
   const clsSearchFlow& Flow() const { return flow_; }
+  // How long the dictionary's patterns may search a page, by which clock
+  // (read on the thread that searches the page).
+  void SetSearchBudget(std::chrono::nanoseconds budget, Deadline::Clock clock = {}) {
+    flow_.SetSearchBudget(budget, std::move(clock));
+  }
   // A view is still being filled (a long text goes in by steps).
   bool Filling() const { return definitionFiller_->Filling() || alternativesFiller_->Filling(); }
   QMenu* CategoryMenu() const { return mnuCategories_; }

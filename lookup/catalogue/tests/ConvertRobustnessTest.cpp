@@ -26,15 +26,24 @@ const std::vector<std::string> kFragments = {
     "\xC3\xA9", "\xE2\x82\xAC", "\xC3", "\xFF\xFE", "<meta charset=utf-8>", "word", "casa", "Haus",
 };
 
-std::string RandomPage(std::mt19937& rng, size_t pieces) {
+// Tags cut short or run into the next one, of every kind that a pass turns
+// into RTF or a block break.
+const std::vector<std::string> kBrokenTags = {
+    "<b", "<b x", "</b", "</b x", "<strong", "</strong y", "<font color=\"#3366FF\"", "<font x ",
+    "</font", "</font z", "<option", "<option v=", "</table", "</table w", "<i", "<br", "<p", "x>", ">",
+    "<", "<b {", "<b \\", "<b &amp;", "<b &#8364;", "\xC3\xA9", "<!-- c -->", "<script>s</script>",
+};
+
+std::string RandomPage(std::mt19937& rng, size_t pieces, const std::vector<std::string>& extra = {}) {
   std::string page;
-  std::uniform_int_distribution<size_t> pick(0, kFragments.size() - 1);
+  std::uniform_int_distribution<size_t> pick(0, kFragments.size() + extra.size() - 1);
   std::uniform_int_distribution<int> byte(0, 255);
   for (size_t i = 0; i < pieces; ++i) {
     if (rng() % 8 == 0) {
       page += static_cast<char>(byte(rng));
     } else {
-      page += kFragments[pick(rng)];
+      const size_t k = pick(rng);
+      page += k < kFragments.size() ? kFragments[k] : extra[k - kFragments.size()];
     }
   }
   return page;
@@ -109,6 +118,19 @@ TEST(ConvertRobustness, BothTextsHoldTheSameVisibleCharacters) {
   const auto dictionaries = Dictionaries();
   for (int round = 0; round < 400; ++round) {
     const std::string page = RandomPage(rng, 1 + rng() % 300);
+    SCOPED_TRACE(round);
+    ConvertedPage c = Convert(page, dictionaries[round % dictionaries.size()]);
+    ASSERT_EQ(VisibleText(c.Rtf), c.Text) << page;
+  }
+
+  // Broken tags: the passes of the RTF alone must take a tag only where the
+  // plain text's tag pass takes one.
+  p = Convert("A <b<i>casa</i></b> f. <strong x<br>y</strong> <font color=\"#FF0000\" <i>z</i></font>.");
+  EXPECT_EQ(p.Text, "A <bcasa f. <strong x\r\ny <font color=\"#FF0000\" z.");
+  EXPECT_EQ(VisibleText(p.Rtf), p.Text);
+  std::mt19937 broken(1204);
+  for (int round = 0; round < 600; ++round) {
+    const std::string page = RandomPage(broken, 1 + broken() % 200, kBrokenTags);
     SCOPED_TRACE(round);
     ConvertedPage c = Convert(page, dictionaries[round % dictionaries.size()]);
     ASSERT_EQ(VisibleText(c.Rtf), c.Text) << page;

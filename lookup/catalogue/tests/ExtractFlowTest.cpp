@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -280,6 +281,72 @@ TEST_F(ExtractFlow, StopEndsTheRequestOrTheFollowUpDueAndSaysSo) {
   EXPECT_EQ(flow.Definition().Content, clsSearchFlow::kStoppedMessage);
   EXPECT_FALSE(flow.Busy());
   EXPECT_TRUE(box.texts.empty());
+}
+
+// Backtracks into a long run of blanks at every place of it: the square of
+// the run in one match attempt (seconds for SlowText()).
+constexpr const char* kSlow = "x([\\d\\D]*)\\s*+yz";
+std::string SlowText() { return "x" + std::string(20000, ' ') + "z"; }
+
+TEST_F(ExtractFlow, APageSearchedPastTheBudgetFailsTheLookupInTime) {
+  struct Case {
+    const char* what;
+    std::string notFound, find, alt;
+    bool inAlternatives;  // the definition was found before the budget ran out, and stays
+  };
+  const Case cases[] = {
+      {"not-found test", kSlow, "(x)", "", false},
+      {"definition", "", kSlow, "", false},
+      {"alternatives", "", "(x)", kSlow, true},
+  };
+  // A clock that moves on by a millisecond each time it is read, and a
+  // budget of a hundred readings: thousands of the engine's steps, far fewer
+  // than the slow pattern takes, far more than the others.
+  int readings = 0;
+  flow.SetSearchBudget(std::chrono::milliseconds(100), [&readings] {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++readings));
+  });
+  ProcessedCounter counter;
+  flow.SetObserver(&counter);
+  const std::string inTime = "The dictionary page could not be searched in time.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = readings;
+    clsWebPageOptions d = WithFind(c.find);
+    d.RegExpWordNotFound = c.notFound;
+    d.RegExpFindAlt = c.alt;
+    Use(d, c.what);
+    flow.SearchWord();
+    box.texts.clear();
+    counter.processed = 0;
+    flow.DocumentReceived(SlowText());
+
+    if (c.inAlternatives) {
+      // Only the alternatives are missing: their view says why, the lookup
+      // ends with its definition and asks nothing of the user.
+      EXPECT_TRUE(box.texts.empty());
+      EXPECT_EQ(counter.processed, 1);
+      EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + "x"));
+    } else {
+      ASSERT_EQ(box.texts.size(), 1u);
+      EXPECT_EQ(box.texts[0], inTime);
+      EXPECT_EQ(counter.processed, 0);
+    }
+    const clsSearchFlow::View& failed = c.inAlternatives ? flow.Alternatives() : flow.Definition();
+    EXPECT_FALSE(failed.IsRtf);
+    EXPECT_EQ(failed.Content, inTime);
+    EXPECT_EQ(flow.History().empty(), !c.inAlternatives);
+    EXPECT_LT(readings - before, 110) << "stopped soon after the budget ran out";
+    EXPECT_FALSE(flow.Busy());
+    EXPECT_TRUE(flow.AtRest());
+  }
+  // The budget is the page's, not the flow's: the next page has a new one.
+  Use(WithFind("(x+)"), "x");
+  flow.SearchWord();
+  box.texts.clear();
+  flow.DocumentReceived("xx");
+  EXPECT_TRUE(box.texts.empty());
+  EXPECT_EQ(flow.Definition().Content, Doc(std::string(kColors) + "xx"));
 }
 
 TEST_F(ExtractFlow, NotFoundMessageOnlyWithNotFoundPattern) {

@@ -118,3 +118,53 @@ TEST_F(ExtractPages, DudenShowsTheFramePage) {
   EXPECT_NE(rtf.find("\\i Subst."), std::string::npos) << rtf;
   EXPECT_TRUE(flow.AtRest());
 }
+
+TEST_F(ExtractPages, VoxPagesWithLongBlankRunsBeforeTheEnd) {
+  // The record's pattern is searched in its linear form: the same slice as
+  // the written form, with or without the end marker after the run.
+  const std::string blanks(30000, ' ');
+  const std::string head = "<html><body><p>Castell\xE0 <b>casa</b> f. Edificio para habitar.";
+  struct Case {
+    const char* what;
+    std::string page;
+    std::string shown;  // the definition view's text
+  };
+  const Case cases[] = {
+      {"end missing", head + blanks + "Fin.</p></body></html>", "Castell\xE0 casa f. Edificio para habitar." + blanks + "Fin.\r\n\r\n"},
+      {"end after the run", head + blanks + "Nueva B\xFAsqueda</p></body></html>",
+       "casa f. Edificio para habitar." + blanks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Search(0, 0, "casa");
+    flow.DocumentReceived(c.page);
+    ASSERT_TRUE(flow.Definition().IsRtf) << flow.Definition().Content;
+    EXPECT_EQ(Shown(flow.Definition().Content), c.shown);
+    EXPECT_TRUE(flow.AtRest());
+  }
+}
+
+TEST_F(ExtractPages, MalformedTagsDoNotShiftTheSlice) {
+  // Tags left open or run into others: the RTF and the plain text must drop
+  // the same characters, or the slice cut from the RTF lands elsewhere.
+  const char* bodies[] = {
+      "Castell\xE0 <b<i>casa</i></b> f. Edificio para habitar. Nueva B\xFAsqueda",
+      "Castell\xE0 <strong x<i>casa</i></strong> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <b x<br>casa</b x<p>> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <font color=\"#FF0000\" <i>casa</i></font <b>> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <font x <i color=\"#FF0000\">casa</font> f. Edificio. Nueva B\xFAsqueda",
+      "Castell\xE0 <b {x}>casa<b <font color=\"#00FF00\">verde</font>> f. Nueva B\xFAsqueda",
+      "Castell\xE0 <option x <font color=\"#0000FF\">azul</font> y>casa</table <i>> f. Nueva B\xFAsqueda",
+      "Castell\xE0 <b x<!-- c -->y>casa</b\\par> f. Nueva B\xFAsqueda",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    Search(0, 0, "casa");
+    flow.DocumentReceived(std::string("<html><body>") + body + "</body></html>");
+    auto m = clsRegex(cat.Item(0, 0).RegExpFind, clsRegex::kMultiLine).Execute(flow.PageText);
+    ASSERT_EQ(m.size(), 1u) << flow.PageText;
+    ASSERT_TRUE(flow.Definition().IsRtf);
+    EXPECT_EQ(Shown(flow.Definition().Content), m[0].SubMatches[0]);
+    EXPECT_NE(m[0].SubMatches[0].find("casa"), std::string::npos);
+  }
+}

@@ -116,6 +116,29 @@ TEST_F(OfflineFlow, ADefinitionOverTheLimitIsCutWithALineSayingSo) {
   EXPECT_TRUE(shown.ends_with(std::string("\n") + clsSearchFlow::kCutMessage)) << shown.substr(shown.size() - 100);
 }
 
+TEST_F(OfflineFlow, WordNetMarkersStayInTheTextButNotInTheLinks) {
+  flow.SelectDictionary(OfflineRecord("WordNet", "wn"));
+  flow.SetWord("good");
+  ASSERT_TRUE(flow.SearchWord());
+  Answer("150 1 definitions retrieved\r\n"
+         "151 \"good\" wn \"WordNet (r) 3.0 (2006)\"\r\n"
+         "good\r\n     adj 1: (comparative of `good') [syn: {better(p)}, {well(p)},\r\n"
+         "            {elder(a)}, {galore(ip)}, {better}, {(a)}, {Pa(a)}]\r\n"
+         ".\r\n" + kOk);
+  ASSERT_TRUE(flow.Definition().IsRtf);
+  EXPECT_THAT(DefinitionText(), HasSubstr("[syn: better(p), well(p),\n            elder(a), galore(ip), better, (a), Pa(a)]"));
+  ASSERT_TRUE(flow.Links);
+  std::vector<std::string> links;
+  for (const clsLink& l : *flow.Links) links.push_back(l.Link);
+  // "(a)" alone is no marker after a word: it stays a reference of its own.
+  EXPECT_THAT(links, ElementsAre("dict:better", "dict:well", "dict:elder", "dict:galore", "dict:(a)", "dict:Pa"));
+  EXPECT_EQ(flow.AlternativesText(), "better\r\nwell\r\nelder\r\ngalore\r\n(a)\r\nPa\r\n");
+
+  // A click looks up the word itself.
+  flow.FollowLink(flow.Links->front().Link);
+  EXPECT_EQ(Answer(""), "DEFINE wn \"better\"\r\n");
+}
+
 TEST_F(OfflineFlow, AnUnknownWordShowsTheMatches) {
   flow.SetWord("hosue");
   ASSERT_TRUE(flow.SearchWord());

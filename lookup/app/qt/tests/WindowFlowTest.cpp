@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 #include <QMenu>
 #include <QTextCursor>
 
@@ -30,12 +34,21 @@ std::string SeeAlsoWithBlankRun() {
 
 TEST_F(WindowFlow, AnAlternativesBlockTheEngineGivesUpOnLeavesTheDefinitionShown) {
   Serve([](const Request&) { return Reply::Whole(loopback::WithLength("200 OK", SeeAlsoWithBlankRun())); });
+  // The alternatives pattern runs into the page's budget. A clock that moves
+  // on by a millisecond at each reading (on the worker thread) spends it
+  // without waiting for it: the definition pattern reads it some 64,000
+  // times on this page, the alternatives pattern far more often.
+  auto readings = std::make_shared<std::atomic<int>>(0);
+  window->SetSearchBudget(std::chrono::seconds(75), [readings] {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++*readings));
+  });
   window->ChooseCategory(1);
   window->SelectDictionary(4);  // WordReference Definitions
   TypeAndSearch("house");
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Definition(), "house n. a building to live in");
   EXPECT_THAT(Alternatives(), HasSubstr("The dictionary page could not be searched"));
+  EXPECT_EQ(Alternatives(), "The dictionary page could not be searched in time.");
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(window->cboWord->itemText(0), "house");  // found, so in the history
 }

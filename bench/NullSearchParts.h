@@ -1,0 +1,22 @@
+#pragma once
+// What a search flow needs around it in a bench: a client that sends
+// nothing, a timer that never ticks, a message box that shows nothing.
+#include <string>
+
+#include "clsIMessageBox.h"
+#include "clsIOneShotTimer.h"
+#include "clsIWinet.h"
+
+class NullWinet : public clsIWinet {
+ public:
+  void OpenURL(const std::string&, const std::string&, bool) override {}
+};
+class NullTimer : public clsIOneShotTimer {
+ public:
+  void Enable() override {}
+  void Disable() override {}
+};
+class NullMessageBox : public clsIMessageBox {
+ public:
+  void ShowMessage(const std::string&, const std::string&, Icon) override {}
+};
