@@ -1,42 +1,13 @@
 #include "LexiconSearch.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 
 #include "Collation.h"
-#include "LexiconCheck.h"
 
 namespace {
 
-constexpr unsigned char CR = 13;
-constexpr unsigned char LF = 10;
-
-// Byte classes for the scans of a window: one look-up per byte.
-constexpr uint8_t kLineEnd = 1;  // CR or LF
-constexpr uint8_t kWordEnd = 2;  // CR, LF or 0
-constexpr std::array<uint8_t, 256> kByteClass = [] {
-  std::array<uint8_t, 256> c{};
-  c[CR] = c[LF] = kLineEnd | kWordEnd;
-  c[0] = kWordEnd;
-  return c;
-}();
-
-// The scans also look at eight bytes at a time (little-endian loads): the
-// high bit of each byte of the result marks the bytes sought, exactly.
-constexpr bool kWordScan = std::endian::native == std::endian::little;
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-uint64_t Load8(const unsigned char* p) {
-  uint64_t x;
-  std::memcpy(&x, p, sizeof x);
-  return x;
-}
-uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
-uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
-uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
+constexpr unsigned char CR = RecordReader::CR;
+constexpr unsigned char LF = RecordReader::LF;
 
 // A well-formed lexicon needs about log2(size) probes; this only bounds the
 // work on files that break the format (unsorted, bad line ends).
@@ -50,25 +21,8 @@ bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; 
 
 // ------------------------------------------------------------- the file
 
-bool LexiconSearch::Open(const std::string& path) {
-  if (pages_.IsOpen()) return true;
-  if (!pages_.Open(path)) return false;
-  memo_.Forget();
-  return true;
-}
-
-void LexiconSearch::Close() {
-  pages_.Close();
-  memo_.Forget();
-}
-
-void LexiconSearch::CheckCurrent() {
-  if (pages_.CheckCurrent()) memo_.Forget();
-}
-
 void LexiconSearch::SetLayout(int64_t length, bool tabbed, int64_t firstWordPos) {
-  fileLength_ = length;
-  tabbed_ = tabbed;
+  reader_.SetLayout(length, tabbed);
   firstWordPos_ = firstWordPos;
 }
 
@@ -90,138 +44,6 @@ void LexiconSearch::Reset() {
   PrevHighlimit_.assign(kStackGrow, 0);
 }
 
-void LexiconSearch::ReadBytes(int64_t pos, unsigned char* out, int count) {
-  int64_t from = pos, skip = 0;
-  if (from < 1) {
-    skip = 1 - from;
-    from = 1;
-  }
-  if (!pages_.IsOpen() || skip >= count || from > fileLength_) {
-    std::memset(out, 0, static_cast<size_t>(count));
-    return;
-  }
-  std::memset(out, 0, static_cast<size_t>(skip));
-  ++fileReads_;
-  // Through the page cache: the bytes of one page at a time.
-  int64_t offset = from - 1;
-  int done = static_cast<int>(skip);
-  while (done < count) {
-    const int64_t page = offset / kPageSize;
-    const int within = static_cast<int>(offset % kPageSize);
-    const int n = std::min(count - done, kPageSize - within);
-    std::memcpy(out + done, pages_.Page(page) + within, static_cast<size_t>(n));
-    done += n;
-    offset += n;
-  }
-}
-
-inline void LexiconSearch::CountWindow(int64_t start) {
-  // In path-check mode the read-ahead block decides what counts as a read
-  // of the file; the bytes themselves come from the page cache either way.
-  if (!pathCheckMode_ && !blockedLookup_) {
-    ++fileReads_;
-  } else if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
-    blockPos_ = start;
-    ++fileReads_;
-  }
-}
-
-inline const unsigned char* LexiconSearch::Window(int64_t start, unsigned char* scratch) {
-  CountWindow(start);
-  if (pages_.IsOpen() && start >= 1 && start + kWindow - 1 <= fileLength_) {
-    const uint64_t offset = static_cast<uint64_t>(start - 1);
-    if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
-      return pages_.Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
-  }
-  const uint64_t counted = fileReads_;
-  ReadBytes(start, scratch, kWindow);
-  fileReads_ = counted;
-  return scratch;
-}
-
-// ----------------------------------------------------------- word reading
-
-namespace {
-
-// The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
-// there is none before the window's last byte.
-template <int kWindow>
-[[gnu::always_inline]] inline int WordEndIn(const unsigned char* window, int pos) {
-  while (kWordScan && pos + 8 <= kWindow - 1) {
-    if (uint64_t m = WordEnds(Load8(window + pos))) return pos + std::countr_zero(m) / 8;
-    pos += 8;
-  }
-  while (pos < kWindow - 1 && !(kByteClass[window[pos]] & kWordEnd)) ++pos;
-  return pos;
-}
-
-// The last LF of a window at or before `pos`, or -1.
-[[gnu::always_inline]] inline int LastLineFeedIn(const unsigned char* window, int pos) {
-  while (kWordScan && pos >= 7) {
-    if (uint64_t m = ZeroBytes(Load8(window + pos - 7) ^ (kOnes * LF))) return pos - 7 + (63 - std::countl_zero(m)) / 8;
-    pos -= 8;
-  }
-  while (pos >= 0 && window[pos] != LF) --pos;
-  return pos;
-}
-
-}  // namespace
-
-inline int LexiconSearch::WordEnd(const unsigned char* window, int pos) { return WordEndIn<kWindow>(window, pos); }
-inline int LexiconSearch::LastLineFeed(const unsigned char* window, int pos) { return LastLineFeedIn(window, pos); }
-
-inline std::string_view LexiconSearch::getWordInbytes(const unsigned char* byteseq, int& pos) const {
-  const int begin = pos;
-  pos = WordEnd(byteseq, pos);
-  std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
-  pos += 2;  // over CR LF
-  return tabbed_ ? lexicon::RecordWord(w, true) : w;
-}
-
-void LexiconSearch::WordAt(int64_t p, std::string_view& word, std::string_view& following) {
-  int64_t start;
-  int probe;
-  if (p <= kHalf) {
-    start = 1;
-    probe = static_cast<int>(std::max<int64_t>(p, 1)) - 1;
-  } else {
-    start = p - kHalf;
-    probe = kHalf;
-  }
-  ProbeMemo::Entry* memo = nullptr;
-  if (pages_.IsOpen() && memoWide_) {  // a probe of a wide interval
-    memo = memo_.Slot(p);
-    if (memo && memo_.Holds(*memo, p)) {
-      CountWindow(start);
-      word = memo->Word();
-      following = memo->Following();
-      followingwordpos_ = p + memo->next;
-      return;
-    }
-  }
-  const unsigned char* window = Window(start, scratch_);
-
-  // Back to the line start: the nearest CR or LF before the probe byte.
-  int j = probe;
-  bool found = false;
-  while (kWordScan && j >= 8) {
-    if (uint64_t m = LineEnds(Load8(window + j - 7))) {
-      j = j - 7 + (63 - std::countl_zero(m)) / 8;
-      found = true;
-      break;
-    }
-    j -= 8;
-  }
-  while (!found && j > 0 && !(kByteClass[window[j]] & kLineEnd)) --j;
-  while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
-  word = {};
-  if (j < kWindow) word = getWordInbytes(window, j);
-  followingwordpos_ = p + (j - probe);
-  following = {};
-  if (j < kWindow) following = getWordInbytes(window, j);
-  if (memo && memoWide_) memo_.Keep(*memo, p, followingwordpos_, word, following);
-}
-
 std::string_view LexiconSearch::Key(std::string_view word) const {
   std::string_view w = word;
   if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
@@ -230,7 +52,7 @@ std::string_view LexiconSearch::Key(std::string_view word) const {
 
 void LexiconSearch::ReadProbe(int64_t p) {
   std::string_view word, following;
-  WordAt(p, word, following);
+  reader_.WordAt(p, word, following, followingwordpos_, memoWide_);
   // The latest probe's word, without its "$" when stripping.
   probeHadDollar_ = EndsWithDollar(word);
   if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
@@ -260,13 +82,13 @@ bool LexiconSearch::ScanAhead(std::string_view T, std::string_view& R, std::stri
     return true;
   };
   while (at <= lastWordPos_ && at < limit) {
-    const unsigned char* window = Window(at, scratch_);
+    const unsigned char* window = reader_.Window(at);
     const auto text = [window](int from, int to) {
       return std::string_view(reinterpret_cast<const char*>(window + from), static_cast<size_t>(to - from));
     };
     // The last two line feeds of the window frame its last whole record.
-    const int lastFeed = LastLineFeed(window, kWindow - 1);
-    const int feedBefore = lastFeed > 0 ? LastLineFeed(window, lastFeed - 1) : -1;
+    const int lastFeed = RecordReader::LastLineFeed(window, kWindow - 1);
+    const int feedBefore = lastFeed > 0 ? RecordReader::LastLineFeed(window, lastFeed - 1) : -1;
     if (feedBefore < 0 || lastFeed - feedBefore < 3 || window[lastFeed - 1] != CR) break;
     const std::string_view last = text(feedBefore + 1, lastFeed - 1);
     if (collation::ComparePadded(T, last) > 0) {
@@ -279,7 +101,7 @@ bool LexiconSearch::ScanAhead(std::string_view T, std::string_view& R, std::stri
     std::string_view previous;
     int pos = 0;
     for (;;) {
-      const int end = WordEnd(window, pos);
+      const int end = RecordReader::WordEnd(window, pos);
       if (end == pos || end >= kWindow - 1 || window[end] != CR || window[end + 1] != LF) break;
       const std::string_view record = text(pos, end);
       const int c = collation::ComparePadded(T, record);
@@ -310,11 +132,11 @@ bool LexiconSearch::ScanAhead(std::string_view T, std::string_view& R, std::stri
         const int64_t nextPos = at + end + 2;
         int next = end + 2;
         const unsigned char* rest = window;
-        if (WordEnd(window, next) >= kWindow - 1) {
-          rest = Window(nextPos, scratch_);
+        if (RecordReader::WordEnd(window, next) >= kWindow - 1) {
+          rest = reader_.Window(nextPos);
           next = 0;
         }
-        const int nextEnd = WordEnd(rest, next);
+        const int nextEnd = RecordReader::WordEnd(rest, next);
         followingword_.AssignFromWindow(
             std::string_view(reinterpret_cast<const char*>(rest + next), static_cast<size_t>(nextEnd - next)));
         followingwordpos_ = nextPos;
@@ -409,7 +231,7 @@ void LexiconSearch::Find(const std::string& T, std::string_view& R, std::string_
   // A target ending in "S" is searched as a plural, so a record such as
   // MES$ would never answer MES itself. It sits right at the target's place
   // in the order: the word found or the one after it.
-  if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
+  if (reader_.Tabbed() && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
     for (std::string_view x : {std::string_view(currworddict_), F}) {
       if (EndsWithDollar(x) && Equal(x.substr(0, x.size() - 1), T)) {
         R = x.substr(0, x.size() - 1);
@@ -420,8 +242,8 @@ void LexiconSearch::Find(const std::string& T, std::string_view& R, std::string_
 }
 
 void LexiconSearch::SearchCore(const std::string& T, std::string_view& R, std::string_view& F, std::string* trace) {
-  const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
-  stripDollar_ = tabbed_ && !pluralCandidate;
+  const bool pluralCandidate = reader_.Tabbed() && !T.empty() && (T.back() == 'S' || T.back() == 's');
+  stripDollar_ = reader_.Tabbed() && !pluralCandidate;
   pluralFromStem_ = false;
 
   const bool plural = pluralCandidate;
@@ -564,7 +386,7 @@ void LexiconSearch::SearchCore(const std::string& T, std::string_view& R, std::s
 bool LexiconSearch::FindNearby(std::string_view T, std::string_view& R, std::string_view& F) {
   // Not in the tabbed layout, where a record X$ also stands for XS, which
   // sorts after it.
-  if (!pathCheckMode_ || tabbed_ || followingword_.empty() || precedingword_.empty()) return false;
+  if (!pathCheckMode_ || reader_.Tabbed() || followingword_.empty() || precedingword_.empty()) return false;
   const int c = collation::ComparePadded(T, followingword_);
   if (c > 0) return ScanAhead(T, R, F);
   // The following word and the record before it are adjacent records, so a
@@ -584,7 +406,7 @@ void LexiconSearch::BeginLookup() {
   // The last probes of a search fall close together: one block read serves
   // them. The block lives for this look-up only.
   blockedLookup_ = true;
-  blockPos_ = -2 * kBlock;  // empty
+  reader_.CountByBlock(true);
   // A player's words come in no order: the bounds of the previous word
   // narrow nothing, and a search over the whole file meets the same first
   // probes every time, which the page cache then holds.
@@ -596,17 +418,17 @@ void LexiconSearch::BeginLookup() {
 void LexiconSearch::EndLookup() {
   if (!blockedLookup_) return;
   blockedLookup_ = false;
-  blockPos_ = -1000;
+  reader_.CountByBlock(false);
 }
 
 void LexiconSearch::StartPathCheck() {
-  blockPos_ = -1000;
+  reader_.CountByBlock(true);
   pathCheckMode_ = true;
   Reset();
 }
 
 void LexiconSearch::StopPathCheck() {
-  blockPos_ = -1000;
+  reader_.CountByBlock(blockedLookup_);
   pathCheckMode_ = false;
 }
 

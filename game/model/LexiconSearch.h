@@ -1,7 +1,7 @@
 #pragma once
 // The search of a sorted lexicon file in place, by byte position (the
-// layout is described in clsDictionary.h). Every probe reads one small
-// window of the file through the page cache, and the bounds of earlier
+// layout is described in clsDictionary.h). Every probe reads the records
+// around one position (RecordReader.h), and the bounds of earlier
 // searches are kept so that a run of ascending searches (the solver's
 // prefixes) starts from a narrow interval, and a prefix that sorts just
 // after the previous answer is found by reading on from there.
@@ -10,14 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "PageCache.h"
-#include "ProbeMemo.h"
+#include "RecordReader.h"
 #include "SearchWord.h"
 
 class LexiconSearch {
  public:
-  static constexpr int kWindow = 201;  // bytes around a probe
-  static constexpr int kHalf = 100;    // bytes seen before / after a probe
+  static constexpr int kWindow = RecordReader::kWindow;
+  static constexpr int kHalf = RecordReader::kHalf;
 
   LexiconSearch() { Reset(); }
   LexiconSearch(const LexiconSearch&) = delete;
@@ -26,12 +25,12 @@ class LexiconSearch {
   // ------------------------------------------------------------ the file
   // Opens `path` unless a file is open already; false (errno set) when it
   // cannot be opened.
-  bool Open(const std::string& path);
-  void Close();
+  bool Open(const std::string& path) { return reader_.Open(path); }
+  void Close() { reader_.Close(); }
   // The open file's descriptor, or -1.
-  int Handle() const { return pages_.Handle(); }
+  int Handle() const { return reader_.Handle(); }
   // Reads the file again where it changed since its pages were read.
-  void CheckCurrent();
+  void CheckCurrent() { reader_.CheckCurrent(); }
 
   // What loading found out: the file's length, its layout (the word is the
   // second TAB-separated field; "$" marks a plural in "S") and its first
@@ -39,8 +38,8 @@ class LexiconSearch {
   void SetLayout(int64_t length, bool tabbed, int64_t firstWordPos);
   void SetFirstWord(std::string_view word) { firstWord_.assign(word); }
   void SetLastWord(int64_t pos, std::string_view word);
-  int64_t FileLength() const { return fileLength_; }
-  bool Tabbed() const { return tabbed_; }
+  int64_t FileLength() const { return reader_.FileLength(); }
+  bool Tabbed() const { return reader_.Tabbed(); }
   const std::string& FirstWord() const { return firstWord_; }
   int64_t FirstWordPos() const { return firstWordPos_; }
   const std::string& LastWord() const { return lastWord_; }
@@ -48,11 +47,13 @@ class LexiconSearch {
 
   // Reads `count` bytes at 1-based position `pos` into `out`, zero-filling
   // whatever lies outside the file.
-  void ReadBytes(int64_t pos, unsigned char* out, int count);
+  void ReadBytes(int64_t pos, unsigned char* out, int count) { reader_.ReadBytes(pos, out, count); }
   // The word of the line holding byte `p` (or of the next line when `p`
   // falls on a line end) and the word after it; sets followingwordpos().
-  // The views point into the file's window and live until the next read.
-  void WordAt(int64_t p, std::string_view& word, std::string_view& following);
+  // The views live until the next read.
+  void WordAt(int64_t p, std::string_view& word, std::string_view& following) {
+    reader_.WordAt(p, word, following, followingwordpos_, false);
+  }
 
   // ---------------------------------------------------------- searching
   // Forgets the bounds of earlier searches.
@@ -94,34 +95,15 @@ class LexiconSearch {
   // The state as text, one "name=value" per CR LF line.
   std::string StatusText() const;
   // Number of window reads served from the file (not the read-ahead block).
-  uint64_t FileReads() const { return fileReads_; }
+  uint64_t FileReads() const { return reader_.FileReads(); }
   // Number of pages read from the file into the page cache.
-  uint64_t PageReads() const { return pages_.PageReads(); }
+  uint64_t PageReads() const { return reader_.PageReads(); }
 
  private:
-  static constexpr int kBlock = 1001;      // read-ahead block
   static constexpr int kStackGrow = 33;    // stack slots added at a time
   static constexpr int kScanBytes = 1024;  // how far ScanAhead walks
   static constexpr int kPageSize = PageCache::kPageSize;
-  // Readable bytes past the end of every window, for
-  // SearchWord::AssignFromWindow.
-  static constexpr size_t kPadding = SearchWord::kReadable;
-  static_assert(SearchWord::kCapacity == kWindow);
-  static_assert(PageCache::kPadding >= kPadding);
-  static_assert(ProbeMemo::kMaxWord >= kPadding);
 
-  // The 201 bytes of the window starting at `start`: in place in the page
-  // cache when they lie within one page of the file, else copied into
-  // `scratch`.
-  [[gnu::always_inline]] inline const unsigned char* Window(int64_t start, unsigned char* scratch);
-  // What a plain reader would count as a file read for the window at `start`.
-  [[gnu::always_inline]] inline void CountWindow(int64_t start);
-  // The first CR, LF or 0 of a window at or after `pos` (kWindow - 1 when
-  // none comes before its last byte), and its last LF at or before `pos`
-  // (-1 for none).
-  static int WordEnd(const unsigned char* window, int pos);
-  static int LastLineFeed(const unsigned char* window, int pos);
-  [[gnu::always_inline]] inline std::string_view getWordInbytes(const unsigned char* byteseq, int& pos) const;
   // Reads at `p` into currworddict_, followingword_, followingwordpos_.
   void ReadProbe(int64_t p);
   // A remembered word as this search compares it: bounds kept from a plural
@@ -142,17 +124,15 @@ class LexiconSearch {
   // Where a search between `low` and `high` probes next.
   static int64_t ProbePoint(int64_t low, int64_t high);
 
-  PageCache pages_;
-  // The words found at recent probe positions of single look-ups. Every
-  // look-up starts from the whole file, so their first probes meet the
-  // same positions. The solver's probes seldom repeat: it does not use it.
-  ProbeMemo memo_;
+  RecordReader reader_;
+  // The words found at recent probe positions are kept for single
+  // look-ups: every one starts from the whole file, so their first probes
+  // meet the same positions. The solver's probes seldom repeat: it does
+  // not use them.
   bool memoWide_ = false;  // the probe being read is worth keeping
 
-  bool tabbed_ = false;
   std::string firstWord_, lastWord_;
   int64_t firstWordPos_ = 0, lastWordPos_ = 0;
-  int64_t fileLength_ = 0;
 
   SearchWord lowword_, highword_, currworddict_, followingword_;
   int64_t lowlimit_ = 0, highlimit_ = 0, followingwordpos_ = 0;
@@ -168,13 +148,10 @@ class LexiconSearch {
 
   bool pathCheckMode_ = false;
   bool blockedLookup_ = false;  // inside a single look-up: probes also use the block
-  int64_t blockPos_ = -1000;    // where the read-ahead block would start
 
-  unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file
   // The record whose following word followingword_ is; it stays when a
   // search is answered without reading.
   SearchWord precedingword_;
   std::string pluralScratch_;  // a plural answered by its stem
   SearchWord scanBelow_;       // ScanAhead's latest record below its target
-  uint64_t fileReads_ = 0;
 };
