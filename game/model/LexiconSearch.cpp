@@ -52,7 +52,7 @@ std::string_view LexiconSearch::Key(std::string_view word) const {
 
 void LexiconSearch::ReadProbe(int64_t p) {
   std::string_view word, following;
-  reader_.WordAt(p, word, following, followingwordpos_, memoWide_);
+  followingwordpos_ = reader_.WordAt(p, word, following, memoWide_);
   // The latest probe's word, without its "$" when stripping.
   probeHadDollar_ = EndsWithDollar(word);
   if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);

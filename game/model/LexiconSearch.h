@@ -52,7 +52,7 @@ class LexiconSearch {
   // falls on a line end) and the word after it; sets followingwordpos().
   // The views live until the next read.
   void WordAt(int64_t p, std::string_view& word, std::string_view& following) {
-    reader_.WordAt(p, word, following, followingwordpos_, false);
+    followingwordpos_ = reader_.WordAt(p, word, following, false);
   }
 
   // ---------------------------------------------------------- searching

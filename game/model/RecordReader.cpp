@@ -53,8 +53,7 @@ inline std::string_view RecordReader::WordIn(const unsigned char* window, int& p
   return tabbed_ ? lexicon::RecordWord(w, true) : w;
 }
 
-void RecordReader::WordAt(int64_t p, std::string_view& word, std::string_view& following, int64_t& followingPos,
-                          bool memoize) {
+int64_t RecordReader::WordAt(int64_t p, std::string_view& word, std::string_view& following, bool memoize) {
   int64_t start;
   int probe;
   if (p <= kHalf) {
@@ -71,8 +70,7 @@ void RecordReader::WordAt(int64_t p, std::string_view& word, std::string_view& f
       CountWindow(start);
       word = memo->Word();
       following = memo->Following();
-      followingPos = p + memo->next;
-      return;
+      return p + memo->next;
     }
   }
   const unsigned char* window = Window(start);
@@ -92,9 +90,10 @@ void RecordReader::WordAt(int64_t p, std::string_view& word, std::string_view& f
   while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
   word = {};
   if (j < kWindow) word = WordIn(window, j);
-  followingPos = p + (j - probe);
+  const int64_t followingPos = p + (j - probe);
   following = {};
   if (j < kWindow) following = WordIn(window, j);
   if (memo) memo_.Keep(*memo, p, followingPos, word, following);
+  return followingPos;
 }
 

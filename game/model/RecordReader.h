@@ -47,10 +47,10 @@ class RecordReader {
   // lies outside the file.
   void ReadBytes(int64_t pos, unsigned char* out, int count);
   // The word of the line holding byte `p` (or of the next line when `p`
-  // falls on a line end), the word after it and where that one starts. The
-  // views point into the window (or the memo) and live until the next read.
-  // `memoize`: the probe is one that searches meet again.
-  void WordAt(int64_t p, std::string_view& word, std::string_view& following, int64_t& followingPos, bool memoize);
+  // falls on a line end) and the word after it; returns where that one
+  // starts. The views point into the window (or the memo) and live until
+  // the next read. `memoize`: the probe is one that searches meet again.
+  int64_t WordAt(int64_t p, std::string_view& word, std::string_view& following, bool memoize);
 
   // The 201 bytes of the window starting at `start`: in place in the page
   // cache when they lie within one page of the file, else copied.

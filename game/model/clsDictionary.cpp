@@ -215,7 +215,11 @@ void clsDictionary::CheckPathStop() { search_.StopPathCheck(); }
 
 void clsDictionary::Find(const std::string& word, std::string_view& R, std::string_view& F) {
   // The solver's searches are too many to trace.
-  if (search_.PathCheckMode() || !TraceLog().Enabled()) return search_.Find(word, R, F, nullptr);
+  if (!search_.PathCheckMode() && TraceLog().Enabled()) return FindTraced(word, R, F);
+  search_.Find(word, R, F, nullptr);
+}
+
+void clsDictionary::FindTraced(const std::string& word, std::string_view& R, std::string_view& F) {
   std::string trace;
   search_.Find(word, R, F, &trace);
   if (!trace.empty()) TraceLog().Add(trace);

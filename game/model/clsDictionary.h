@@ -14,8 +14,8 @@
 //
 // A loaded lexicon stays open until the next load. Its bytes are read a page
 // at a time into a small fixed cache (PageCache.h), and a probe reads its
-// window in place there (LexiconSearch.h): most probes cost no system call,
-// and memory does not grow with the file.
+// window in place there (RecordReader.h; the search: LexiconSearch.h): most
+// probes cost no system call, and memory does not grow with the file.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -98,6 +98,8 @@ private:
   bool GetLastWordPos();
   // The search for `word`, with its trace when the trace log wants one.
   void Find(const std::string& word, std::string_view& R, std::string_view& F);
+  // Out of line: the search without a trace is the one that runs.
+  [[gnu::noinline]] void FindTraced(const std::string& word, std::string_view& R, std::string_view& F);
 
   FailureFn failed_;
   LexiconProblem problem_;
