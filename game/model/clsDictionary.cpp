@@ -1,14 +1,10 @@
 #include "clsDictionary.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cerrno>
-#include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Collation.h"
 #include "Cp1252.h"
@@ -17,38 +13,9 @@
 
 namespace {
 
-constexpr unsigned char CR = 13;
-constexpr unsigned char LF = 10;
-
-// Byte classes for the scans of a window: one look-up per byte.
-constexpr uint8_t kLineEnd = 1;  // CR or LF
-constexpr uint8_t kWordEnd = 2;  // CR, LF or 0
-constexpr std::array<uint8_t, 256> kByteClass = [] {
-  std::array<uint8_t, 256> c{};
-  c[CR] = c[LF] = kLineEnd | kWordEnd;
-  c[0] = kWordEnd;
-  return c;
-}();
-
-// The scans also look at eight bytes at a time (little-endian loads): the
-// high bit of each byte of the result marks the bytes sought, exactly.
-constexpr bool kWordScan = std::endian::native == std::endian::little;
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-uint64_t Load8(const unsigned char* p) {
-  uint64_t x;
-  std::memcpy(&x, p, sizeof x);
-  return x;
-}
-uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
-uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
-uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
-
-// A well-formed lexicon needs about log2(size) probes; this only bounds the
-// work on files that break the format (unsorted, bad line ends).
-constexpr int kMaxProbes = 256;
-
+constexpr int CR = 13;
+constexpr int LF = 10;
+constexpr int kHalf = LexiconSearch::kHalf;
 
 using collation::Equal;
 
@@ -56,14 +23,14 @@ bool EndsWithDollar(std::string_view w) { return !w.empty() && w.back() == '$'; 
 
 }  // namespace
 
-clsDictionary::clsDictionary() { ResetSearch(); }
+clsDictionary::clsDictionary() = default;
 
-clsDictionary::~clsDictionary() { CloseFile(); }
+clsDictionary::~clsDictionary() = default;
 
 // ---------------------------------------------------------------- loading
 
 bool clsDictionary::Fail(LexiconProblem problem) {
-  CloseFile();
+  search_.Close();
   loaded_ = false;
   problem_ = std::move(problem);
   if (failed_) failed_(problem_);
@@ -75,14 +42,14 @@ bool clsDictionary::FailUnreadable(int err) {
 }
 
 bool clsDictionary::LoadDictionary(const std::string& name) {
-  if (pathCheckMode_) CheckPathStop();
+  if (search_.PathCheckMode()) CheckPathStop();
   fileName_ = name;
   loaded_ = false;
   problem_ = {};
   // Both steps return false after reporting why the file cannot be used.
   if (!GetFirstWordPos()) return true;
   if (!GetLastWordPos()) return true;
-  ResetSearch();
+  search_.Reset();
   loaded_ = true;
   return false;
 }
@@ -151,695 +118,77 @@ bool clsDictionary::GetFirstWordPos() {
     if (eof) break;
   }
   std::fseek(f, 0, SEEK_END);
-  fileLength_ = std::ftell(f);
+  const int64_t fileLength = std::ftell(f);
   std::fclose(f);
 
   if (!found) return Fail(Kind::NoWords);
   if (badEnd != 0) return Fail(Kind::BadLineEnd, badEnd);
   // The reader looks 100 bytes either side of a probe.
-  if (fileLength_ <= kHalf) return Fail(Kind::TooShort);
+  if (fileLength <= kHalf) return Fail(Kind::TooShort);
 
-  tabbed_ = tabbed;
-  firstWordPos_ = total - 2;
-  CloseFile();  // a new file: drop the previous one and its pages
-  if (!OpenFile()) return FailUnreadable(errno);
-  LexiconProblem sample = lexicon::CheckSample(fd_, fileLength_, recordStart, tabbed_);
+  search_.SetLayout(fileLength, tabbed, total - 2);
+  search_.Close();  // a new file: drop the previous one and its pages
+  if (!search_.Open(fileName_)) return FailUnreadable(errno);
+  LexiconProblem sample = lexicon::CheckSample(search_.Handle(), fileLength, recordStart, tabbed);
   if (sample.Failed()) return Fail(std::move(sample));
   std::string_view word, following;
-  getWordAt(firstWordPos_, word, following);
-  firstWord_.assign(word);
+  search_.WordAt(search_.FirstWordPos(), word, following);
+  search_.SetFirstWord(word);
   return true;
 }
 
 bool clsDictionary::GetLastWordPos() {
-  const int64_t L = fileLength_;
+  const int64_t L = search_.FileLength();
   unsigned char buf[kHalf];
-  if (!OpenFile()) return FailUnreadable(errno);
-  ReadBytes(L - kHalf, buf, kHalf);  // positions L-100 .. L-1
+  if (!search_.Open(fileName_)) return FailUnreadable(errno);
+  search_.ReadBytes(L - kHalf, buf, kHalf);  // positions L-100 .. L-1
   // buf[k] holds position L-100+k.
   int k = kHalf - 2;  // position L-2
   while (k >= 0 && buf[k] < 65) --k;
   while (k >= 0 && buf[k] >= 65) --k;
-  lastWordPos_ = L - kHalf + k + 1;
-  if (lastWordPos_ < 1) lastWordPos_ = 1;
+  const int64_t pos = std::max<int64_t>(L - kHalf + k + 1, 1);
   std::string_view word, following;
-  getWordAt(lastWordPos_, word, following);
-  lastWord_.assign(word);
+  search_.WordAt(pos, word, following);
+  search_.SetLastWord(pos, word);
   return true;
-}
-
-void clsDictionary::ResetSearch() {
-  lowlimit_ = highlimit_ = 0;
-  lowword_.clear();
-  highword_.clear();
-  followingword_.clear();
-  currworddict_.clear();
-  precedingword_.clear();
-  followingwordpos_ = 0;
-  lasstack_ = 0;
-  PrevHighWord_.assign(kStackGrow, Word());
-  PrevHighlimit_.assign(kStackGrow, 0);
-}
-
-// ------------------------------------------------------------- file access
-
-bool clsDictionary::OpenFile() {
-  if (fd_ >= 0) return true;
-  // No access-time update per lookup where the owner allows it.
-  fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
-  if (fd_ < 0 && errno == EPERM) fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) return false;
-  ForgetPages();
-  return true;
-}
-
-void clsDictionary::CloseFile() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  ForgetPages();
-}
-
-void clsDictionary::ForgetPages() {
-  std::fill(pageTags_.begin(), pageTags_.end(), -1);
-  if (++memoGeneration_ == 0) {  // wrapped: clear it for real
-    if (memo_) std::memset(memo_.get(), 0, sizeof(ProbeMemo) << kMemoBits);
-    memoGeneration_ = 1;
-  }
-  lastCheck_ = std::chrono::steady_clock::now();
-  fileSize_ = -1;
-  fileTime_ = {};
-  if (fd_ < 0) return;
-  struct stat st{};
-  if (::fstat(fd_, &st) != 0) return;
-  fileSize_ = st.st_size;
-  fileTime_ = st.st_mtim;
-}
-
-void clsDictionary::CheckPagesCurrent() {
-  // At most once per interval: asking the system costs as much as a short
-  // look-up, and a file is not rewritten that often.
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastCheck_ < kCheckInterval) return;
-  lastCheck_ = now;
-  struct stat st{};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
-  // Rewritten in place since the pages were read: read them again.
-  if (st.st_size != fileSize_ || st.st_mtim.tv_sec != fileTime_.tv_sec || st.st_mtim.tv_nsec != fileTime_.tv_nsec)
-    ForgetPages();
-}
-
-inline const unsigned char* clsDictionary::Page(int64_t page) {
-  // Direct-mapped: a page has one slot, so a look-up is one comparison.
-  const size_t slot = PageSlot(page);
-  if (!pageTags_.empty() && pageTags_[slot] == page) return pages_.get() + slot * kPageSize;
-  return LoadPage(page);
-}
-
-const unsigned char* clsDictionary::LoadPage(int64_t page) {
-  if (pageTags_.empty()) {
-    // Cleared whole, so that all of it is taken at once: a game takes the
-    // same memory whatever the lexicon, not more as a larger file fills
-    // more slots.
-    pages_.reset(new unsigned char[static_cast<size_t>(kCachePages) * kPageSize + kPadding]);
-    std::memset(pages_.get(), 0, static_cast<size_t>(kCachePages) * kPageSize + kPadding);
-    pageTags_.assign(kCachePages, -1);
-  }
-  const size_t slot = PageSlot(page);
-  unsigned char* data = pages_.get() + slot * kPageSize;
-  {
-    ++pageReads_;
-    size_t got = 0;
-    const off_t at = static_cast<off_t>(page) * kPageSize;
-    while (got < kPageSize) {
-      ssize_t n = ::pread(fd_, data + got, kPageSize - got, at + static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;  // end of file or an error
-      got += static_cast<size_t>(n);
-    }
-    std::memset(data + got, 0, kPageSize - got);
-    pageTags_[slot] = page;
-  }
-  return data;
-}
-
-void clsDictionary::ReadBytes(int64_t pos, unsigned char* out, int count) {
-  int64_t from = pos, skip = 0;
-  if (from < 1) {
-    skip = 1 - from;
-    from = 1;
-  }
-  if (fd_ < 0 || skip >= count || from > fileLength_) {
-    std::memset(out, 0, static_cast<size_t>(count));
-    return;
-  }
-  std::memset(out, 0, static_cast<size_t>(skip));
-  ++fileReads_;
-  // Through the page cache: the bytes of one page at a time.
-  int64_t offset = from - 1;
-  int done = static_cast<int>(skip);
-  while (done < count) {
-    const int64_t page = offset / kPageSize;
-    const int within = static_cast<int>(offset % kPageSize);
-    const int n = std::min(count - done, kPageSize - within);
-    std::memcpy(out + done, Page(page) + within, static_cast<size_t>(n));
-    done += n;
-    offset += n;
-  }
-}
-
-inline void clsDictionary::CountWindow(int64_t start) {
-  // In path-check mode the read-ahead block decides what counts as a read
-  // of the file; the bytes themselves come from the page cache either way.
-  if (!pathCheckMode_ && !blockedLookup_) {
-    ++fileReads_;
-  } else if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
-    blockPos_ = start;
-    ++fileReads_;
-  }
-}
-
-inline const unsigned char* clsDictionary::Window(int64_t start, unsigned char* scratch) {
-  CountWindow(start);
-  if (fd_ >= 0 && start >= 1 && start + kWindow - 1 <= fileLength_) {
-    const uint64_t offset = static_cast<uint64_t>(start - 1);
-    if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
-      return Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
-  }
-  const uint64_t counted = fileReads_;
-  ReadBytes(start, scratch, kWindow);
-  fileReads_ = counted;
-  return scratch;
-}
-
-// ----------------------------------------------------------- word reading
-
-namespace {
-
-// The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
-// there is none before the window's last byte.
-template <int kWindow>
-[[gnu::always_inline]] inline int WordEndIn(const unsigned char* window, int pos) {
-  while (kWordScan && pos + 8 <= kWindow - 1) {
-    if (uint64_t m = WordEnds(Load8(window + pos))) return pos + std::countr_zero(m) / 8;
-    pos += 8;
-  }
-  while (pos < kWindow - 1 && !(kByteClass[window[pos]] & kWordEnd)) ++pos;
-  return pos;
-}
-
-// The last LF of a window at or before `pos`, or -1.
-[[gnu::always_inline]] inline int LastLineFeedIn(const unsigned char* window, int pos) {
-  while (kWordScan && pos >= 7) {
-    if (uint64_t m = ZeroBytes(Load8(window + pos - 7) ^ (kOnes * LF))) return pos - 7 + (63 - std::countl_zero(m)) / 8;
-    pos -= 8;
-  }
-  while (pos >= 0 && window[pos] != LF) --pos;
-  return pos;
-}
-
-}  // namespace
-
-inline int clsDictionary::WordEnd(const unsigned char* window, int pos) { return WordEndIn<kWindow>(window, pos); }
-inline int clsDictionary::LastLineFeed(const unsigned char* window, int pos) { return LastLineFeedIn(window, pos); }
-
-inline std::string_view clsDictionary::getWordInbytes(const unsigned char* byteseq, int& pos) const {
-  const int begin = pos;
-  pos = WordEnd(byteseq, pos);
-  std::string_view w(reinterpret_cast<const char*>(byteseq + begin), static_cast<size_t>(pos - begin));
-  pos += 2;  // over CR LF
-  return tabbed_ ? lexicon::RecordWord(w, true) : w;
-}
-
-void clsDictionary::getWordAt(int64_t p, std::string_view& word, std::string_view& following) {
-  int64_t start;
-  int probe;
-  if (p <= kHalf) {
-    start = 1;
-    probe = static_cast<int>(std::max<int64_t>(p, 1)) - 1;
-  } else {
-    start = p - kHalf;
-    probe = kHalf;
-  }
-  ProbeMemo* memo = nullptr;
-  if (fd_ >= 0 && memoWide_) {  // a probe of a wide interval
-    if (!memo_) {
-      // Taken whole at once, as the page cache is.
-      memo_.reset(static_cast<ProbeMemo*>(std::calloc(size_t{1} << kMemoBits, sizeof(ProbeMemo))));
-      if (memo_) std::memset(memo_.get(), 0, sizeof(ProbeMemo) << kMemoBits);
-    }
-    if (memo_) memo = memo_.get() + MemoSlot(p);
-    if (memo && memo->generation == memoGeneration_ && memo->pos == p) {
-      CountWindow(start);
-      word = {memo->word, memo->wordSize};
-      following = {memo->following, memo->followingSize};
-      followingwordpos_ = p + memo->next;
-      return;
-    }
-  }
-  const unsigned char* window = Window(start, scratch_);
-
-  // Back to the line start: the nearest CR or LF before the probe byte.
-  int j = probe;
-  bool found = false;
-  while (kWordScan && j >= 8) {
-    if (uint64_t m = LineEnds(Load8(window + j - 7))) {
-      j = j - 7 + (63 - std::countl_zero(m)) / 8;
-      found = true;
-      break;
-    }
-    j -= 8;
-  }
-  while (!found && j > 0 && !(kByteClass[window[j]] & kLineEnd)) --j;
-  while (j < kWindow && (kByteClass[window[j]] & kLineEnd)) ++j;
-  word = {};
-  if (j < kWindow) word = getWordInbytes(window, j);
-  followingwordpos_ = p + (j - probe);
-  following = {};
-  if (j < kWindow) following = getWordInbytes(window, j);
-  if (memo && memoWide_ && word.size() <= kMemoWord && following.size() <= kMemoWord) {
-    memo->generation = memoGeneration_;
-    memo->pos = p;
-    memo->next = static_cast<int16_t>(followingwordpos_ - p);
-    memo->wordSize = static_cast<uint8_t>(word.size());
-    memo->followingSize = static_cast<uint8_t>(following.size());
-    // An empty view may point nowhere: copy only what there is.
-    if (!word.empty()) std::memcpy(memo->word, word.data(), word.size());
-    if (!following.empty()) std::memcpy(memo->following, following.data(), following.size());
-  }
-}
-
-std::string_view clsDictionary::Key(std::string_view word) const {
-  std::string_view w = word;
-  if (stripDollar_ && EndsWithDollar(w)) w.remove_suffix(1);
-  return w;
-}
-
-void clsDictionary::ReadProbe(int64_t p) {
-  std::string_view word, following;
-  getWordAt(p, word, following);
-  // The latest probe's word, without its "$" when stripping.
-  probeHadDollar_ = EndsWithDollar(word);
-  if (stripDollar_ && probeHadDollar_) word.remove_suffix(1);
-  currworddict_.AssignFromWindow(word);
-  followingword_.AssignFromWindow(following);
-  precedingword_ = currworddict_;
-}
-
-// ----------------------------------------------------------------- search
-
-bool clsDictionary::ScanAhead(std::string_view T, std::string_view& R, std::string_view& F) {
-  // The record at followingwordpos_ sorts below T. Its successors are read
-  // in place, a window at a time: a window whose last whole record still
-  // sorts below T is passed over, the one that holds the answer is walked
-  // record by record. Only well-formed CR LF lines are walked; anything else
-  // leaves the question to the search.
-  int64_t at = followingwordpos_;  // a record start: the window's first byte
-  if (at < 1 || followingword_.empty()) return false;
-  const int64_t limit = at + kScanBytes;
-  Word& below = scanBelow_;  // the latest record seen below T
-  int64_t belowPos = -1;
-  // The records passed sort below T: the search's low bound.
-  auto passed = [&] {
-    if (belowPos < 0) return false;
-    lowword_ = below;
-    lowlimit_ = belowPos;
-    return true;
-  };
-  while (at <= lastWordPos_ && at < limit) {
-    const unsigned char* window = Window(at, scratch_);
-    const auto text = [window](int from, int to) {
-      return std::string_view(reinterpret_cast<const char*>(window + from), static_cast<size_t>(to - from));
-    };
-    // The last two line feeds of the window frame its last whole record.
-    const int lastFeed = LastLineFeed(window, kWindow - 1);
-    const int feedBefore = lastFeed > 0 ? LastLineFeed(window, lastFeed - 1) : -1;
-    if (feedBefore < 0 || lastFeed - feedBefore < 3 || window[lastFeed - 1] != CR) break;
-    const std::string_view last = text(feedBefore + 1, lastFeed - 1);
-    if (collation::ComparePadded(T, last) > 0) {
-      below.assign(last);
-      belowPos = at + feedBefore + 1;
-      at += lastFeed + 1;
-      continue;
-    }
-    // The answer is in this window, at or before `last`.
-    std::string_view previous;
-    int pos = 0;
-    for (;;) {
-      const int end = WordEnd(window, pos);
-      if (end == pos || end >= kWindow - 1 || window[end] != CR || window[end + 1] != LF) break;
-      const std::string_view record = text(pos, end);
-      const int c = collation::ComparePadded(T, record);
-      if (c < 0) {  // between the record below and this one
-        if (!previous.empty()) {
-          below.assign(previous);
-          belowPos = at + (previous.data() - reinterpret_cast<const char*>(window));
-        }
-        if (!passed()) return false;
-        currworddict_ = below;
-        precedingword_ = below;
-        followingword_.AssignFromWindow(record);
-        followingwordpos_ = at + pos;
-        R = currworddict_;
-        F = followingword_;
-        return true;
-      }
-      if (c == 0) {  // the record after it is the following word
-        if (!previous.empty()) {
-          below.assign(previous);
-          belowPos = at + (previous.data() - reinterpret_cast<const char*>(window));
-        }
-        if (!passed()) return false;
-        currworddict_.AssignFromWindow(record);
-        precedingword_ = currworddict_;
-        R = currworddict_;
-        // The following word may reach past this window.
-        const int64_t nextPos = at + end + 2;
-        int next = end + 2;
-        const unsigned char* rest = window;
-        if (WordEnd(window, next) >= kWindow - 1) {
-          rest = Window(nextPos, scratch_);
-          next = 0;
-        }
-        const int nextEnd = WordEnd(rest, next);
-        followingword_.AssignFromWindow(
-            std::string_view(reinterpret_cast<const char*>(rest + next), static_cast<size_t>(nextEnd - next)));
-        followingwordpos_ = nextPos;
-        F = followingword_;
-        return true;
-      }
-      previous = record;
-      pos = end + 2;
-    }
-    break;  // a line the walk does not read
-  }
-  // Too far for a walk, or lines it does not read: the search goes on from
-  // the last record passed.
-  passed();
-  return false;
-}
-
-int64_t clsDictionary::MidPoint(int64_t low, int64_t high) {
-  // (low + high) / 2 - 0.5, rounded half to even.
-  // Positions are at least 1, so the sum is at least 2.
-  int64_t s = std::max<int64_t>(low + high, 2);
-  if (s % 2 != 0) return (s - 1) / 2;
-  int64_t k = s / 2 - 1;  // the value is k + 0.5
-  return (k % 2 == 0) ? k : k + 1;
-}
-
-int64_t clsDictionary::ProbePoint(int64_t low, int64_t high) {
-  // A wide interval is cut at the page in it whose number has the most
-  // trailing zero bits, with the window at the page's start: the points of
-  // an implicit tree over the file's pages. Every search descends the same
-  // few points of it, whose pages the cache keeps and whose words the memo
-  // keeps, where midpoints of ever-new bounds would each cost a read.
-  if (high - low <= 2 * kPageSize) return MidPoint(low, high);
-  if (low - kHalf - 1 < 0) return kHalf + 1;  // the file's first page
-  const uint64_t a = static_cast<uint64_t>(low - kHalf - 1);   // page start > a
-  const uint64_t b = static_cast<uint64_t>(high - kWindow - 1);  // window ends before high
-  const uint64_t top = uint64_t{1} << (63 - std::countl_zero(a ^ b));
-  const uint64_t start = b & ~(top - 1);
-  return static_cast<int64_t>(start) + kHalf + 1;
-}
-
-void clsDictionary::PushHigh(std::string_view word, int64_t limit) {
-  if (lasstack_ > 0 && std::string_view(PrevHighWord_[lasstack_ - 1]) == std::string_view(word)) return;
-  if (lasstack_ >= static_cast<int>(PrevHighWord_.size())) {
-    PrevHighWord_.resize(PrevHighWord_.size() + kStackGrow);
-    PrevHighlimit_.resize(PrevHighlimit_.size() + kStackGrow, 0);
-  }
-  PrevHighWord_[lasstack_] = word;
-  PrevHighlimit_[lasstack_] = limit;
-  ++lasstack_;
-}
-
-bool clsDictionary::SubSearchDollarFound(const std::string& stem, int64_t& mid) {
-  const int64_t savedHighlimit = highlimit_, savedMid = mid, savedPos = followingwordpos_;
-  const Word savedHighword = highword_, savedCurr = currworddict_, savedFollowing = followingword_,
-             savedPreceding = precedingword_;
-  highlimit_ = mid;
-  highword_ = currworddict_;
-  bool found = false, subStop = false;
-  for (int probes = 0; !found && !subStop && probes < kMaxProbes; ++probes) {
-    int64_t m = MidPoint(lowlimit_, highlimit_);
-    ReadProbe(m);
-    mid = m;
-    if (Equal(lowword_, highword_)) subStop = true;
-    int g = collation::Compare(stem, currworddict_);
-    if (g > 0) {
-      if (Equal(followingword_, highword_)) subStop = true;
-      if (lowlimit_ == m) subStop = true;  // no progress: malformed file
-      lowlimit_ = m;
-      lowword_ = currworddict_;
-    } else if (g < 0) {
-      if (highlimit_ == m) subStop = true;
-      highlimit_ = m;
-      highword_ = currworddict_;
-    } else {
-      found = true;
-    }
-  }
-  if (found && !subStop) return true;
-  highlimit_ = savedHighlimit;
-  highword_ = savedHighword;
-  mid = savedMid;
-  currworddict_ = savedCurr;
-  followingword_ = savedFollowing;
-  precedingword_ = savedPreceding;
-  followingwordpos_ = savedPos;
-  return found;
-}
-
-void clsDictionary::FindInLexicon(const std::string& T, std::string_view& R, std::string_view& F) {
-  SearchCore(T, R, F);
-  // A target ending in "S" is searched as a plural, so a record such as
-  // MES$ would never answer MES itself. It sits right at the target's place
-  // in the order: the word found or the one after it.
-  if (tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's') && !Equal(R, T)) {
-    for (std::string_view x : {std::string_view(currworddict_), F}) {
-      if (EndsWithDollar(x) && Equal(x.substr(0, x.size() - 1), T)) {
-        R = x.substr(0, x.size() - 1);
-        break;
-      }
-    }
-  }
-}
-
-void clsDictionary::SearchCore(const std::string& T, std::string_view& R, std::string_view& F) {
-  const bool pluralCandidate = tabbed_ && !T.empty() && (T.back() == 'S' || T.back() == 's');
-  stripDollar_ = tabbed_ && !pluralCandidate;
-  pluralFromStem_ = false;
-
-  const bool plural = pluralCandidate;
-  const std::string D = plural ? T.substr(0, T.size() - 1) + "$" : std::string();
-
-  currworddict_.clear();
-  int c = collation::Compare(T, Key(lowword_));
-  // A plural's stem record sorts before the plural itself; when an earlier
-  // search already moved the low bound past the stem, the search between the
-  // bounds could never meet it, so it starts from the first word instead.
-  const bool stemBehind = plural && c > 0 && collation::Compare(T.substr(0, T.size() - 1), lowword_) <= 0;
-  if (!lowword_.empty() && c >= 0 && !stemBehind) {
-    if (c == 0) {
-      ReadProbe(lowlimit_);
-      R = currworddict_;
-      F = followingword_;
-      lowlimit_ = followingwordpos_;
-      lowword_ = followingword_;
-      return;
-    }
-  } else {
-    lowlimit_ = firstWordPos_;
-    lowword_ = firstWord_;
-  }
-
-  highword_.clear();
-  if (lasstack_ == 0) {
-    // Back to 33 empty slots; entries always fill the slots from 0 up.
-    PrevHighWord_.resize(kStackGrow);
-    PrevHighlimit_.resize(kStackGrow);
-    for (size_t i = 0; i < PrevHighWord_.size() && !PrevHighWord_[i].empty(); ++i) {
-      PrevHighWord_[i].clear();
-      PrevHighlimit_[i] = 0;
-    }
-  }
-  for (int i = lasstack_ - 1; i >= 0; --i) {
-    int d = collation::Compare(T, Key(PrevHighWord_[i]));
-    if (d < 0) {
-      highlimit_ = PrevHighlimit_[i];
-      highword_ = PrevHighWord_[i];
-      lasstack_ = i + 1;
-      break;
-    }
-    if (d == 0) {
-      lowlimit_ = highlimit_ = PrevHighlimit_[i];
-      lowword_ = highword_ = PrevHighWord_[i];
-      lasstack_ = i + 1;
-      ReadProbe(lowlimit_);
-      R = currworddict_;
-      F = followingword_;
-      return;
-    }
-  }
-  if (highword_.empty()) {
-    highlimit_ = lastWordPos_;
-    highword_ = lastWord_;
-    lasstack_ = 0;
-  }
-
-  followingword_.clear();
-  bool found = false, stop = false, stemSearched = false;
-  const bool tracing = TraceLog().Enabled() && !pathCheckMode_;
-  std::string trace;
-  for (int probes = 0; !found && !stop; ++probes) {
-    if (probes >= kMaxProbes) {
-      stop = true;
-      break;
-    }
-    int64_t mid = ProbePoint(lowlimit_, highlimit_);
-    // Probes of a narrow interval fall on a page or two that the page cache
-    // serves: the memo keeps the wide ones, which every look-up meets.
-    memoWide_ = highlimit_ - lowlimit_ > kPageSize;
-    ReadProbe(mid);
-    memoWide_ = false;
-    if (tracing)
-      trace += lowword_.str() + "-" + currworddict_.str() + "-" + highword_.str() + " >>" + followingword_.str() + "\r\n";
-    if (Equal(Key(highword_), Key(lowword_))) stop = true;
-    int e = collation::Compare(T, currworddict_);
-    if (e > 0) {
-      if (plural && !stemSearched) {
-        int g = collation::Compare(D, currworddict_);
-        if (g == 0) {
-          found = true;
-        } else if (g < 0) {
-          if (SubSearchDollarFound(D, mid))
-            found = true;
-          else
-            stemSearched = true;
-        }
-      }
-      if (found) {
-        // The stem's record is the answer; it becomes the low bound.
-        lowlimit_ = mid;
-        lowword_ = currworddict_;
-        break;
-      }
-      bool atHigh = Equal(Key(followingword_), Key(highword_));
-      if (atHigh || lowlimit_ == mid) {
-        stop = true;
-        // The initial high bound is the file's last record, which no probe
-        // has compared yet: look at it before giving up, so that the last
-        // word of a lexicon is always found.
-        if (highlimit_ == lastWordPos_ && Equal(highword_, lastWord_)) {
-          lowlimit_ = mid;
-          lowword_ = currworddict_;
-          ReadProbe(highlimit_);
-          if (collation::Compare(T, currworddict_) == 0 ||
-              (plural && !stemSearched && collation::Compare(D, currworddict_) == 0)) {
-            found = true;
-            lowlimit_ = highlimit_;
-            lowword_ = currworddict_;
-            break;
-          }
-          // Not it either: the probe below stays the answer.
-          ReadProbe(mid);
-          break;
-        }
-      }
-      lowlimit_ = mid;
-      lowword_ = currworddict_;
-    } else if (e < 0) {
-      if (highlimit_ == mid) stop = true;  // no progress: malformed file
-      highlimit_ = mid;
-      highword_ = currworddict_;
-      PushHigh(highword_, highlimit_);
-    } else {
-      found = true;
-    }
-  }
-
-  R = currworddict_;
-  pluralFromStem_ = plural && EndsWithDollar(currworddict_);
-  if (pluralFromStem_) {
-    pluralScratch_.assign(currworddict_, 0, currworddict_.size() - 1);
-    pluralScratch_ += 's';
-    R = pluralScratch_;
-  }
-  F = followingword_;
-  if (!trace.empty() && stop) TraceLog().Add(trace);
 }
 
 // ------------------------------------------------------------- operations
 
 bool clsDictionary::WordExists(const std::string& word) {
   if (!loaded_ || word.empty()) return false;
-  if (!OpenFile()) return false;
-  CheckPagesCurrent();
-  // The last probes of a search fall close together: one block read serves
-  // them. The block lives for this call only.
-  const bool useBlock = !pathCheckMode_;
-  if (useBlock) {
-    blockedLookup_ = true;
-    blockPos_ = -2 * kBlock;  // empty
-  }
-  if (!pathCheckMode_) {
-    // A player's words come in no order: the bounds of the previous word
-    // narrow nothing, and a search over the whole file meets the same
-    // first probes every time, which the page cache then holds.
-    lowword_.clear();
-    lowlimit_ = 0;
-    lasstack_ = 0;
-  }
+  if (!search_.Open(fileName_)) return false;
+  search_.CheckCurrent();
+  search_.BeginLookup();
   std::string_view R, F;  // views of the search state, read at once
-  FindInLexicon(word, R, F);
-  if (useBlock) {
-    blockedLookup_ = false;
-    blockPos_ = -1000;
-  }
+  Find(word, R, F);
+  search_.EndLookup();
   return Equal(R, word);
 }
 
 void clsDictionary::CheckPathStart() {
   if (!loaded_) return;
-  OpenFile();
-  CheckPagesCurrent();
-  blockPos_ = -1000;
-  pathCheckMode_ = true;
-  ResetSearch();
-}
-
-bool clsDictionary::CheckPathNearby(std::string_view T, std::string_view& R, std::string_view& F) {
-  // Not in the tabbed layout, where a record X$ also stands for XS, which
-  // sorts after it.
-  if (!pathCheckMode_ || tabbed_ || followingword_.empty() || precedingword_.empty()) return false;
-  const int c = collation::ComparePadded(T, followingword_);
-  if (c > 0) return ScanAhead(T, R, F);
-  // The following word and the record before it are adjacent records, so a
-  // target between them needs no file read. The solver asks in character
-  // code order, which puts "Ñ" after "Z" while the lexicon puts it after
-  // "N": the target must also lie above that record.
-  if (collation::ComparePadded(T, precedingword_) <= 0) return false;
-  currworddict_.clear();
-  R = F = std::string_view(followingword_);
-  return true;
+  search_.Open(fileName_);
+  search_.CheckCurrent();
+  search_.StartPathCheck();
 }
 
 void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& IsWord) {
   PathExists = IsWord = false;
   if (!loaded_ || word.empty()) return;
-  if (!OpenFile()) return;
+  if (!search_.Open(fileName_)) return;
   std::string_view R, F;  // views of the search state, read at once
-  if (!tabbed_ && word.size() <= kWindow) {
+  if (!search_.Tabbed() && word.size() <= SearchWord::kCapacity) {
     // The plain layout's answers are views of padded words: compare them
     // with a padded copy of the target.
     target_ = word;
     const std::string_view T = target_;
-    if (!CheckPathNearby(T, R, F)) FindInLexicon(word, R, F);
+    if (!search_.FindNearby(T, R, F)) Find(word, R, F);
     IsWord = R.size() == T.size() && collation::ComparePadded(R, T) == 0;
     PathExists = collation::StartsWithPadded(F, T) || (!IsWord && collation::StartsWithPadded(R, T));
     return;
   }
-  FindInLexicon(word, R, F);
+  Find(word, R, F);
   if (!Equal(R, word)) {
     IsWord = false;
     PathExists = collation::StartsWith(F, word) || collation::StartsWith(R, word);
@@ -847,40 +196,33 @@ void clsDictionary::CheckPath(const std::string& word, bool& PathExists, bool& I
     IsWord = true;
     PathExists = collation::StartsWith(F, word);
   }
-  if (tabbed_) {
+  if (search_.Tabbed()) {
     // A record X$ stands for X and XS: when it answers X, a longer word
     // (the plural) does follow, whatever the next record is.
     const bool plural = word.back() == 'S' || word.back() == 's';
-    if (probeHadDollar_ && !plural && Equal(currworddict_, word)) IsWord = PathExists = true;
-    for (std::string_view rec : {std::string_view(currworddict_), F}) {
+    const std::string_view probed = search_.currworddict();
+    if (search_.ProbeHadDollar() && !plural && Equal(probed, word)) IsWord = PathExists = true;
+    for (std::string_view rec : {probed, F}) {
       if (EndsWithDollar(rec) && Equal(rec.substr(0, rec.size() - 1), word)) IsWord = PathExists = true;
     }
     // A plural answered by its stem's record: the following word is the
     // stem's, not the plural's, so it cannot rule longer words out.
-    if (IsWord && pluralFromStem_) PathExists = true;
+    if (IsWord && search_.PluralFromStem()) PathExists = true;
   }
 }
 
-void clsDictionary::CheckPathStop() {
-  blockPos_ = -1000;
-  pathCheckMode_ = false;
+void clsDictionary::CheckPathStop() { search_.StopPathCheck(); }
+
+void clsDictionary::Find(const std::string& word, std::string_view& R, std::string_view& F) {
+  // The solver's searches are too many to trace.
+  if (!search_.PathCheckMode() && TraceLog().Enabled()) return FindTraced(word, R, F);
+  search_.Find(word, R, F, nullptr);
 }
 
-std::string clsDictionary::StatusText() const {
-  const std::string crlf = "\r\n";
-  std::string s = "currworddict=" + currworddict_.str() + crlf + "lowword=" + lowword_.str() + crlf +
-                  "lowlimit=" + std::to_string(lowlimit_) + crlf + "highword=" + highword_.str() + crlf +
-                  "highlimit=" + std::to_string(highlimit_) + crlf +
-                  "lasstack=" + std::to_string(lasstack_) + crlf + "followingword=" + followingword_.str() +
-                  crlf + "followingwordpos=" + std::to_string(followingwordpos_) + crlf +
-                  "PrevHighWord= " + crlf;
-  size_t live = 0;
-  while (live < PrevHighWord_.size() && !PrevHighWord_[live].empty()) ++live;
-  for (size_t i = 0; i < live; ++i) s += " " + std::to_string(i) + "-" + PrevHighWord_[i].str() + crlf;
-  s += "PrevHighlimit=" + crlf;
-  for (size_t i = 0; i < live; ++i)
-    s += " " + std::to_string(i) + "-" + std::to_string(PrevHighlimit_[i]) + crlf;
-  return s;
+void clsDictionary::FindTraced(const std::string& word, std::string_view& R, std::string_view& F) {
+  std::string trace;
+  search_.Find(word, R, F, &trace);
+  if (!trace.empty()) TraceLog().Add(trace);
 }
 
 void clsDictionary::DumpStatus() { TraceLog().Add(StatusText()); }

@@ -13,6 +13,7 @@
 #include "Cp1252.h"
 #include "DictionaryTestUtil.h"
 #include "clsDictionary.h"
+#include "clsTraceLog.h"
 
 using lextest::TempDir;
 
@@ -474,6 +475,58 @@ TEST(DictionaryStatus, DumpAfterOneSearch) {
   EXPECT_NE(s.find("\r\nPrevHighWord= \r\n"), std::string::npos);
   EXPECT_NE(s.find("\r\nPrevHighlimit=\r\n"), std::string::npos);
   if (d.lasstack() > 0) { EXPECT_NE(s.find(" 0-"), std::string::npos); }
+}
+
+// With the trace log on, a single look-up that runs out of bounds logs one
+// line per probe, "low-probed-high >>following", from the whole file's
+// bounds inward; a word found logs nothing, nor do the solver's path checks.
+TEST(DictionaryStatus, TraceLogListsTheProbesOfAMissedLookupOnly) {
+  TempDir dir;
+  std::vector<std::string> words;
+  for (char a = 'A'; a <= 'Z'; ++a)
+    for (char b = 'A'; b <= 'Z'; ++b) words.push_back(std::string{a, b, 'X'});
+  clsDictionary d;
+  ASSERT_FALSE(d.LoadDictionary(WritePlainLexicon(dir, words)));
+
+  clsTraceLog& log = TraceLog();
+  const std::string savedPath = log.FilePath();
+  const bool savedEnabled = log.Enabled();
+  const std::string logFile = dir.File("trace.log");
+  log.SetFilePath(logFile);
+  log.SetEnabled(true);
+  const bool found = d.WordExists("MMX");
+  const std::string afterFound = lextest::ReadBytes(logFile);
+  const bool missed = d.WordExists("MMY");
+  const std::string afterMissed = lextest::ReadBytes(logFile);
+  bool pathExists = false, isWord = false;
+  d.CheckPathStart();
+  d.CheckPath("MMZ", pathExists, isWord);
+  d.CheckPath("MNY", pathExists, isWord);
+  d.CheckPathStop();
+  const std::string afterPaths = lextest::ReadBytes(logFile);
+  log.SetEnabled(savedEnabled);
+  log.SetFilePath(savedPath);
+
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(missed);
+  EXPECT_EQ(afterFound, "");
+  EXPECT_EQ(afterPaths, afterMissed);
+  // One record: its header line, then the probes.
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = afterMissed.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(afterMissed.substr(at, end - at));
+  ASSERT_GE(lines.size(), 4u) << afterMissed;
+  EXPECT_EQ(lines[0].rfind("******", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("AAX-", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("-ZZX >>"), std::string::npos) << lines[1];
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;  // the record's end
+    const size_t arrow = lines[i].find(" >>");
+    ASSERT_NE(arrow, std::string::npos) << lines[i];
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].begin() + static_cast<long>(arrow), '-'), 2) << lines[i];
+  }
+  EXPECT_NE(afterMissed.find("-MMX-"), std::string::npos) << afterMissed;
+  EXPECT_EQ(afterMissed.find("MMY"), std::string::npos) << afterMissed;
 }
 
 TEST(DictionaryStatus, StackListingAfterLoadIsEmpty) {
