@@ -403,10 +403,6 @@ bool LexiconSearch::FindNearby(std::string_view T, std::string_view& R, std::str
 
 void LexiconSearch::BeginLookup() {
   if (pathCheckMode_) return;
-  // The last probes of a search fall close together: one block read serves
-  // them. The block lives for this look-up only.
-  blockedLookup_ = true;
-  reader_.CountByBlock(true);
   // A player's words come in no order: the bounds of the previous word
   // narrow nothing, and a search over the whole file meets the same first
   // probes every time, which the page cache then holds.
@@ -415,20 +411,12 @@ void LexiconSearch::BeginLookup() {
   lasstack_ = 0;
 }
 
-void LexiconSearch::EndLookup() {
-  if (!blockedLookup_) return;
-  blockedLookup_ = false;
-  reader_.CountByBlock(false);
-}
-
 void LexiconSearch::StartPathCheck() {
-  reader_.CountByBlock(true);
   pathCheckMode_ = true;
   Reset();
 }
 
 void LexiconSearch::StopPathCheck() {
-  reader_.CountByBlock(blockedLookup_);
   pathCheckMode_ = false;
 }
 

@@ -68,12 +68,9 @@ class LexiconSearch {
   bool FindNearby(std::string_view T, std::string_view& R, std::string_view& F);
 
   // A single look-up, outside path-check mode: the bounds of earlier
-  // searches narrow nothing, and its last probes, which fall close
-  // together, are counted as one read of a block.
+  // searches narrow nothing.
   void BeginLookup();
-  void EndLookup();
-  // Path-check mode for the solver: the 1,001-byte read-ahead block is kept
-  // as bookkeeping over the page cache (FileReads).
+  // Path-check mode for the solver.
   void StartPathCheck();
   void StopPathCheck();
   bool PathCheckMode() const { return pathCheckMode_; }
@@ -94,8 +91,6 @@ class LexiconSearch {
   int lasstack() const { return lasstack_; }
   // The state as text, one "name=value" per CR LF line.
   std::string StatusText() const;
-  // Number of window reads served from the file (not the read-ahead block).
-  uint64_t FileReads() const { return reader_.FileReads(); }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return reader_.PageReads(); }
 
@@ -147,7 +142,6 @@ class LexiconSearch {
   bool pluralFromStem_ = false;
 
   bool pathCheckMode_ = false;
-  bool blockedLookup_ = false;  // inside a single look-up: probes also use the block
 
   // The record whose following word followingword_ is; it stays when a
   // search is answered without reading.

@@ -31,7 +31,6 @@ void RecordReader::ReadBytes(int64_t pos, unsigned char* out, int count) {
     return;
   }
   std::memset(out, 0, static_cast<size_t>(skip));
-  ++fileReads_;
   // Through the page cache: the bytes of one page at a time.
   int64_t offset = from - 1;
   int done = static_cast<int>(skip);
@@ -67,7 +66,6 @@ int64_t RecordReader::WordAt(int64_t p, std::string_view& word, std::string_view
   if (pages_.IsOpen() && memoize) {
     memo = memo_.Slot(p);
     if (memo && memo_.Holds(*memo, p)) {
-      CountWindow(start);
       word = memo->Word();
       following = memo->Following();
       return p + memo->next;

@@ -55,15 +55,12 @@ class RecordReader {
   // The 201 bytes of the window starting at `start`: in place in the page
   // cache when they lie within one page of the file, else copied.
   [[gnu::always_inline]] const unsigned char* Window(int64_t start) {
-    CountWindow(start);
     if (pages_.IsOpen() && start >= 1 && start + kWindow - 1 <= fileLength_) {
       const uint64_t offset = static_cast<uint64_t>(start - 1);
       if (offset / kPageSize == (offset + kWindow - 1) / kPageSize)
         return pages_.Page(static_cast<int64_t>(offset / kPageSize)) + offset % kPageSize;  // in place
     }
-    const uint64_t counted = fileReads_;
     ReadBytes(start, scratch_, kWindow);
-    fileReads_ = counted;
     return scratch_;
   }
   // The first CR, LF or 0 of a window at or after `pos`; kWindow - 1 when
@@ -87,19 +84,10 @@ class RecordReader {
     return pos;
   }
 
-  // How window reads are counted (FileReads): one each, or, with `on`, one
-  // per 1,001-byte read-ahead block that would serve them, starting empty.
-  void CountByBlock(bool on) {
-    countByBlock_ = on;
-    blockPos_ = -2 * kBlock;
-  }
-  // Number of window reads served from the file (not the read-ahead block).
-  uint64_t FileReads() const { return fileReads_; }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return pages_.PageReads(); }
 
  private:
-  static constexpr int kBlock = 1001;  // read-ahead block
   static constexpr int kPageSize = PageCache::kPageSize;
   // Readable bytes past the end of every window, for
   // SearchWord::AssignFromWindow.
@@ -131,17 +119,6 @@ class RecordReader {
   static uint64_t LineEnds(uint64_t x) { return ZeroBytes(x ^ (kOnes * CR)) | ZeroBytes(x ^ (kOnes * LF)); }
   static uint64_t WordEnds(uint64_t x) { return LineEnds(x) | ZeroBytes(x); }
 
-  // What a plain reader would count as a file read for the window at `start`.
-  [[gnu::always_inline]] void CountWindow(int64_t start) {
-    // Under the read-ahead block the bytes come from the page cache all the
-    // same: it only decides what counts as a read of the file.
-    if (!countByBlock_) {
-      ++fileReads_;
-    } else if (start < blockPos_ || start + kWindow - 1 > blockPos_ + kBlock - 2) {
-      blockPos_ = start;
-      ++fileReads_;
-    }
-  }
   // The word starting at `pos` of a window; moves `pos` past its line end.
   [[gnu::always_inline]] std::string_view WordIn(const unsigned char* window, int& pos) const;
 
@@ -149,8 +126,5 @@ class RecordReader {
   ProbeMemo memo_;
   int64_t fileLength_ = 0;
   bool tabbed_ = false;
-  bool countByBlock_ = false;
-  int64_t blockPos_ = -2 * kBlock;  // where the read-ahead block would start
-  uint64_t fileReads_ = 0;
   unsigned char scratch_[kWindow + kPadding] = {};  // windows that reach past the file
 };

@@ -162,7 +162,6 @@ bool clsDictionary::WordExists(const std::string& word) {
   search_.BeginLookup();
   std::string_view R, F;  // views of the search state, read at once
   Find(word, R, F);
-  search_.EndLookup();
   return Equal(R, word);
 }
 

@@ -54,9 +54,8 @@ public:
   // True when the lexicon holds `word` (case-insensitive).
   bool WordExists(const std::string& word);
 
-  // Path-check mode for the solver. The 1,001-byte read-ahead block is kept
-  // as bookkeeping over the page cache (FileReads). WordExists must not be
-  // called in between.
+  // Path-check mode for the solver. WordExists must not be called in
+  // between.
   void CheckPathStart();
   // IsWord: `word` is in the lexicon. PathExists: some longer lexicon word may
   // start with `word`.
@@ -83,8 +82,6 @@ public:
   int64_t highlimit() const { return search_.highlimit(); }
   int lasstack() const { return search_.lasstack(); }
   bool PathCheckMode() const { return search_.PathCheckMode(); }
-  // Number of window reads served from the file (not the read-ahead block).
-  uint64_t FileReads() const { return search_.FileReads(); }
   // Number of pages read from the file into the page cache.
   uint64_t PageReads() const { return search_.PageReads(); }
 

@@ -438,28 +438,6 @@ TEST(DictionaryCheckPath, AscendingQueriesOverLongRecordsAgreeWithReference) {
   }
 }
 
-TEST(DictionaryCheckPath, ReadAheadBlockServesMostProbes) {
-  std::mt19937 rng(5);
-  std::vector<std::string> words = lextest::Sorted(lextest::RandomWords(rng, 20000, "ABCDEFGHIJKLMNOP", 8));
-  TempDir dir;
-  const std::string path = WritePlainLexicon(dir, words);
-  std::vector<std::string> queries;
-  for (size_t i = 0; i < words.size(); i += 3) queries.push_back(words[i]);
-
-  clsDictionary plain, blocked;
-  ASSERT_FALSE(plain.LoadDictionary(path));
-  ASSERT_FALSE(blocked.LoadDictionary(path));
-  for (const std::string& q : queries) ASSERT_TRUE(plain.WordExists(q));
-  blocked.CheckPathStart();
-  for (const std::string& q : queries) {
-    bool p, w;
-    blocked.CheckPath(q, p, w);
-    ASSERT_TRUE(w) << q;
-  }
-  blocked.CheckPathStop();
-  EXPECT_LT(blocked.FileReads() * 3, plain.FileReads());
-}
-
 TEST(DictionaryStatus, DumpAfterOneSearch) {
   clsDictionary d;
   ASSERT_FALSE(d.LoadDictionary(kData + "/plain.lex"));
