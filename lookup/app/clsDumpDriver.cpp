@@ -66,7 +66,7 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   if (catalogue_.SelectedCategory == kOfflineCategory) {
     if (!SearchOffline(line)) return kExitFailed;
   } else {
-    socket_ = std::make_unique<clsQtTcpSocket>();
+    socket_ = std::make_unique<QtTcpSocket>();
     winet_.wscHttp = socket_.get();
     flow_.SelectDictionary(catalogue_.Item(catalogue_.SelectedCategory, catalogue_.SelectedDictionary));
     flow_.SetWordUtf8(line.Word);

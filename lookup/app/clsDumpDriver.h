@@ -19,7 +19,7 @@
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "clsQtOneShotTimer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
@@ -61,12 +61,12 @@ class clsDumpDriver : private clsISearchFlowObserver {
 
   clsCatalogue catalogue_;
   int timeoutSeconds_;
-  std::unique_ptr<clsQtTcpSocket> socket_;  // made for a web lookup only
+  std::unique_ptr<QtTcpSocket> socket_;  // made for a web lookup only
   clsConsoleMessageBox box_;
   clsWinet winet_;
   clsQtOneShotTimer timer_;
   clsSearchFlow flow_;
-  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
+  QtTcpSocket dictSocket_{QtTcpSocket::Tls::None};
   clsDictdProcess dictd_;
   QtTimeLimit dictLimit_;
   clsDictClient dict_;

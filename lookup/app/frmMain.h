@@ -29,7 +29,7 @@
 #include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
@@ -137,12 +137,12 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   clsCatalogue catalogue_;
   clsQtMessageBox qtBox_;
   clsIMessageBox& box_;
-  clsQtTcpSocket Winsock1;
+  QtTcpSocket Winsock1;
   clsWinet Winet;
   clsQtOneShotTimer Timer1;
   clsSearchFlow flow_;
   ThreadRunner pageRunner_;  // converts and searches the pages (ended before the flow)
-  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
+  QtTcpSocket dictSocket_{QtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
   QtTimeLimit dictLimit_;
   clsDictClient dict_;

@@ -22,7 +22,7 @@ std::string Shown(std::string_view line) {
 
 }  // namespace
 
-clsDictClient::clsDictClient(clsISocket& socket) : socket_(socket) {}
+clsDictClient::clsDictClient(TcpSocket& socket) : socket_(socket) {}
 
 clsDictClient::~clsDictClient() {
   if (starter_) starter_->Forget(*this);
@@ -218,14 +218,14 @@ void clsDictClient::ServerNotStarted(const std::string& reason) {
        reason);
 }
 
-void clsDictClient::SocketConnected() {
+void clsDictClient::SocketConnected(TcpSocket&) {
   if (job_ == Job::None) return;
   phase_ = Phase::Banner;
   StartLimit(idleLimitMs_);
   Status("Waiting for the dictionary server " + ServerName());
 }
 
-void clsDictClient::SocketError(int number, const std::string& description) {
+void clsDictClient::SocketError(TcpSocket&, int number, const std::string& description) {
   if (job_ == Job::None) return;
   if (phase_ == Phase::Connecting) {
     ConnectionFailed(description);
@@ -234,7 +234,7 @@ void clsDictClient::SocketError(int number, const std::string& description) {
   Fail("The connection to the dictionary server " + ServerName() + " failed: " + description);
 }
 
-void clsDictClient::SocketClosed() {
+void clsDictClient::SocketClosed(TcpSocket&) {
   if (job_ == Job::None) return;
   if (phase_ == Phase::Connecting || phase_ == Phase::Banner)
     Fail("The dictionary server " + ServerName() + " closed the connection without answering.");
@@ -242,7 +242,7 @@ void clsDictClient::SocketClosed() {
     Fail("The dictionary server " + ServerName() + " closed the connection in the middle of its answer.");
 }
 
-void clsDictClient::SocketDataArrival(long) {
+void clsDictClient::SocketDataArrival(TcpSocket&, long) {
   if (job_ == Job::None) {
     socket_.GetData();
     return;

@@ -341,7 +341,7 @@ void clsWinet::SendOnConnection() {
   ConnectToTarget();
 }
 
-void clsWinet::SocketConnected() {
+void clsWinet::SocketConnected(TcpSocket&) {
   if (!busy_) return;
   if (secure_ && !tunnelTarget_.empty() && !tunnelOpen_) {
     if (tunnelling_) return;
@@ -388,17 +388,17 @@ void clsWinet::TunnelDataArrival() {
     Fail(kErrorNoTls, "Encrypted connections (https) are not available.");
 }
 
-void clsWinet::SocketSendProgress(long, long) {
+void clsWinet::SocketSendProgress(TcpSocket&, long, long) {
   if (!busy_) return;
   ArmLimit(false);
   RaiseStatus("Sending request");
 }
 
-void clsWinet::SocketSendComplete() {
+void clsWinet::SocketSendComplete(TcpSocket&) {
   if (busy_) RaiseStatus("Request completed. Waiting for an answer");
 }
 
-void clsWinet::SocketDataArrival(long) {
+void clsWinet::SocketDataArrival(TcpSocket&, long) {
   if (!busy_ || DocumentDone) {
     wscHttp->GetData();  // late data of a finished response
     return;
@@ -495,7 +495,7 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
   }
 }
 
-void clsWinet::SocketClosed() {
+void clsWinet::SocketClosed(TcpSocket&) {
   connected_ = false;
   if (!busy_ || DocumentDone) return;
   if (ResponseBuffer.empty() && reusedConnection_) {
@@ -512,7 +512,7 @@ void clsWinet::SocketClosed() {
   ProcessResponse();
 }
 
-void clsWinet::SocketError(int number, const std::string& description) {
+void clsWinet::SocketError(TcpSocket&, int number, const std::string& description) {
   if (!busy_) return;
   busy_ = false;
   lastError_ = number;
@@ -530,7 +530,7 @@ void clsWinet::ArmLimit(bool connecting) {
   wscHttp->StartTimer((connecting ? kConnectLimitSeconds : kIdleLimitSeconds) * 1000);
 }
 
-void clsWinet::SocketTimer() {
+void clsWinet::SocketTimer(TcpSocket&) {
   if (!busy_ || DocumentDone) return;
   if (connecting_)
     Fail(kErrorTimedOut, "No connection to " + (tunnelOpen_ ? tlsHost_ : RemoteHost) + " could be made within " +
@@ -541,7 +541,7 @@ void clsWinet::SocketTimer() {
 }
 
 void clsWinet::Fail(int number, const std::string& description) {
-  SocketError(number, description);
+  SocketError(*wscHttp, number, description);
 }
 
 void clsWinet::ProcessResponse() {
