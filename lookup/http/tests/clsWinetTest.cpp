@@ -333,6 +333,9 @@ TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
   EXPECT_TRUE(clsWinet::ChunkedBodyComplete("0\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("5\r\nab\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("zz\r\n\r\n"));
+  // A size past what memory holds never completes, however the body goes on.
+  EXPECT_FALSE(clsWinet::ChunkedBodyComplete("FFFFFFFFFFFFFFFFFFFF\r\nxy\r\n0\r\n\r\n"));
+  EXPECT_TRUE(clsWinet::ChunkedBodyComplete("2;ext=1\r\nxy\r\n0\r\n\r\n"));
 }
 
 TEST_F(WinetTest, AWholeResponseEndsTheRequestWithoutWaitingForTheClose) {
