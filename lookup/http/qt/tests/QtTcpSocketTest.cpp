@@ -47,6 +47,18 @@ TEST_F(QtTcpSocketTest, ANewConnectionHearsNothingOfTheOneItReplaced) {
   EXPECT_EQ(events.errors, 0);
 }
 
+TEST_F(QtTcpSocketTest, AConnectionItsOwnerClosesIsNotAnnouncedAsClosed) {
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
+  EXPECT_TRUE(socket.IsConnected());
+  EXPECT_EQ(socket.RemoteAddress(), "127.0.0.1");
+  socket.Close();
+  kbtest::Settle(100);
+  EXPECT_EQ(events.closed, 0);
+  EXPECT_EQ(events.errors, 0);
+  EXPECT_EQ(socket.RemoteAddress(), "127.0.0.1");  // kept to know a returning peer
+}
+
 TEST_F(QtTcpSocketTest, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
   ASSERT_TRUE(Connect());
   socket.StartTimer(20);
