@@ -12,7 +12,7 @@
 #include "TestEventLoop.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "SearchFlowFakes.h"
 #include "clsSearchFlow.h"
 
@@ -51,7 +51,7 @@ struct Session {
 
   QTemporaryDir runtime;
   clsDictdProcess dictd;
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   clsDictClient client;
   NoWinet winet;
   NoTimer timer;

@@ -16,28 +16,28 @@
 namespace {
 
 // A connection whose received text comes from a list of pieces.
-class FakeSocket : public clsINetSocket {
+class FakeSocket : public TcpSocket {
  public:
   std::vector<std::string> pieces;
   size_t next = 0;
   size_t sentBytes = 0;
-  void SetEvents(clsINetSocketEvents*) override {}
+  void SetEvents(TcpSocketEvents*) override {}
   void Close() override {}
-  void Connect(const std::string&, int) override {}
-  bool Accept(clsINetListener&, int) override { return false; }
+  bool Connect(const std::string&, int, int&, std::string&) override { return true; }
   bool IsConnected() const override { return true; }
   void SendData(std::string_view data) override { sentBytes += data.size(); }
   std::string GetData() override { return next < pieces.size() ? pieces[next++] : std::string(); }
   std::string RemoteAddress() const override { return "127.0.0.1"; }
 };
 
-class FakeListener : public clsINetListener {
+class FakeListener : public NetListener {
  public:
-  void SetEvents(clsINetListenerEvents*) override {}
+  void SetEvents(NetListenerEvents*) override {}
   ListenResult Listen(int, std::string&) override { return ListenResult::Listening; }
   void Close() override {}
   bool IsListening() const override { return true; }
   int LocalPort() const override { return 2375; }
+  bool Accept(int, TcpSocket&) override { return true; }
   void Refuse(int) override {}
 };
 
@@ -93,7 +93,7 @@ void BM_SplitAndDispatch(benchmark::State& state) {
     mp.AddConnection(socket);
     socket.pieces = pieces;
     socket.next = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) mp.SocketDataArrival(socket);
+    for (size_t i = 0; i < pieces.size(); ++i) mp.SocketDataArrival(socket, 0);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(messages.size()));
   benchmark::DoNotOptimize(form.events);
@@ -120,7 +120,7 @@ void BM_HostRelaysFourPlayerGame(benchmark::State& state) {
     for (auto& g : guests) mp.AddConnection(g);
     for (int g = 0; g < 3; ++g) {
       guests[g].pieces = guestPieces[g];
-      for (size_t i = 0; i < guestPieces[g].size(); ++i) mp.SocketDataArrival(guests[g]);
+      for (size_t i = 0; i < guestPieces[g].size(); ++i) mp.SocketDataArrival(guests[g], 0);
     }
     for (int i = 0; i < 60; ++i) mp.SendWord("HOSTWORD");
     benchmark::DoNotOptimize(guests[0].sentBytes + guests[1].sentBytes + guests[2].sentBytes);

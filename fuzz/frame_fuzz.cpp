@@ -12,27 +12,27 @@
 
 namespace {
 
-struct PeerSocket : clsINetSocket {
-  void SetEvents(clsINetSocketEvents* e) override { events = e; }
+struct PeerSocket : TcpSocket {
+  void SetEvents(TcpSocketEvents* e) override { events = e; }
   void Close() override { open = false; }
-  void Connect(const std::string&, int) override {}
-  bool Accept(clsINetListener&, int) override { return true; }
+  bool Connect(const std::string&, int, int&, std::string&) override { return true; }
   bool IsConnected() const override { return open; }
   void SendData(std::string_view d) override { sent += d; }
   std::string GetData() override { return std::exchange(pending, {}); }
   std::string RemoteAddress() const override { return "127.0.0.1"; }
-  clsINetSocketEvents* events = nullptr;
+  TcpSocketEvents* events = nullptr;
   bool open = true;
   std::string pending;
   std::string sent;
 };
 
-struct Listener : clsINetListener {
-  void SetEvents(clsINetListenerEvents*) override {}
+struct Listener : NetListener {
+  void SetEvents(NetListenerEvents*) override {}
   ListenResult Listen(int, std::string&) override { return ListenResult::Listening; }
   void Close() override {}
   bool IsListening() const override { return true; }
   int LocalPort() const override { return 2000; }
+  bool Accept(int, TcpSocket&) override { return true; }
   void Refuse(int) override {}
 };
 
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& piece : pieces) {
     if (!peer.open) break;
     peer.pending += piece;
-    processor.SocketDataArrival(peer);
+    processor.SocketDataArrival(peer, 0);
   }
   if (peer.open) processor.SocketClosed(peer);
   return 0;

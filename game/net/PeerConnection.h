@@ -7,19 +7,19 @@
 #include <memory>
 #include <vector>
 
+#include "TcpSocket.h"
 #include "clsFrameSplitter.h"
-#include "clsINetSocket.h"
 
 class PeerConnection {
  public:
   // Runs a task once after some milliseconds, on the same thread.
   using Scheduler = std::function<void(int ms, std::function<void()> task)>;
 
-  explicit PeerConnection(clsINetSocket& socket) : socket_(&socket) {}
+  explicit PeerConnection(TcpSocket& socket) : socket_(&socket) {}
   PeerConnection(const PeerConnection&) = delete;
   PeerConnection& operator=(const PeerConnection&) = delete;
 
-  clsINetSocket& Socket() const { return *socket_; }
+  TcpSocket& Socket() const { return *socket_; }
   // Reads what arrived and moves every complete frame to `frames`. False
   // once a header was malformed: nothing after it can be framed.
   bool Receive(std::vector<clsFrame>& frames);
@@ -36,7 +36,7 @@ class PeerConnection {
   void WatchForStall(const Scheduler& scheduler, int limitMs, std::function<void()> stalled);
 
  private:
-  clsINetSocket* socket_;
+  TcpSocket* socket_;
   clsFrameSplitter splitter_;
   uint64_t received_ = 0;  // bytes so far, to tell a stalled frame
   bool introduced_ = false;

@@ -20,14 +20,14 @@ clsMsgProcessor::~clsMsgProcessor() {
   for (auto& c : connections_) c->Socket().SetEvents(nullptr);
 }
 
-clsINetListener::ListenResult clsMsgProcessor::InitListen(clsINetListener& WS, int localport,
+NetListener::ListenResult clsMsgProcessor::InitListen(NetListener& WS, int localport,
                                                           const std::string& PlayerName,
                                                           std::string& errorDescription) {
   nickName_ = PlayerName;
   isServer_ = true;
   WS.Close();
   auto result = WS.Listen(localport, errorDescription);
-  if (result != clsINetListener::ListenResult::Listening) WS.Close();
+  if (result != NetListener::ListenResult::Listening) WS.Close();
   return result;
 }
 
@@ -37,21 +37,35 @@ void clsMsgProcessor::Connect(const std::string& RemoteHost, int RemotePort, con
   if (connections_.empty()) return;
   PeerConnection& c = *connections_.front();
   c.Close();
-  c.Socket().Connect(RemoteHost, RemotePort);
+  int number = 0;
+  std::string description;
+  TcpSocket& socket = c.Socket();
+  const unsigned attempt = ++connectAttempts_;
+  if (socket.Connect(RemoteHost, RemotePort, number, description)) return;
+  // An attempt that cannot start fails like any other: later, as an event,
+  // unless another attempt has begun by then.
+  if (!scheduler_) {
+    SocketError(socket, number, description);
+    return;
+  }
+  const std::weak_ptr<int> alive = alive_;
+  scheduler_(0, [this, alive, attempt, &socket, number, description] {
+    if (!alive.expired() && attempt == connectAttempts_) SocketError(socket, number, description);
+  });
 }
 
-void clsMsgProcessor::AddConnection(clsINetSocket& WS) {
+void clsMsgProcessor::AddConnection(TcpSocket& WS) {
   if (PositionOf(WS)) return;
   connections_.push_back(std::make_unique<PeerConnection>(WS));
   WS.SetEvents(this);
 }
 
-clsINetSocket* clsMsgProcessor::Connection(int position) const {
+TcpSocket* clsMsgProcessor::Connection(int position) const {
   if (position < 1 || position > ConnectionCount()) return nullptr;
   return &connections_[position - 1]->Socket();
 }
 
-bool clsMsgProcessor::Introduced(const clsINetSocket& socket) const {
+bool clsMsgProcessor::Introduced(const TcpSocket& socket) const {
   const int position = PositionOf(socket);
   return position && connections_[position - 1]->Introduced();
 }
@@ -67,7 +81,7 @@ int clsMsgProcessor::Introduce(int position) {
   return position;
 }
 
-int clsMsgProcessor::PositionOf(const clsINetSocket& socket) const {
+int clsMsgProcessor::PositionOf(const TcpSocket& socket) const {
   for (size_t i = 0; i < connections_.size(); ++i)
     if (&connections_[i]->Socket() == &socket) return static_cast<int>(i) + 1;
   return 0;
@@ -83,7 +97,7 @@ bool clsMsgProcessor::sendMessage(std::string_view msg, int PlayerDest, int Play
   for (int position = first; position >= 1 && position <= last && position <= ConnectionCount(); ++position) {
     // A newcomer hears what the players say once it is one of them.
     if (PlayerDest == 0 && !Listed(position + 1)) continue;
-    clsINetSocket& socket = connections_[position - 1]->Socket();
+    TcpSocket& socket = connections_[position - 1]->Socket();
     if (socket.IsConnected()) {
       socket.SendData(frame);
     } else if (msg != kDisconnect) {  // a second broken connection starts no new chain
@@ -194,11 +208,11 @@ void clsMsgProcessor::ConfirmGameRequest(int PlayerNum) {
   sendMessage(kHandshake, PlayerNum, kHostOrigin);
 }
 
-void clsMsgProcessor::SocketConnected(clsINetSocket& socket) {
+void clsMsgProcessor::SocketConnected(TcpSocket& socket) {
   if (observer_) observer_->SocketConnected(socket);
 }
 
-void clsMsgProcessor::SocketDataArrival(clsINetSocket& socket) {
+void clsMsgProcessor::SocketDataArrival(TcpSocket& socket, long) {
   int position = PositionOf(socket);
   if (!position) return;
   std::vector<clsFrame> frames;
@@ -228,7 +242,7 @@ void clsMsgProcessor::Drop(int position) {
   if (!JoinEndedEarly(c.Socket())) ReportBroken(position);
 }
 
-bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
+bool clsMsgProcessor::JoinEndedEarly(TcpSocket& socket) {
   if (isServer_ || !observer_ || !playerList_ || playerList_->NumberOfPlayers() > 1) return false;
   observer_->SocketError(socket, kHostGoneEarly, "The host closed the connection.");
   return true;
@@ -237,18 +251,18 @@ bool clsMsgProcessor::JoinEndedEarly(clsINetSocket& socket) {
 void clsMsgProcessor::WatchForStall(int position) {
   PeerConnection& c = *connections_[position - 1];
   // By socket: an introduction may have moved it by then.
-  const clsINetSocket* socket = &c.Socket();
+  const TcpSocket* socket = &c.Socket();
   c.WatchForStall(scheduler_, stallLimitMs_, [this, socket] {
     if (const int at = PositionOf(*socket)) Drop(at);
   });
 }
 
-void clsMsgProcessor::SocketClosed(clsINetSocket& socket) {
+void clsMsgProcessor::SocketClosed(TcpSocket& socket) {
   if (int position = PositionOf(socket))
     if (!JoinEndedEarly(socket)) ReportBroken(position);
 }
 
-void clsMsgProcessor::SocketError(clsINetSocket& socket, int number, const std::string& description) {
+void clsMsgProcessor::SocketError(TcpSocket& socket, int number, const std::string& description) {
   const int position = PositionOf(socket);
   if (status_ == kConnecting || !position) {
     if (observer_) observer_->SocketError(socket, number, description);

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "NetListener.h"
 #include "PeerConnection.h"
 #include "clsFrameSplitter.h"
 #include "clsICallBackForm.h"
-#include "clsINetSocket.h"
 #include "clsINetPlayerList.h"
 
-class clsMsgProcessor : public clsINetSocketEvents {
+class clsMsgProcessor : public TcpSocketEvents {
  public:
   // Status values.
   static constexpr int32_t kConnected = 0;
@@ -63,7 +63,7 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // Receives the outcome of a join attempt: SocketConnected, and SocketError
   // while the status is connecting or when the host goes before introducing
   // itself. It may destroy the processor there.
-  void ConnectionObserver(clsINetSocketEvents* observer) { observer_ = observer; }
+  void ConnectionObserver(TcpSocketEvents* observer) { observer_ = observer; }
   // Without a scheduler an incomplete frame waits as long as its peer stays.
   void StallScheduler(Scheduler scheduler, int limitMs = kStallLimitMs) {
     scheduler_ = std::move(scheduler);
@@ -78,17 +78,17 @@ class clsMsgProcessor : public clsINetSocketEvents {
   bool IsServer() const { return isServer_; }
 
   // Host: listens on localport under PlayerName.
-  clsINetListener::ListenResult InitListen(clsINetListener& WS, int localport, const std::string& PlayerName,
+  NetListener::ListenResult InitListen(NetListener& WS, int localport, const std::string& PlayerName,
                                            std::string& errorDescription);
   // Guest: connects the first connection to the host under PlayerName.
   void Connect(const std::string& RemoteHost, int RemotePort, const std::string& PlayerName);
   // Appends a connection; the processor receives its events from now on.
-  void AddConnection(clsINetSocket& WS);
+  void AddConnection(TcpSocket& WS);
   int ConnectionCount() const { return static_cast<int>(connections_.size()); }
   // Connection at position 1..ConnectionCount(); nullptr outside.
-  clsINetSocket* Connection(int position) const;
+  TcpSocket* Connection(int position) const;
   // Host: the peer on this connection has said who it is since it was greeted.
-  bool Introduced(const clsINetSocket& socket) const;
+  bool Introduced(const TcpSocket& socket) const;
 
   void ProcessMessage(const std::string& msg, int PlayerNum);
   // PlayerDest 0: every connection in order; else player PlayerDest's. False
@@ -112,14 +112,14 @@ class clsMsgProcessor : public clsINetSocketEvents {
   void ConfirmGameRequest(int PlayerNum);
 
   // Events of the connections.
-  void SocketConnected(clsINetSocket& socket) override;
-  void SocketDataArrival(clsINetSocket& socket) override;
-  void SocketClosed(clsINetSocket& socket) override;
-  void SocketError(clsINetSocket& socket, int number, const std::string& description) override;
+  void SocketConnected(TcpSocket& socket) override;
+  void SocketDataArrival(TcpSocket& socket, long bytes) override;
+  void SocketClosed(TcpSocket& socket) override;
+  void SocketError(TcpSocket& socket, int number, const std::string& description) override;
 
  private:
   // 1-based position of a socket among the connections; 0 when foreign.
-  int PositionOf(const clsINetSocket& socket) const;
+  int PositionOf(const TcpSocket& socket) const;
   // Host: a player that is in the list (the others are newcomers that have
   // not said who they are yet).
   bool Listed(int PlayerNum) const { return !isServer_ || !playerList_ || PlayerNum <= playerList_->NumberOfPlayers(); }
@@ -137,17 +137,18 @@ class clsMsgProcessor : public clsINetSocketEvents {
   // A guest whose host goes before it has introduced itself (a full game
   // closes at once) never joined: the join failed. True when the observer
   // was told, which may have destroyed the processor.
-  bool JoinEndedEarly(clsINetSocket& socket);
+  bool JoinEndedEarly(TcpSocket& socket);
 
   std::string nickName_;
   clsICallBackForm* callBack_ = nullptr;
   const clsINetPlayerList* playerList_ = nullptr;
-  clsINetSocketEvents* observer_ = nullptr;
+  TcpSocketEvents* observer_ = nullptr;
   // By pointer: an introduction swaps positions, a watch keeps its connection.
   std::vector<std::unique_ptr<PeerConnection>> connections_;
   int32_t status_ = kConnected;
   bool isServer_ = false;
   Scheduler scheduler_;
+  unsigned connectAttempts_ = 0;  // a failure of an older attempt is stale
   Swapped swapped_;
   int stallLimitMs_ = kStallLimitMs;
   // Tasks scheduled by a processor that has gone do nothing.

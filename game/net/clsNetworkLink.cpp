@@ -1,6 +1,6 @@
 #include "clsNetworkLink.h"
 
-clsNetworkLink::clsNetworkLink(clsINetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
+clsNetworkLink::clsNetworkLink(NetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
                                clsINetPlayerList& players, clsIJoinEvents& joinEvents)
     : listener_(listener),
       newSocket_(std::move(newSocket)),
@@ -17,12 +17,12 @@ clsNetworkLink::~clsNetworkLink() {
   for (auto& s : sockets_) s->SetEvents(nullptr);
 }
 
-clsINetSocket& clsNetworkLink::EnsureSocket(int index) {
+TcpSocket& clsNetworkLink::EnsureSocket(int index) {
   while (SocketCount() <= index) sockets_.push_back(newSocket_());
   return *sockets_[index];
 }
 
-clsINetSocket* clsNetworkLink::Socket(int index) const {
+TcpSocket* clsNetworkLink::Socket(int index) const {
   return index >= 0 && index < SocketCount() ? sockets_[index].get() : nullptr;
 }
 
@@ -41,13 +41,13 @@ void clsNetworkLink::SetNetworkStatus(int32_t status) {
 
 void clsNetworkLink::DropProcessor() { processor_.reset(); }
 
-clsINetListener::ListenResult clsNetworkLink::StartHosting(int port, const std::string& nickName,
+NetListener::ListenResult clsNetworkLink::StartHosting(int port, const std::string& nickName,
                                                            std::string& errorDescription) {
   DropProcessor();
   isServer_ = true;
   SetNetworkStatus(clsMsgProcessor::kHosting);
   auto result = processor_->InitListen(listener_, port, nickName, errorDescription);
-  if (result != clsINetListener::ListenResult::Listening) DropProcessor();
+  if (result != NetListener::ListenResult::Listening) DropProcessor();
   return result;
 }
 
@@ -76,7 +76,7 @@ int clsNetworkLink::SocketForRequest(const std::string& remoteAddress) {
   const int n = players_.NumberOfPlayers();
   int found = 0, returning = -1;
   for (int j = 1; j <= n - 1 && j < SocketCount(); ++j) {
-    clsINetSocket& s = *sockets_[j];
+    TcpSocket& s = *sockets_[j];
     if (s.IsConnected() || s.RemoteAddress() != remoteAddress) continue;
     if (!players_.IsPlayerDisconnected(j + 1)) players_.DisconnectPlayer(j + 1);
     ++found;
@@ -99,18 +99,18 @@ void clsNetworkLink::ConnectionRequest(int requestId, const std::string& remoteA
   }
   // The processor's positions are the socket indexes.
   for (int k = 1; k <= index; ++k) processor_->AddConnection(EnsureSocket(k));
-  clsINetSocket& socket = *sockets_[index];
+  TcpSocket& socket = *sockets_[index];
   socket.Close();
-  if (!socket.Accept(listener_, requestId)) return;
+  if (!listener_.Accept(requestId, socket)) return;
   processor_->ConfirmGameRequest(index + 1);
   WatchHandshake(socket);
 }
 
-void clsNetworkLink::WatchHandshake(clsINetSocket& socket) {
+void clsNetworkLink::WatchHandshake(TcpSocket& socket) {
   if (!scheduler_) return;
   const unsigned handshake = ++handshakes_[&socket];
   std::weak_ptr<int> alive = alive_;
-  clsINetSocket* watched = &socket;
+  TcpSocket* watched = &socket;
   scheduler_(handshakeLimitMs_, [this, alive, watched, handshake] {
     if (alive.expired() || handshakes_[watched] != handshake) return;
     if (!watched->IsConnected() || (processor_ && processor_->Introduced(*watched))) return;
@@ -124,10 +124,10 @@ void clsNetworkLink::Swap(int index, int otherIndex) {
   std::swap(sockets_[index], sockets_[otherIndex]);
 }
 
-void clsNetworkLink::SocketConnected(clsINetSocket&) {
+void clsNetworkLink::SocketConnected(TcpSocket&) {
   if (processor_ && processor_->GetStatus() == clsMsgProcessor::kConnecting) joinEvents_.JoinConnected();
 }
 
-void clsNetworkLink::SocketError(clsINetSocket&, int number, const std::string& description) {
+void clsNetworkLink::SocketError(TcpSocket&, int number, const std::string& description) {
   joinEvents_.JoinFailed(number, description);
 }

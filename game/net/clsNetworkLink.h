@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "NetListener.h"
 #include "clsICallBackForm.h"
 #include "clsINetPlayerList.h"
-#include "clsINetSocket.h"
 #include "clsMsgProcessor.h"
 
 // The outcome of a join attempt.
@@ -29,14 +29,14 @@ class clsIJoinEvents {
   virtual void JoinFailed(int number, const std::string& description) = 0;
 };
 
-class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents {
+class clsNetworkLink : public NetListenerEvents, public TcpSocketEvents {
  public:
   static constexpr int kMaxPlayers = 4;
   // How long an accepted newcomer has to send its name.
   static constexpr int kHandshakeLimitMs = 5000;
-  using SocketFactory = std::function<std::unique_ptr<clsINetSocket>()>;
+  using SocketFactory = std::function<std::unique_ptr<TcpSocket>()>;
 
-  clsNetworkLink(clsINetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
+  clsNetworkLink(NetListener& listener, SocketFactory newSocket, clsICallBackForm& form,
                  clsINetPlayerList& players, clsIJoinEvents& joinEvents);
   ~clsNetworkLink() override;
   clsNetworkLink(const clsNetworkLink&) = delete;
@@ -59,7 +59,7 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
 
   // Host: processor (status hosting) and listening on port. On failure the
   // processor is dropped again.
-  clsINetListener::ListenResult StartHosting(int port, const std::string& nickName, std::string& errorDescription);
+  NetListener::ListenResult StartHosting(int port, const std::string& nickName, std::string& errorDescription);
   // Guest: processor (status connecting) and a connection attempt; the
   // outcome arrives through clsIJoinEvents.
   void Join(const std::string& address, int port, const std::string& nickName);
@@ -72,31 +72,31 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   void Disconnect();
 
   int SocketCount() const { return static_cast<int>(sockets_.size()); }
-  clsINetSocket* Socket(int index) const;
+  TcpSocket* Socket(int index) const;
 
   void ConnectionRequest(int requestId, const std::string& remoteAddress) override;
-  void SocketConnected(clsINetSocket& socket) override;
-  void SocketDataArrival(clsINetSocket&) override {}
-  void SocketClosed(clsINetSocket&) override {}
-  void SocketError(clsINetSocket& socket, int number, const std::string& description) override;
+  void SocketConnected(TcpSocket& socket) override;
+  void SocketDataArrival(TcpSocket&, long) override {}
+  void SocketClosed(TcpSocket&) override {}
+  void SocketError(TcpSocket& socket, int number, const std::string& description) override;
 
  private:
-  clsINetSocket& EnsureSocket(int index);
+  TcpSocket& EnsureSocket(int index);
   // The socket for a request from remoteAddress: a returning player's old
   // one, or the next free one; -1 when the request is to be refused.
   int SocketForRequest(const std::string& remoteAddress);
   // A peer accepted on `socket` that has not said who it is within the
   // handshake limit is closed.
-  void WatchHandshake(clsINetSocket& socket);
+  void WatchHandshake(TcpSocket& socket);
   // Host: the processor moved a newcomer to another position.
   void Swap(int index, int otherIndex);
 
-  clsINetListener& listener_;
+  NetListener& listener_;
   SocketFactory newSocket_;
   clsICallBackForm& form_;
   clsINetPlayerList& players_;
   clsIJoinEvents& joinEvents_;
-  std::vector<std::unique_ptr<clsINetSocket>> sockets_;
+  std::vector<std::unique_ptr<TcpSocket>> sockets_;
   std::unique_ptr<clsMsgProcessor> processor_;
   bool isServer_ = false;
   clsMsgProcessor::Scheduler scheduler_;
@@ -104,7 +104,7 @@ class clsNetworkLink : public clsINetListenerEvents, public clsINetSocketEvents 
   int handshakeLimitMs_ = kHandshakeLimitMs;
   // Bumped at every accepted request, per socket: a check for an earlier
   // connection on the same socket does nothing.
-  std::map<const clsINetSocket*, unsigned> handshakes_;
+  std::map<const TcpSocket*, unsigned> handshakes_;
   // Checks scheduled by a link that has gone do nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -7,7 +7,7 @@
 #include "clsDealer.h"
 
 clsNetworkGame::clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
-                               clsINetListener& listener, clsNetworkLink::SocketFactory newSocket)
+                               NetListener& listener, clsNetworkLink::SocketFactory newSocket)
     : session_(session),
       view_(view),
       players_(playersView),
@@ -65,7 +65,7 @@ bool clsNetworkGame::StartAsHost() {
   st.InternetGame = true;
   std::string error;
   const auto result = link_.StartHosting(session_.Options().ServerPort(), session_.Options().NickName(), error);
-  if (result != clsINetListener::ListenResult::Listening) {
+  if (result != NetListener::ListenResult::Listening) {
     st.IsServer = false;
     st.InternetGame = false;
     view_.ShowMessage(LoadText(kTextPortClosed));

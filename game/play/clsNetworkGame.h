@@ -25,7 +25,7 @@ class clsNetworkGame : public clsICallBackForm, private clsIJoinEvents {
                        kTextDisconnected = 150;
 
   clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
-                 clsINetListener& listener, clsNetworkLink::SocketFactory newSocket);
+                 NetListener& listener, clsNetworkLink::SocketFactory newSocket);
   ~clsNetworkGame() override;
   clsNetworkGame(const clsNetworkGame&) = delete;
   clsNetworkGame& operator=(const clsNetworkGame&) = delete;

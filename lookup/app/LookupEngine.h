@@ -23,7 +23,7 @@
 #include "clsIDictServerStarter.h"
 #include "clsIMessageBox.h"
 #include "clsIOneShotTimer.h"
-#include "clsISocket.h"
+#include "TcpSocket.h"
 #include "clsSearchFlow.h"
 #include "clsWinet.h"
 
@@ -32,7 +32,7 @@ class LookupEngine : private clsISearchFlowObserver {
   struct Parts {
     clsIMessageBox& Box;
     clsIOneShotTimer& Timer;  // its tick goes to Flow().Timer1Tick()
-    clsISocket& DictSocket;
+    TcpSocket& DictSocket;
     clsIDictServerStarter* DictServerStarter = nullptr;  // null: no private dictd
     TimeLimit* DictTimeLimit = nullptr;                  // null: none
     // Carries the end of a page's conversion back to the owner's thread;
@@ -48,7 +48,7 @@ class LookupEngine : private clsISearchFlowObserver {
   // Told what the flow tells, after the engine has done its part.
   void SetObserver(clsISearchFlowObserver* observer) { observer_ = observer; }
   // The web's socket (null: none yet).
-  void SetWebSocket(clsISocket* socket) { winet_.wscHttp = socket; }
+  void SetWebSocket(TcpSocket* socket) { winet_.wscHttp = socket; }
   // The server of the installed dictionaries ("dict" setting); false, with
   // the reason, when it cannot be read.
   bool SetDictServer(const std::string& setting, std::string& error) { return dict_.SetServer(setting, error); }

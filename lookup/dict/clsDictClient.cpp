@@ -3,7 +3,7 @@
 
 #include "Cp1252.h"
 #include "DictSyntax.h"
-#include "UrlTarget.h"
+#include "HostPort.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string Shown(std::string_view line) {
 
 }  // namespace
 
-clsDictClient::clsDictClient(clsISocket& socket) : socket_(socket) {}
+clsDictClient::clsDictClient(TcpSocket& socket) : socket_(socket) {}
 
 clsDictClient::~clsDictClient() {
   if (starter_) starter_->Forget(*this);
@@ -50,26 +50,14 @@ bool clsDictClient::SetServer(std::string_view s, std::string& error) {
     return false;
   }
   s = s.substr(0, s.find('/'));  // a database path after the server is not used
-  std::string_view host = s, port;
-  bool hasPort = false;
-  if (s.starts_with("[")) {
-    size_t close = s.find(']');
-    if (close == std::string_view::npos) {
-      error = "The dictionary server's address is not complete: " + std::string(s);
-      return false;
-    }
-    host = s.substr(1, close - 1);
-    if (s.substr(close + 1).starts_with(":")) {
-      port = s.substr(close + 2);
-      hasPort = true;
-    } else if (close + 1 != s.size()) {
-      host = {};
-    }
-  } else if (size_t colon = s.find(':'); colon != std::string_view::npos) {
-    host = s.substr(0, colon);
-    port = s.substr(colon + 1);
-    hasPort = true;
+  // Every colon after the first is the port's: "host:12:34" is a bad port.
+  const HostPort hp = SplitHostPort(s, PortColon::First);
+  if (!hp.Valid) {
+    error = "The dictionary server's address is not complete: " + std::string(s);
+    return false;
   }
+  const std::string_view host = hp.Trailing ? std::string_view() : hp.Host, port = hp.Port;
+  const bool hasPort = hp.HasPort;
   bool hostOk = !host.empty();
   for (char ch : host) {
     unsigned char c = static_cast<unsigned char>(ch);
@@ -218,14 +206,14 @@ void clsDictClient::ServerNotStarted(const std::string& reason) {
        reason);
 }
 
-void clsDictClient::SocketConnected() {
+void clsDictClient::SocketConnected(TcpSocket&) {
   if (job_ == Job::None) return;
   phase_ = Phase::Banner;
   StartLimit(idleLimitMs_);
   Status("Waiting for the dictionary server " + ServerName());
 }
 
-void clsDictClient::SocketError(int number, const std::string& description) {
+void clsDictClient::SocketError(TcpSocket&, int number, const std::string& description) {
   if (job_ == Job::None) return;
   if (phase_ == Phase::Connecting) {
     ConnectionFailed(description);
@@ -234,7 +222,7 @@ void clsDictClient::SocketError(int number, const std::string& description) {
   Fail("The connection to the dictionary server " + ServerName() + " failed: " + description);
 }
 
-void clsDictClient::SocketClosed() {
+void clsDictClient::SocketClosed(TcpSocket&) {
   if (job_ == Job::None) return;
   if (phase_ == Phase::Connecting || phase_ == Phase::Banner)
     Fail("The dictionary server " + ServerName() + " closed the connection without answering.");
@@ -242,7 +230,7 @@ void clsDictClient::SocketClosed() {
     Fail("The dictionary server " + ServerName() + " closed the connection in the middle of its answer.");
 }
 
-void clsDictClient::SocketDataArrival(long) {
+void clsDictClient::SocketDataArrival(TcpSocket&, long) {
   if (job_ == Job::None) {
     socket_.GetData();
     return;

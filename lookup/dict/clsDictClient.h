@@ -22,12 +22,12 @@
 #include <string_view>
 
 #include "DictTypes.h"
+#include "TcpSocket.h"
 #include "TimeLimit.h"
 #include "clsIDictEvents.h"
 #include "clsIDictServerStarter.h"
-#include "clsISocket.h"
 
-class clsDictClient : private clsISocketEvents,
+class clsDictClient : private TcpSocketEvents,
                       private clsIDictServerStarter::Listener,
                       private TimeLimit::Listener {
  public:
@@ -42,7 +42,7 @@ class clsDictClient : private clsISocketEvents,
   static constexpr size_t kMaxAnswerBytes = 32u * 1024u * 1024u;
   static constexpr size_t kMaxLineBytes = 1024u * 1024u;
 
-  explicit clsDictClient(clsISocket& socket);
+  explicit clsDictClient(TcpSocket& socket);
   ~clsDictClient() override;
   clsDictClient(const clsDictClient&) = delete;
   clsDictClient& operator=(const clsDictClient&) = delete;
@@ -87,12 +87,10 @@ class clsDictClient : private clsISocketEvents,
   enum class Job { None, ShowDatabases, Define, DefineListed, Match };
   enum class Phase { Connecting, Banner, Client, List, Command, Match };
 
-  void SocketConnected() override;
-  void SocketDataArrival(long bytes) override;
-  void SocketClosed() override;
-  void SocketError(int number, const std::string& description) override;
-  void SocketSendProgress(long, long) override {}
-  void SocketSendComplete() override {}
+  void SocketConnected(TcpSocket&) override;
+  void SocketDataArrival(TcpSocket&, long bytes) override;
+  void SocketClosed(TcpSocket&) override;
+  void SocketError(TcpSocket&, int number, const std::string& description) override;
   void ServerStarted(const std::string& host, int port) override;
   void ServerNotStarted(const std::string& reason) override;
   void TimeLimitReached() override;
@@ -116,7 +114,7 @@ class clsDictClient : private clsISocketEvents,
   void Fail(const std::string& message);
   void Status(const std::string& text);
 
-  clsISocket& socket_;
+  TcpSocket& socket_;
   clsIDictEvents* events_ = nullptr;
   clsIDictServerStarter* starter_ = nullptr;
   TimeLimit* timer_ = nullptr;

@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "HostPort.h"
+
 struct UrlTarget {
   std::string RemoteHost;
   int Port = 0;
   std::string RequestPath;
 };
-
-// The port that `digits` write: 1 to 65535, else 0 (empty, not only
-// digits, or out of range), which no connection takes.
-int PortNumber(std::string_view digits);
 
 // Direct mode: a leading "http://" (exact case) is dropped; the host is the
 // text before the first "/", the path the rest ("/" when there is none). A

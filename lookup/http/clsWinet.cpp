@@ -3,7 +3,9 @@
 #include "PercentCoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "Base64.h"
@@ -71,6 +73,22 @@ std::string Authority(const std::string& host, int port, int defaultPort) {
   std::string a = v6 ? "[" + host + "]" : host;
   if (port != defaultPort) a += ":" + std::to_string(port);
   return a;
+}
+
+// The size that starts a chunk's line: hexadecimal digits up to the first
+// other character (";ext=1", blanks); nothing when there is no digit. Past
+// 2^40, more than any body held in memory, a size stops growing: such a
+// chunk never completes and runs to the end of what arrived.
+std::optional<uint64_t> ChunkSize(std::string_view line) {
+  uint64_t size = 0;
+  size_t i = 0;
+  for (; i < line.size(); ++i) {
+    const int v = HexDigitValue(line[i]);
+    if (v < 0) break;
+    if (size < (uint64_t(1) << 40)) size = size * 16 + static_cast<unsigned>(v);
+  }
+  if (i == 0) return std::nullopt;
+  return size;
 }
 
 // The text begins with a number (leading blanks, an optional sign, then a
@@ -341,7 +359,7 @@ void clsWinet::SendOnConnection() {
   ConnectToTarget();
 }
 
-void clsWinet::SocketConnected() {
+void clsWinet::SocketConnected(TcpSocket&) {
   if (!busy_) return;
   if (secure_ && !tunnelTarget_.empty() && !tunnelOpen_) {
     if (tunnelling_) return;
@@ -388,17 +406,17 @@ void clsWinet::TunnelDataArrival() {
     Fail(kErrorNoTls, "Encrypted connections (https) are not available.");
 }
 
-void clsWinet::SocketSendProgress(long, long) {
+void clsWinet::SocketSendProgress(TcpSocket&, long, long) {
   if (!busy_) return;
   ArmLimit(false);
   RaiseStatus("Sending request");
 }
 
-void clsWinet::SocketSendComplete() {
+void clsWinet::SocketSendComplete(TcpSocket&) {
   if (busy_) RaiseStatus("Request completed. Waiting for an answer");
 }
 
-void clsWinet::SocketDataArrival(long) {
+void clsWinet::SocketDataArrival(TcpSocket&, long) {
   if (!busy_ || DocumentDone) {
     wscHttp->GetData();  // late data of a finished response
     return;
@@ -495,7 +513,7 @@ void clsWinet::ParseHeaderLines(std::string_view headerText) {
   }
 }
 
-void clsWinet::SocketClosed() {
+void clsWinet::SocketClosed(TcpSocket&) {
   connected_ = false;
   if (!busy_ || DocumentDone) return;
   if (ResponseBuffer.empty() && reusedConnection_) {
@@ -512,7 +530,7 @@ void clsWinet::SocketClosed() {
   ProcessResponse();
 }
 
-void clsWinet::SocketError(int number, const std::string& description) {
+void clsWinet::SocketError(TcpSocket&, int number, const std::string& description) {
   if (!busy_) return;
   busy_ = false;
   lastError_ = number;
@@ -530,7 +548,7 @@ void clsWinet::ArmLimit(bool connecting) {
   wscHttp->StartTimer((connecting ? kConnectLimitSeconds : kIdleLimitSeconds) * 1000);
 }
 
-void clsWinet::SocketTimer() {
+void clsWinet::SocketTimer(TcpSocket&) {
   if (!busy_ || DocumentDone) return;
   if (connecting_)
     Fail(kErrorTimedOut, "No connection to " + (tunnelOpen_ ? tlsHost_ : RemoteHost) + " could be made within " +
@@ -541,7 +559,7 @@ void clsWinet::SocketTimer() {
 }
 
 void clsWinet::Fail(int number, const std::string& description) {
-  SocketError(number, description);
+  SocketError(*wscHttp, number, description);
 }
 
 void clsWinet::ProcessResponse() {
@@ -694,22 +712,14 @@ bool clsWinet::ChunkedBodyComplete(std::string_view body) {
   for (;;) {
     size_t lineEnd = body.find(kCrLf, pos);
     if (lineEnd == std::string_view::npos) return false;
-    uint64_t size = 0;
-    size_t i = pos;
-    for (; i < lineEnd; ++i) {
-      char c = body[i];
-      int v = HexDigitValue(c);
-      if (v < 0) break;
-      if (size > (uint64_t(1) << 40)) return false;
-      size = size * 16 + static_cast<unsigned>(v);
-    }
-    if (i == pos) return false;  // no size: not a chunk stream
-    if (size == 0) {
+    const std::optional<uint64_t> size = ChunkSize(body.substr(pos, lineEnd - pos));
+    if (!size) return false;  // not a chunk stream
+    if (*size == 0) {
       // Trailer lines, then the empty line.
       size_t end = body.find(kHeaderEnd, lineEnd);
       return end != std::string_view::npos && end + kHeaderEnd.size() == body.size();
     }
-    pos = lineEnd + kCrLf.size() + static_cast<size_t>(size);
+    pos = lineEnd + kCrLf.size() + static_cast<size_t>(*size);
     if (pos + kCrLf.size() > body.size() || body.substr(pos, kCrLf.size()) != kCrLf) return false;
     pos += kCrLf.size();
   }
@@ -721,19 +731,11 @@ std::string clsWinet::Dechunk(std::string_view body) {
   while (pos < body.size()) {
     size_t lineEnd = body.find(kCrLf, pos);
     if (lineEnd == std::string_view::npos) break;  // no data can follow
-    uint64_t size = 0;
-    bool digits = false;
-    for (size_t i = pos; i < lineEnd; ++i) {
-      char c = body[i];
-      int v = HexDigitValue(c);
-      if (v < 0) break;
-      digits = true;
-      if (size < (uint64_t(1) << 40)) size = size * 16 + static_cast<unsigned>(v);
-    }
-    if (!digits || size == 0) break;
+    const std::optional<uint64_t> size = ChunkSize(body.substr(pos, lineEnd - pos));
+    if (!size || *size == 0) break;
     size_t dataStart = lineEnd + kCrLf.size();
     size_t available = body.size() - dataStart;
-    size_t take = size < available ? static_cast<size_t>(size) : available;
+    size_t take = *size < available ? static_cast<size_t>(*size) : available;
     result.append(body.substr(dataStart, take));
     pos = dataStart + take + kCrLf.size();
   }

@@ -10,11 +10,11 @@
 
 #include "ProxyBypass.h"
 #include "ProxySetting.h"
+#include "TcpSocket.h"
 #include "clsIMessageBox.h"
-#include "clsISocket.h"
 #include "clsIWinet.h"
 
-class clsWinet : public clsIWinet, private clsISocketEvents {
+class clsWinet : public clsIWinet, private TcpSocketEvents {
  public:
   // Error numbers of the client's own failures, shown like socket errors.
   static constexpr int kErrorNoHost = 20001;           // empty or invalid host, or no port
@@ -23,7 +23,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static constexpr int kErrorResponseTooLarge = 20004;
   static constexpr int kErrorEmptyResponse = 20005;    // closed before any byte
   static constexpr int kErrorTunnelRefused = 20006;    // the proxy's answer to CONNECT
-  static constexpr int kErrorNoTls = clsISocket::kErrorNoTls;
+  static constexpr int kErrorNoTls = TcpSocket::kErrorNoTls;
   static constexpr int kErrorBadEncoding = 20007;      // a compressed body that cannot be undone
   static constexpr int kErrorBadUrl = 20008;           // control characters in an address or a request line
   static constexpr int kErrorHeaderTooLarge = 20009;
@@ -79,7 +79,7 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   std::string ProxyServer;
   std::string ProxyUserName;
   std::string ProxyPassword;
-  clsISocket* wscHttp = nullptr;  // assigned by the owner before the first request
+  TcpSocket* wscHttp = nullptr;  // assigned by the owner before the first request
 
   // Response helpers over the header text H (status line and header lines,
   // each ended by CR LF).
@@ -90,13 +90,13 @@ class clsWinet : public clsIWinet, private clsISocketEvents {
   static bool ChunkedBodyComplete(std::string_view body);
 
  private:
-  void SocketConnected() override;
-  void SocketDataArrival(long bytes) override;
-  void SocketClosed() override;
-  void SocketError(int number, const std::string& description) override;
-  void SocketSendProgress(long bytesSent, long bytesRemaining) override;
-  void SocketSendComplete() override;
-  void SocketTimer() override;
+  void SocketConnected(TcpSocket&) override;
+  void SocketDataArrival(TcpSocket&, long bytes) override;
+  void SocketClosed(TcpSocket&) override;
+  void SocketError(TcpSocket&, int number, const std::string& description) override;
+  void SocketSendProgress(TcpSocket&, long bytesSent, long bytesRemaining) override;
+  void SocketSendComplete(TcpSocket&) override;
+  void SocketTimer(TcpSocket&) override;
 
   void StartRequest(const std::string& url);  // new connection
   void PrepareTarget(const std::string& url);

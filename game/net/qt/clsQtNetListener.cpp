@@ -1,22 +1,10 @@
 #include "clsQtNetListener.h"
 
 #include <QHostAddress>
-#include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include "QtTcpSocket.h"
 #include "QtText.h"
-
-std::string AddressText(const QHostAddress& address) {
-  bool isV4 = false;
-  const quint32 v4 = address.toIPv4Address(&isV4);
-  return FromQString(isV4 ? QHostAddress(v4).toString() : address.toString());
-}
-
-std::string LocalIpAddress() {
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return AddressText(a);
-  return "127.0.0.1";
-}
 
 clsQtNetListener::clsQtNetListener(QObject* parent) : QObject(parent) {
   connect(&server_, &QTcpServer::newConnection, this, &clsQtNetListener::OnNewConnection);
@@ -27,7 +15,7 @@ clsQtNetListener::~clsQtNetListener() {
   Close();
 }
 
-clsINetListener::ListenResult clsQtNetListener::Listen(int port, std::string& errorDescription) {
+NetListener::ListenResult clsQtNetListener::Listen(int port, std::string& errorDescription) {
   Close();
   if (port < 0 || port > 65535) {
     errorDescription = "Invalid port.";
@@ -55,6 +43,14 @@ void clsQtNetListener::Refuse(int requestId) {
     socket->abort();
     socket->deleteLater();
   }
+}
+
+bool clsQtNetListener::Accept(int requestId, TcpSocket& socket) {
+  auto* qtSocket = dynamic_cast<QtTcpSocket*>(&socket);
+  QTcpSocket* accepted = qtSocket ? TakeRequest(requestId) : nullptr;
+  if (!accepted) return false;
+  qtSocket->Adopt(accepted);
+  return true;
 }
 
 QTcpSocket* clsQtNetListener::TakeRequest(int requestId) {

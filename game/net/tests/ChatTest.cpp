@@ -25,12 +25,11 @@ struct Players : clsINetPlayerList {
   void DisconnectPlayer(int) override {}
 };
 
-struct Wire : clsINetSocket {
+struct Wire : TcpSocket {
   std::string sent;
-  void SetEvents(clsINetSocketEvents*) override {}
+  void SetEvents(TcpSocketEvents*) override {}
   void Close() override {}
-  void Connect(const std::string&, int) override {}
-  bool Accept(clsINetListener&, int) override { return false; }
+  bool Connect(const std::string&, int, int&, std::string&) override { return true; }
   bool IsConnected() const override { return true; }
   void SendData(std::string_view d) override { sent += d; }
   std::string GetData() override { return {}; }

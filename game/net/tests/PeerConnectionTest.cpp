@@ -10,18 +10,17 @@
 
 namespace {
 
-class FakeSocket : public clsINetSocket {
+class FakeSocket : public TcpSocket {
  public:
   std::string incoming;
   bool connected = true;
   int closes = 0;
-  void SetEvents(clsINetSocketEvents*) override {}
+  void SetEvents(TcpSocketEvents*) override {}
   void Close() override {
     ++closes;
     connected = false;
   }
-  void Connect(const std::string&, int) override {}
-  bool Accept(clsINetListener&, int) override { return false; }
+  bool Connect(const std::string&, int, int&, std::string&) override { return true; }
   bool IsConnected() const override { return connected; }
   void SendData(std::string_view) override {}
   std::string GetData() override { return std::exchange(incoming, std::string()); }

@@ -30,7 +30,7 @@
 #include "clsNetworkGame.h"
 #include "clsPlayerList.h"
 #include "clsQtNetListener.h"
-#include "clsQtNetSocket.h"
+#include "QtTcpSocket.h"
 #include "clsQtPlayerTable.h"
 #include "frmChat.h"
 #include "frmEnterIPAddress.h"
@@ -132,7 +132,7 @@ void frmMain::Load(frmSplash* splash) {
   listener_ = std::make_unique<clsQtNetListener>();
   playerTable_ = std::make_unique<clsQtPlayerTable>(*w_.lvPlayers);
   net_ = std::make_unique<clsNetworkGame>(*session_, *this, *playerTable_, *listener_,
-                                          [] { return std::make_unique<clsQtNetSocket>(); });
+                                          [] { return std::make_unique<QtTcpSocket>(QtTcpSocket::Tls::None); });
   net_->PlayerList().ShowExtendedStatistics(session_->Options().ExtStatistics());
   net_->Link().SetScheduler(
       [this](int ms, std::function<void()> task) { QTimer::singleShot(ms, this, std::move(task)); });

@@ -17,7 +17,7 @@
 #include "clsMemoryPlayerTable.h"
 #include "clsNetworkGame.h"
 #include "clsQtNetListener.h"
-#include "clsQtNetSocket.h"
+#include "QtTcpSocket.h"
 
 namespace netgame {
 
@@ -72,7 +72,7 @@ struct Machine : WithApp {
     session->Options().SetShowSolver(false);
     session->Options().SetServerPort(port);  // 0: any free port
     net = std::make_unique<clsNetworkGame>(*session, view, table, listener,
-                                           [] { return std::make_unique<clsQtNetSocket>(); });
+                                           [] { return std::make_unique<QtTcpSocket>(QtTcpSocket::Tls::None); });
   }
   ~Machine() {
     net.reset();

@@ -14,7 +14,7 @@
 #include "DictSuggestions.h"
 #include "QtTimeLimit.h"
 #include "clsDictClient.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 class WordSuggestions {
  public:
@@ -39,7 +39,7 @@ class WordSuggestions {
   QComboBox* box_;
   Hooks hooks_;
   QTimer pause_;
-  clsQtTcpSocket socket_{clsQtTcpSocket::Tls::None};
+  QtTcpSocket socket_{QtTcpSocket::Tls::None};
   QtTimeLimit limit_;
   clsDictClient client_{socket_};
   DictSuggestions suggestions_{client_};

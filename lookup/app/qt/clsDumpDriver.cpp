@@ -64,7 +64,7 @@ int clsDumpDriver::Run(const clsCommandLine& line) {
   if (catalogue.SelectedCategory == kOfflineCategory) {
     if (!SearchOffline(line)) return kExitFailed;
   } else {
-    socket_ = std::make_unique<clsQtTcpSocket>();
+    socket_ = std::make_unique<QtTcpSocket>();
     engine_.SetWebSocket(socket_.get());
     flow.SelectDictionary(catalogue.Item(catalogue.SelectedCategory, catalogue.SelectedDictionary));
     flow.SetWordUtf8(line.Word);

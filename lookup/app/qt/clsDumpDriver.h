@@ -21,7 +21,7 @@
 #include "clsConsoleMessageBox.h"
 #include "clsDictdProcess.h"
 #include "clsQtOneShotTimer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 class clsDumpDriver : private clsISearchFlowObserver {
  public:
@@ -60,10 +60,10 @@ class clsDumpDriver : private clsISearchFlowObserver {
   bool SearchOffline(const clsCommandLine& line);
 
   int timeoutSeconds_;
-  std::unique_ptr<clsQtTcpSocket> socket_;  // made for a web lookup only
+  std::unique_ptr<QtTcpSocket> socket_;  // made for a web lookup only
   clsConsoleMessageBox box_;
   clsQtOneShotTimer timer_;
-  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
+  QtTcpSocket dictSocket_{QtTcpSocket::Tls::None};
   clsDictdProcess dictd_;
   QtTimeLimit dictLimit_;
   LookupEngine engine_;

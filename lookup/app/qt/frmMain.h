@@ -28,7 +28,7 @@
 #include "clsDictdProcess.h"
 #include "clsQtMessageBox.h"
 #include "clsQtOneShotTimer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 class frmMain : public QMainWindow, private clsISearchFlowObserver {
   Q_OBJECT
@@ -139,9 +139,9 @@ class frmMain : public QMainWindow, private clsISearchFlowObserver {
   // The engine's Qt parts, made before it and ended after it.
   clsQtMessageBox qtBox_;
   clsIMessageBox& box_;
-  clsQtTcpSocket Winsock1;
+  QtTcpSocket Winsock1;
   clsQtOneShotTimer Timer1;
-  clsQtTcpSocket dictSocket_{clsQtTcpSocket::Tls::None};
+  QtTcpSocket dictSocket_{QtTcpSocket::Tls::None};
   clsDictdProcess dictd_;  // a private dictd, when the default server is silent
   QtTimeLimit dictLimit_;
   LookupEngine engine_;

@@ -208,7 +208,7 @@ TEST_F(OfflineFlow, TheCategoryListsTheServersDatabases) {
 
   // A server that cannot be asked.
   ASSERT_TRUE(flow.LoadOfflineDatabases());
-  socket.events->SocketError(10061, "Connection refused");
+  socket.events->SocketError(socket, 10061, "Connection refused");
   EXPECT_EQ(observer.changes, 2);
   EXPECT_FALSE(observer.reached);
   EXPECT_THAT(box.shown.back().Text, HasSubstr("localhost:2628 cannot be reached: Connection refused"));

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "TcpSocket.h"
 #include "clsIMessageBox.h"
-#include "clsISocket.h"
 #include "clsIWinet.h"
 
-class FakeSocket : public clsISocket {
+class FakeSocket : public TcpSocket {
  public:
   struct ConnectCall {
     std::string Host;
     int Port;
     bool Encrypted = false;
   };
-  void SetEvents(clsISocketEvents* e) override { events = e; }
+  void SetEvents(TcpSocketEvents* e) override { events = e; }
   void Close() override {
     ++closes;
     open = false;
@@ -40,6 +40,7 @@ class FakeSocket : public clsISocket {
     tlsStarts.push_back(host);
     return true;
   }
+  bool IsConnected() const override { return open; }
   void SendData(std::string_view data) override { sent.emplace_back(data); }
   void StartTimer(int milliseconds) override {
     timerMs = milliseconds;
@@ -53,27 +54,27 @@ class FakeSocket : public clsISocket {
   }
 
   // Server side.
-  void Accept() { events->SocketConnected(); }
+  void Accept() { events->SocketConnected(*this); }
   void Deliver(const std::string& data) {
     pending += data;
-    events->SocketDataArrival(static_cast<long>(data.size()));
+    events->SocketDataArrival(*this, static_cast<long>(data.size()));
   }
   void Sent() {
-    events->SocketSendProgress(static_cast<long>(sent.back().size()), 0);
-    events->SocketSendComplete();
+    events->SocketSendProgress(*this, static_cast<long>(sent.back().size()), 0);
+    events->SocketSendComplete(*this);
   }
   // The alarm goes off (only when it is set).
   void TimerFires() {
     if (timerMs == 0) return;
     timerMs = 0;
-    events->SocketTimer();
+    events->SocketTimer(*this);
   }
   void PeerClose() {
     open = false;
-    events->SocketClosed();
+    events->SocketClosed(*this);
   }
 
-  clsISocketEvents* events = nullptr;
+  TcpSocketEvents* events = nullptr;
   bool open = false;
   bool refuse = false;
   int closes = 0;

@@ -131,7 +131,7 @@ TEST(ResponseFuzz, AnyServerBytesEndCleanly) {
       uint32_t ending = rng.Below(4);
       if (ending == 3) break;  // the server keeps quiet: pending until the next request
       if (ending == 2)
-        socket.events->SocketError(10054, "Connection reset by peer");
+        socket.events->SocketError(socket, 10054, "Connection reset by peer");
       else
         socket.PeerClose();
       // After the server's close the client has ended or moved on.

@@ -51,7 +51,7 @@ TEST_F(WinetTest, ACancelledRequestDropsItsConnectionAndRaisesNothingMore) {
     }
     if (stage >= 2) socket.pending = "HTTP/1.1 200 OK\r\nContent-Le";
     if (stage >= 3) socket.pending += "ngth: 10\r\n\r\nhola";
-    if (stage >= 2) socket.events->SocketDataArrival(static_cast<long>(socket.pending.size()));
+    if (stage >= 2) socket.events->SocketDataArrival(socket, static_cast<long>(socket.pending.size()));
     const size_t statuses = events.status.size();
     const size_t sent = socket.sent.size();
     const int closes = socket.closes;
@@ -61,10 +61,10 @@ TEST_F(WinetTest, ACancelledRequestDropsItsConnectionAndRaisesNothingMore) {
     // Whatever the socket still reports is dropped.
     socket.Accept();
     socket.Deliver("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
-    socket.events->SocketSendProgress(10, 0);
-    socket.events->SocketSendComplete();
+    socket.events->SocketSendProgress(socket, 10, 0);
+    socket.events->SocketSendComplete(socket);
     socket.PeerClose();
-    socket.events->SocketError(10054, "reset");
+    socket.events->SocketError(socket, 10054, "reset");
     EXPECT_EQ(events.status.size(), statuses);
     EXPECT_TRUE(events.documents.empty());
     EXPECT_TRUE(events.log.empty());
@@ -333,6 +333,9 @@ TEST_F(WinetTest, KeptAliveBodiesEndByTheirLengthOrLastChunk) {
   EXPECT_TRUE(clsWinet::ChunkedBodyComplete("0\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("5\r\nab\r\n\r\n"));
   EXPECT_FALSE(clsWinet::ChunkedBodyComplete("zz\r\n\r\n"));
+  // A size past what memory holds never completes, however the body goes on.
+  EXPECT_FALSE(clsWinet::ChunkedBodyComplete("FFFFFFFFFFFFFFFFFFFF\r\nxy\r\n0\r\n\r\n"));
+  EXPECT_TRUE(clsWinet::ChunkedBodyComplete("2;ext=1\r\nxy\r\n0\r\n\r\n"));
 }
 
 TEST_F(WinetTest, AWholeResponseEndsTheRequestWithoutWaitingForTheClose) {
@@ -413,7 +416,7 @@ TEST_F(WinetTest, ServersThatKeepQuietRunIntoATimeLimit) {
   Open("dict.example/a");
   socket.Deliver(Response("200 OK", "Content-Length: 2\r\n", "ok"));
   EXPECT_EQ(socket.timerMs, 0);
-  socket.events->SocketTimer();
+  socket.events->SocketTimer(socket);
   EXPECT_THAT(events.log, ElementsAre("document"));
 
   // Through a tunnel the handshake with the server counts as connecting.
@@ -670,7 +673,7 @@ TEST_F(WinetTest, AuthenticationReportsFollowTheDocument) {
 TEST_F(WinetTest, FailuresEndTheRequestWithoutDocument) {
   Open("h/");
   socket.Deliver("HTTP/1.1 200 OK\r\n");
-  socket.events->SocketError(10054, "Connection reset by peer");
+  socket.events->SocketError(socket, 10054, "Connection reset by peer");
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].Title, "Error");
   EXPECT_EQ(box.shown[0].Text, "Error was occurred.\r\nError #: 10054\r\nConnection reset by peer");

@@ -293,7 +293,7 @@ TEST(NetLoopback, HostingOnAPortInUseFails) {
   ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
   Node host("Host");
   std::string error;
-  EXPECT_EQ(host.Link().StartHosting(taken.serverPort(), "Host", error), clsINetListener::ListenResult::AddressInUse);
+  EXPECT_EQ(host.Link().StartHosting(taken.serverPort(), "Host", error), NetListener::ListenResult::AddressInUse);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(host.Link().Processor(), nullptr);
   EXPECT_FALSE(host.Link().IsListening());
@@ -308,6 +308,24 @@ TEST(NetLoopback, AJoinToNobodyFails) {
     Node guest("G");
     guest.Join(port, address);
     EXPECT_TRUE(RunUntil([&] { return guest.joinFailed; })) << address;
+  }
+}
+
+// A target the socket refuses at once fails like an unanswered one: later,
+// never from inside the join, with the socket's reason.
+TEST(NetLoopback, AJoinThatCannotStartFailsAfterwardsWithTheReason) {
+  const struct {
+    const char* address;
+    int port;
+    const char* reason;
+  } cases[] = {{"", 2000, "No host name given."}, {"127.0.0.1", 70000, "Invalid port."}};
+  for (const auto& c : cases) {
+    Node guest("G");
+    guest.Join(c.port, c.address);
+    EXPECT_FALSE(guest.joinFailed) << c.reason;
+    ASSERT_TRUE(RunUntil([&] { return guest.joinFailed; })) << c.reason;
+    EXPECT_EQ(guest.failNumber, 11001);
+    EXPECT_EQ(guest.failText, c.reason);
   }
 }
 

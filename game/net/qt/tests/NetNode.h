@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "QtTcpSocket.h"
 #include "TestEventLoop.h"
 #include "clsNetworkLink.h"
 #include "clsQtNetListener.h"
-#include "clsQtNetSocket.h"
 
 namespace nettest {
 
@@ -26,7 +26,7 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
  public:
   explicit Node(std::string name)
       : name_(std::move(name)),
-        link_(listener_, [] { return std::make_unique<clsQtNetSocket>(); }, *this, *this, *this) {
+        link_(listener_, [] { return std::make_unique<QtTcpSocket>(QtTcpSocket::Tls::None); }, *this, *this, *this) {
     App();
     link_.SetScheduler([](int ms, std::function<void()> task) { QTimer::singleShot(ms, std::move(task)); },
                        kStallLimitMs, kHandshakeLimitMs);
@@ -38,7 +38,7 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
   int Host(int port = 0) {
     std::string error;
     names_ = {name_};
-    if (link_.StartHosting(port, name_, error) != clsINetListener::ListenResult::Listening) return 0;
+    if (link_.StartHosting(port, name_, error) != NetListener::ListenResult::Listening) return 0;
     return link_.ListenPort();
   }
   void Join(int port, const std::string& address = "127.0.0.1") {
@@ -51,6 +51,8 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
   // Events as text, in arrival order.
   std::vector<std::string> log;
   bool joined = false, joinFailed = false;
+  int failNumber = 0;
+  std::string failText;
 
   bool Has(const std::string& event) const {
     for (const auto& e : log)
@@ -113,8 +115,10 @@ class Node : public clsICallBackForm, public clsINetPlayerList, public clsIJoinE
     joined = true;
     link_.SetNetworkStatus(clsMsgProcessor::kConnected);
   }
-  void JoinFailed(int, const std::string&) override {
+  void JoinFailed(int number, const std::string& description) override {
     joinFailed = true;
+    failNumber = number;
+    failText = description;
     link_.DropProcessor();
   }
 

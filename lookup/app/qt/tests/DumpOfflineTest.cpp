@@ -14,7 +14,7 @@
 #include "../../../http/qt/tests/LoopbackServer.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "DumpProcess.h"
 
 using ::testing::HasSubstr;

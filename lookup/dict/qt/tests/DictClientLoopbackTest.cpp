@@ -5,7 +5,7 @@
 #include "DictScriptServer.h"
 #include "clsDictClient.h"
 #include "QtTimeLimit.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -54,7 +54,7 @@ struct Client {
   bool Wait(int ms = 10000) {
     return loopback::RunUntil([&] { return events.answers > 0; }, ms);
   }
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   clsDictClient client;
   Recorder events;
 };
@@ -271,7 +271,7 @@ TEST(DictClient, ASilentDefaultServerIsReplacedByAPrivateOne) {
 
 TEST(DictClient, ServerSettings) {
   loopback::App();
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   clsDictClient client(socket);
   struct Case {
     const char* setting;

@@ -15,7 +15,7 @@
 #include "DictdConfig.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 using ::testing::HasSubstr;
 
@@ -63,7 +63,7 @@ struct PrivateServerClient {
     return true;
   }
   clsDictdProcess dictd;
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   clsDictClient client{socket};
   Recorder events;
 };

@@ -14,7 +14,7 @@
 
 #include "../../tests/FakeSocket.h"
 #include "LoopbackServer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "clsWinet.h"
 #include "Cp1252.h"
 
@@ -216,7 +216,7 @@ class TlsLoopbackTest : public ::testing::Test {
   }
 
   Certificates certs;
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   FakeMessageBox box;
   RecordingEvents events;
   clsWinet winet;

@@ -5,7 +5,7 @@
 
 #include "../../tests/FakeSocket.h"
 #include "LoopbackServer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 #include "clsWinet.h"
 
 using ::testing::Contains;
@@ -34,7 +34,7 @@ class WinetLoopbackTest : public ::testing::Test {
     return loopback::RunUntil([&] { return !winet.Busy(); });
   }
 
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   FakeMessageBox box;
   RecordingEvents events;
   clsWinet winet;

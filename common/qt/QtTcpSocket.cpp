@@ -1,9 +1,12 @@
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 #include <QMetaObject>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
 
+#include "HostAddressText.h"
 #include "QtText.h"
 
 #include <netinet/in.h>
@@ -25,8 +28,8 @@ void AcknowledgeAtOnce(qintptr descriptor) {
 #endif
 }
 
-// The error numbers users of the program know from its other platform; the
-// rest are numbered after Qt's own codes.
+// The error numbers users know from the programs' other platform; the rest
+// are numbered after Qt's own codes.
 int ErrorNumber(QAbstractSocket::SocketError error) {
   switch (error) {
     case QAbstractSocket::ConnectionRefusedError: return 10061;
@@ -36,44 +39,59 @@ int ErrorNumber(QAbstractSocket::SocketError error) {
     case QAbstractSocket::NetworkError: return 10050;
     case QAbstractSocket::SocketAccessError: return 10013;
     case QAbstractSocket::SocketResourceError: return 10055;
+    case QAbstractSocket::AddressInUseError: return 10048;
     default: return 20100 + static_cast<int>(error);
   }
 }
 
 }  // namespace
 
-clsQtTcpSocket::clsQtTcpSocket(Tls tls, QObject* parent)
-    : QObject(parent),
-      plain_(tls == Tls::Offered ? std::unique_ptr<QTcpSocket>(new QSslSocket) : std::make_unique<QTcpSocket>()),
-      tls_(tls == Tls::Offered ? static_cast<QSslSocket*>(plain_.get()) : nullptr),
-      socket_(*plain_) {
+QtTcpSocket::QtTcpSocket(Tls tls, QObject* parent) : QObject(parent) {
+  if (tls == Tls::Offered) {
+    tls_ = new QSslSocket(this);
+    socket_ = tls_;
+  } else {
+    socket_ = new QTcpSocket(this);
+  }
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (active_ && events_) events_->SocketTimer();
+    if (active_ && events_) events_->SocketTimer(*this);
   });
+  Follow();
+}
+
+QtTcpSocket::~QtTcpSocket() {
+  events_ = nullptr;
+  Close();
+  socket_->disconnect(this);
+  delete socket_;
+}
+
+void QtTcpSocket::Follow() {
   if (tls_) {
     connect(tls_, &QSslSocket::encrypted, this, [this] {
       Later([this] {
-        if (events_) events_->SocketConnected();
+        if (events_) events_->SocketConnected(*this);
       });
     });
     connect(tls_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
       for (const QSslError& e : errors) sslErrors_ << e.errorString();
     });
   }
-  connect(&socket_, &QTcpSocket::connected, this, [this] {
-    AcknowledgeAtOnce(socket_.socketDescriptor());
+  connect(socket_, &QTcpSocket::connected, this, [this] {
+    AcknowledgeAtOnce(socket_->socketDescriptor());
+    remoteAddress_ = AddressText(socket_->peerAddress());
     if (encrypted_) return;  // connected once the handshake is done
     Later([this] {
-      if (events_) events_->SocketConnected();
+      if (events_) events_->SocketConnected(*this);
     });
   });
-  connect(&socket_, &QTcpSocket::readyRead, this, [this] {
-    AcknowledgeAtOnce(socket_.socketDescriptor());
+  connect(socket_, &QTcpSocket::readyRead, this, [this] {
+    AcknowledgeAtOnce(socket_->socketDescriptor());
     Later([this] { AnnounceData(); });
   });
-  connect(&socket_, &QTcpSocket::disconnected, this, [this] { Later([this] { AnnounceClose(); }); });
-  connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+  connect(socket_, &QTcpSocket::disconnected, this, [this] { Later([this] { AnnounceClose(); }); });
+  connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     // An orderly close by the peer is a close, not an error. Over TLS it is
     // the peer's close notice, which ends the stream even while the TCP
     // connection stays open (some servers never close it).
@@ -82,33 +100,28 @@ clsQtTcpSocket::clsQtTcpSocket(Tls tls, QObject* parent)
       return;
     }
     int number = ErrorNumber(error);
-    std::string description = FromQString(socket_.errorString());
+    std::string description = FromQString(socket_->errorString());
     if (error == QAbstractSocket::SslHandshakeFailedError && !sslErrors_.isEmpty())
       description = "The certificate of " + tlsHost_ + " was refused: " + FromQString(sslErrors_.join("; "));
     else if (encrypted_ && error == QAbstractSocket::SslHandshakeFailedError)
       description = "The encrypted connection to " + tlsHost_ + " failed: " + description;
     Later([this, number, description] {
-      if (events_) events_->SocketError(number, description);
+      if (events_) events_->SocketError(*this, number, description);
     });
   });
-  connect(&socket_, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {
+  connect(socket_, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {
     sent_ += bytes;
-    long long sent = sent_, remaining = socket_.bytesToWrite();
+    long long sent = sent_, remaining = socket_->bytesToWrite();
     Later([this, sent, remaining] {
       if (!events_) return;
-      events_->SocketSendProgress(static_cast<long>(sent), static_cast<long>(remaining));
-      if (remaining == 0) events_->SocketSendComplete();
+      events_->SocketSendProgress(*this, static_cast<long>(sent), static_cast<long>(remaining));
+      if (remaining == 0 && events_) events_->SocketSendComplete(*this);
     });
   });
-}
-
-clsQtTcpSocket::~clsQtTcpSocket() {
-  events_ = nullptr;
-  Close();
 }
 
 template <typename F>
-void clsQtTcpSocket::Later(F step) {
+void QtTcpSocket::Later(F step) {
   unsigned connection = connection_;
   QMetaObject::invokeMethod(
       this,
@@ -118,53 +131,57 @@ void clsQtTcpSocket::Later(F step) {
       Qt::QueuedConnection);
 }
 
-void clsQtTcpSocket::AnnounceData() {
+void QtTcpSocket::AnnounceData() {
   if (!active_) return;
-  qint64 n = socket_.bytesAvailable();
-  if (n > 0 && events_) events_->SocketDataArrival(static_cast<long>(n));
+  qint64 n = socket_->bytesAvailable();
+  if (n > 0 && events_) events_->SocketDataArrival(*this, static_cast<long>(n));
 }
 
-void clsQtTcpSocket::AnnounceClose() {
+void QtTcpSocket::AnnounceClose() {
+  const unsigned connection = connection_;
   AnnounceData();  // whatever came with the close is read first
-  if (!active_ || closedAnnounced_) return;
+  // The data handler may have closed the connection, or started another.
+  if (connection != connection_ || !active_ || closedAnnounced_) return;
   closedAnnounced_ = true;
-  if (events_) events_->SocketClosed();
+  if (events_) events_->SocketClosed(*this);
 }
 
-void clsQtTcpSocket::Close() {
+void QtTcpSocket::Close() {
   active_ = false;
   timer_.stop();
-  socket_.abort();
+  socket_->abort();
   // After abort(): the signals it emits itself belong to the old connection.
   ++connection_;
 }
 
-bool clsQtTcpSocket::Begin(const std::string& host, int port, int& errorNumber,
-                           std::string& errorDescription) {
+void QtTcpSocket::Start() {
+  active_ = true;
+  closedAnnounced_ = false;
+  sent_ = 0;
+  encrypted_ = false;
+  sslErrors_.clear();
+}
+
+bool QtTcpSocket::Begin(const std::string& host, int port, int& errorNumber, std::string& errorDescription) {
   Close();
   if (host.empty() || port <= 0 || port > 65535) {
     errorNumber = ErrorNumber(QAbstractSocket::HostNotFoundError);
     errorDescription = host.empty() ? "No host name given." : "Invalid port.";
     return false;
   }
-  active_ = true;
-  closedAnnounced_ = false;
-  sent_ = 0;
-  encrypted_ = false;
-  sslErrors_.clear();
+  Start();
   tlsHost_ = host;
   return true;
 }
 
-bool clsQtTcpSocket::Connect(const std::string& host, int port, int& errorNumber,
-                             std::string& errorDescription) {
+bool QtTcpSocket::Connect(const std::string& host, int port, int& errorNumber, std::string& errorDescription) {
   if (!Begin(host, port, errorNumber, errorDescription)) return false;
-  socket_.connectToHost(ToQString(host), static_cast<quint16>(port));
+  socket_->connectToHost(ToQString(host), static_cast<quint16>(port));
   return true;
 }
 
-bool clsQtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& errorNumber,
-                                      std::string& errorDescription) {
+bool QtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& errorNumber,
+                                   std::string& errorDescription) {
   if (!tls_ || !QSslSocket::supportsSsl()) {
     errorNumber = kErrorNoTls;
     errorDescription = "Encrypted connections (https) are not available: no TLS library was found.";
@@ -177,7 +194,7 @@ bool clsQtTcpSocket::ConnectEncrypted(const std::string& host, int port, int& er
   return true;
 }
 
-bool clsQtTcpSocket::StartEncryption(const std::string& host) {
+bool QtTcpSocket::StartEncryption(const std::string& host) {
   if (!active_ || !tls_ || !QSslSocket::supportsSsl()) return false;
   encrypted_ = true;
   tlsHost_ = host;
@@ -188,22 +205,39 @@ bool clsQtTcpSocket::StartEncryption(const std::string& host) {
   return true;
 }
 
-void clsQtTcpSocket::AddCaCertificates(const std::string& pem) {
+void QtTcpSocket::AddCaCertificates(const std::string& pem) {
   if (!tls_) return;
   QSslConfiguration config = tls_->sslConfiguration();
   config.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
   tls_->setSslConfiguration(config);
 }
 
-void clsQtTcpSocket::SendData(std::string_view data) {
-  socket_.write(data.data(), static_cast<qint64>(data.size()));
+void QtTcpSocket::Adopt(QTcpSocket* socket) {
+  Close();
+  socket_->disconnect(this);
+  socket_->deleteLater();
+  socket_ = socket;
+  socket_->setParent(this);
+  tls_ = nullptr;
+  Follow();
+  Start();
+  tlsHost_.clear();
+  remoteAddress_ = AddressText(socket_->peerAddress());
+  // Data may have come before the connection was taken over.
+  if (socket_->bytesAvailable() > 0) Later([this] { AnnounceData(); });
 }
 
-void clsQtTcpSocket::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+bool QtTcpSocket::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 
-void clsQtTcpSocket::StopTimer() { timer_.stop(); }
+void QtTcpSocket::SendData(std::string_view data) {
+  if (IsConnected()) socket_->write(data.data(), static_cast<qint64>(data.size()));
+}
 
-std::string clsQtTcpSocket::GetData() {
-  QByteArray bytes = socket_.readAll();
+void QtTcpSocket::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+
+void QtTcpSocket::StopTimer() { timer_.stop(); }
+
+std::string QtTcpSocket::GetData() {
+  QByteArray bytes = socket_->readAll();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }

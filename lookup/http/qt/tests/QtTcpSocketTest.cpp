@@ -2,19 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackServer.h"
-#include "clsQtTcpSocket.h"
+#include "QtTcpSocket.h"
 
 namespace {
 
-struct CountingEvents : clsISocketEvents {
+struct CountingEvents : TcpSocketEvents {
   int connected = 0, closed = 0, errors = 0, alarms = 0;
-  void SocketConnected() override { ++connected; }
-  void SocketDataArrival(long) override {}
-  void SocketClosed() override { ++closed; }
-  void SocketError(int, const std::string&) override { ++errors; }
-  void SocketSendProgress(long, long) override {}
-  void SocketSendComplete() override {}
-  void SocketTimer() override { ++alarms; }
+  void SocketConnected(TcpSocket&) override { ++connected; }
+  void SocketDataArrival(TcpSocket&, long) override {}
+  void SocketClosed(TcpSocket&) override { ++closed; }
+  void SocketError(TcpSocket&, int, const std::string&) override { ++errors; }
+  void SocketTimer(TcpSocket&) override { ++alarms; }
 };
 
 // A connection to a server on 127.0.0.1 that never answers.
@@ -34,7 +32,7 @@ class QtTcpSocketTest : public ::testing::Test {
     return socket.Connect("127.0.0.1", server.Port(), number, description);
   }
   loopback::Server server;
-  clsQtTcpSocket socket;
+  QtTcpSocket socket;
   CountingEvents events;
 };
 
@@ -47,6 +45,18 @@ TEST_F(QtTcpSocketTest, ANewConnectionHearsNothingOfTheOneItReplaced) {
   loopback::RunUntil([] { return false; }, 200);
   EXPECT_EQ(events.closed, 0);
   EXPECT_EQ(events.errors, 0);
+}
+
+TEST_F(QtTcpSocketTest, AConnectionItsOwnerClosesIsNotAnnouncedAsClosed) {
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
+  EXPECT_TRUE(socket.IsConnected());
+  EXPECT_EQ(socket.RemoteAddress(), "127.0.0.1");
+  socket.Close();
+  kbtest::Settle(100);
+  EXPECT_EQ(events.closed, 0);
+  EXPECT_EQ(events.errors, 0);
+  EXPECT_EQ(socket.RemoteAddress(), "127.0.0.1");  // kept to know a returning peer
 }
 
 TEST_F(QtTcpSocketTest, TheAlarmGoesOffOnceAndNotAfterStopOrClose) {
@@ -74,13 +84,13 @@ TEST(QtTcpSocket, APlainSocketConnectsAndRefusesEncryption) {
     r.Silent = true;
     return r;
   });
-  clsQtTcpSocket socket(clsQtTcpSocket::Tls::None);
+  QtTcpSocket socket(QtTcpSocket::Tls::None);
   CountingEvents events;
   socket.SetEvents(&events);
   int number = 0;
   std::string description;
   EXPECT_FALSE(socket.ConnectEncrypted("127.0.0.1", server.Port(), number, description));
-  EXPECT_EQ(number, clsISocket::kErrorNoTls);
+  EXPECT_EQ(number, TcpSocket::kErrorNoTls);
   ASSERT_TRUE(socket.Connect("127.0.0.1", server.Port(), number, description));
   ASSERT_TRUE(loopback::RunUntil([&] { return events.connected == 1; }));
   EXPECT_FALSE(socket.StartEncryption("127.0.0.1"));
