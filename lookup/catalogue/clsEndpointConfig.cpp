@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Cp1252.h"
+#include "HostPort.h"
 #include "Trim.h"
 #include "UrlTarget.h"
 
@@ -27,17 +28,17 @@ const char* clsEndpointConfig::Key(Service s) {
 bool clsEndpointConfig::ValidHost(std::string_view host) {
   // A host name or IPv4 address with an optional port: anything else (a
   // scheme, a path, blanks) would change what the request URL means.
-  if (host.empty() || host.size() > 253) return false;
-  size_t colon = host.find(':');
-  std::string_view name = host.substr(0, colon);
+  // No IPv6 literals here: brackets are refused before splitting.
+  if (host.empty() || host.size() > 253 || host.front() == '[') return false;
+  const HostPort split = SplitHostPort(host, PortColon::First);
+  std::string_view name = split.Host;
   if (name.empty() || name.front() == '.' || name.front() == '-') return false;
   for (char c : name) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
               c == '-';
     if (!ok) return false;
   }
-  if (colon == std::string_view::npos) return true;
-  return PortNumber(host.substr(colon + 1)) != 0;
+  return !split.HasPort || PortNumber(split.Port) != 0;
 }
 
 bool clsEndpointConfig::ValidDudenToken(std::string_view token) {

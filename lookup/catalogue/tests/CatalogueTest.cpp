@@ -291,3 +291,14 @@ TEST(CatalogueEndpoints, ShippedFileConfiguresEveryService) {
         << clsEndpointConfig::Key(static_cast<clsEndpointConfig::Service>(s));
   EXPECT_EQ(e.DudenToken(), "5e1f0a9c3b7d2468ace0f1357b9d2c4e");
 }
+
+TEST(CatalogueEndpoints, HostsAreNamesOrAddressesWithAnOptionalPort) {
+  const std::pair<const char*, bool> cases[] = {
+      {"www.example.org", true}, {"10.0.0.1:8080", true}, {"h:1", true},        {"h:65535", true},
+      {"h:0", false},            {"h:65536", false},      {"h:1:2", false},     {"h:", false},
+      {":80", false},            {"[::1]", false},        {"[abc]", false},     {"[abc]:80", false},
+      {"-h.example", false},     {".h.example", false},   {"a b", false},       {"http://h", false},
+      {"h/path", false},         {"", false},
+  };
+  for (auto [host, valid] : cases) EXPECT_EQ(clsEndpointConfig::ValidHost(host), valid) << host;
+}
