@@ -25,7 +25,6 @@ class clsChat {
  public:
   // The speaker number of a notice.
   static constexpr int kNotice = 9;
-  static constexpr int kTextSend = 151;
 
   // processor: the message processor of the moment (nullptr offline).
   clsChat(clsIChatView& view, const clsINetPlayerList& players, std::function<clsMsgProcessor*()> processor)

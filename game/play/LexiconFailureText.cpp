@@ -3,20 +3,21 @@
 #include "Cp1252.h"
 #include "Language.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 namespace {
 
 int ReasonText(LexiconProblem::Kind kind) {
   using Kind = LexiconProblem::Kind;
   switch (kind) {
-    case Kind::Missing: return 170;
-    case Kind::NotAFile: return 171;
-    case Kind::Unreadable: return 172;
-    case Kind::NoWords: return 173;
-    case Kind::TooShort: return 174;
-    case Kind::BadLineEnd: return 175;
-    case Kind::NotAWord: return 176;
-    case Kind::NotSorted: return 177;
+    case Kind::Missing: return text_id::kLexiconMissing;
+    case Kind::NotAFile: return text_id::kLexiconNotAFile;
+    case Kind::Unreadable: return text_id::kLexiconUnreadable;
+    case Kind::NoWords: return text_id::kLexiconNoWords;
+    case Kind::TooShort: return text_id::kLexiconTooShort;
+    case Kind::BadLineEnd: return text_id::kLexiconBadLineEnd;
+    case Kind::NotAWord: return text_id::kLexiconNotAWord;
+    case Kind::NotSorted: return text_id::kLexiconNotSorted;
     case Kind::None: break;
   }
   return 0;
@@ -35,7 +36,7 @@ std::string LexiconProblemReason(int offset, const LexiconProblem& problem) {
 std::string LexiconFailureText(const std::string& path, const LexiconProblem& problem) {
   int offset = LanguageOffset();
   if (offset < 0) offset = kOffsetEnglish;
-  std::string text = LoadTextFor(offset, kTextInvalidDictionary);
+  std::string text = LoadTextFor(offset, text_id::kSelectValidDictionary);
   const std::string reason = LexiconProblemReason(offset, problem);
   if (path.empty()) return text;
   text += "\n" + cp1252::FromUtf8(path);

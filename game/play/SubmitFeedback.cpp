@@ -1,6 +1,7 @@
 #include "SubmitFeedback.h"
 
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsWordlist.h"
 
 namespace {
@@ -18,13 +19,13 @@ void ReportSubmission(const std::string& word, SubmitResult result, const clsWor
     case SubmitResult::Ignored:
       return;
     case SubmitResult::TooShort:
-      return Refuse(word, kTextTooShort, GameSound::WordTooShort, out);
+      return Refuse(word, text_id::kWordTooShort, GameSound::WordTooShort, out);
     case SubmitResult::AlreadyListed:
-      return Refuse(word, kTextAlreadyInList, GameSound::WordAlreadyInList, out);
+      return Refuse(word, text_id::kWordAlreadyInList, GameSound::WordAlreadyInList, out);
     case SubmitResult::NoLexicon:
-      return Refuse(word, kTextNoLexicon, GameSound::InvalidWord, out);
+      return Refuse(word, text_id::kNoLexiconLoaded, GameSound::InvalidWord, out);
     case SubmitResult::NotInLexicon:
-      return Refuse(word, kTextDoesNotExist, GameSound::InvalidWord, out);
+      return Refuse(word, text_id::kWordDoesNotExist, GameSound::InvalidWord, out);
     case SubmitResult::Accepted:
       if (own) out.ShowScore(rules.Unique ? own->ScoreUnique() : own->score());
       out.SetStatusText({});

@@ -12,12 +12,6 @@
 
 class clsWordlist;
 
-// Localized text ids of the refusals.
-inline constexpr int kTextTooShort = 136;
-inline constexpr int kTextDoesNotExist = 137;
-inline constexpr int kTextAlreadyInList = 138;
-inline constexpr int kTextNoLexicon = 178;
-
 // own: the local player's list (nullptr: no score to show).
 void ReportSubmission(const std::string& word, SubmitResult result, const clsWordlist* own, const WordRules& rules,
                       bool networkGame, SubmitOutput& out);

@@ -6,6 +6,7 @@
 #include "LexiconFailureText.h"
 #include "StringTable.h"
 #include "SubmitFeedback.h"
+#include "TextIds.h"
 #include "clsDealer.h"
 #include "clsISolverObserver.h"
 #include "clsTraceLog.h"
@@ -64,7 +65,7 @@ bool clsGameSession::LoadLexicon() {
   if (path.empty()) {
     // No lexicon named and none in the program folder: the same message as
     // a file that cannot be used.
-    view_.ShowMessage(LoadText(kTextInvalidDictionary));
+    view_.ShowMessage(LoadText(text_id::kSelectValidDictionary));
     failed = true;
   } else {
     failed = lexicon_->LoadDictionary(path);
@@ -124,7 +125,7 @@ void clsGameSession::UpdateDurationLabel() { view_.ShowTimeLeft(options_->Durati
 
 void clsGameSession::DoNewGame() {
   if (status_->gameinprogress && !status_->InternetGame &&
-      view_.AskYesNoCancel(LoadText(kTextConfirmEnd)) != enmAnswer::Yes)
+      view_.AskYesNoCancel(LoadText(text_id::kConfirmEndGame)) != enmAnswer::Yes)
     return;
   if (view_.WinnerPanelVisible(1) && hooks_.ClearAllScores) hooks_.ClearAllScores();
   view_.HideWinnerPanels();
@@ -149,7 +150,7 @@ void clsGameSession::DoNewGame() {
 }
 
 void clsGameSession::StartGame() {
-  view_.SetStatusText(LoadText(kTextNewGame));
+  view_.SetStatusText(LoadText(text_id::kNewGame));
   view_.ArrangeScreen();
   status_->TicksAtStart = clock_.TickCount();
   SetGameInProgress(true);
@@ -169,7 +170,7 @@ void clsGameSession::StartGame() {
     lists_[0]->Clear();
     view_.WordListSortingOff(0);
   }
-  view_.SetStatusText(LoadText(kTextNewGame));
+  view_.SetStatusText(LoadText(text_id::kNewGame));
   clock_.StartTimer();
   view_.DrawBoard();
 }
@@ -210,7 +211,7 @@ void clsGameSession::TimeUp() {
   if (!status_->CurrentWord.empty()) submitter_->SubmitCurrentWord();
   SetGameInProgress(false);
   PlayGameSound(GameSound::GameOver);
-  view_.SetStatusText(LoadText(kTextGameOver));
+  view_.SetStatusText(LoadText(text_id::kGameOver));
   if (status_->InternetGame) {
     if (hooks_.TimeUp) hooks_.TimeUp();
     return;

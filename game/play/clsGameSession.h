@@ -31,10 +31,6 @@ class clsISettingsStore;
 class clsGameSession : private BoardWindow, private SubmitOutput {
  public:
   static constexpr int kMaxPlayers = WordSubmitter::kMaxPlayers;
-  // Localized texts of the life cycle.
-  static constexpr int kTextConfirmEnd = 139;
-  static constexpr int kTextNewGame = 140;
-  static constexpr int kTextGameOver = 135;
 
   // Hooks a network game fills in; a local game needs none of them.
   struct NetworkHooks {

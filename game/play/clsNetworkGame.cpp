@@ -1,6 +1,7 @@
 #include "clsNetworkGame.h"
 
 #include "StringTable.h"
+#include "TextIds.h"
 #include "Trim.h"
 #include "WordOnBoard.h"
 #include "WordSubmitter.h"
@@ -68,12 +69,12 @@ bool clsNetworkGame::StartAsHost() {
   if (result != NetListener::ListenResult::Listening) {
     st.IsServer = false;
     st.InternetGame = false;
-    view_.ShowMessage(LoadText(kTextPortClosed));
+    view_.ShowMessage(LoadText(text_id::kPortClosed));
     return false;
   }
   session_.SetConnectionMenus(false);
   SetNewEnabled(false);
-  view_.SetStatusText(LoadText(kTextWaiting));
+  view_.SetStatusText(LoadText(text_id::kWaitingForPlayers));
   ResetPlayersToLocal();
   return true;
 }
@@ -91,12 +92,12 @@ bool clsNetworkGame::Join(const std::string& typed) {
   SetNewEnabled(false);
   session_.SetConnectionMenus(false);
   ResetPlayersToLocal();
-  view_.SetStatusText(LoadText(kTextConnecting));
+  view_.SetStatusText(LoadText(text_id::kConnecting));
   return true;
 }
 
 void clsNetworkGame::JoinConnected() {
-  view_.SetStatusText(LoadText(kTextConnected));
+  view_.SetStatusText(LoadText(text_id::kConnectionEstablished));
   Sound(GameSound::ConnectedToHost);
   SetNetworkStatus(clsMsgProcessor::kConnected);
   SetReadyEnabled(true);
@@ -108,7 +109,7 @@ void clsNetworkGame::JoinFailed(int, const std::string& description) {
   session_.Status().InternetGame = false;
   session_.SetGameInProgress(false);
   session_.SetConnectionMenus(true);
-  view_.SetStatusText(LoadText(kTextConnectFailed));
+  view_.SetStatusText(LoadText(text_id::kConnectionFailed));
   SetNewEnabled(true);
   players_.Clear();
   link_.DropProcessor();  // last: the processor is on the call stack
@@ -129,7 +130,7 @@ void clsNetworkGame::Disconnect() {
 bool clsNetworkGame::ConfirmCancelCurrentGame() {
   const clsGameStatus& st = session_.Status();
   if (st.InternetGame || !st.gameinprogress) return true;
-  return view_.AskYesNoCancel(LoadText(kTextConfirmEnd)) == enmAnswer::Yes;
+  return view_.AskYesNoCancel(LoadText(text_id::kConfirmEndGame)) == enmAnswer::Yes;
 }
 
 void clsNetworkGame::CancelCommand() {
@@ -137,7 +138,7 @@ void clsNetworkGame::CancelCommand() {
 }
 
 void clsNetworkGame::CancelCurrentGame() {
-  view_.SetStatusText(LoadText(kTextCancelled));
+  view_.SetStatusText(LoadText(text_id::kGameCancelled));
   session_.SetGameInProgress(false);
   resultsShown_ = true;  // a cancelled game scores nothing
   if (!session_.Status().InternetGame) return;
@@ -256,11 +257,11 @@ void clsNetworkGame::ShowAllWords() {
 
 void clsNetworkGame::ShowTournamentEnd(const std::vector<std::string>& top) {
   if (top.size() != 1) {
-    view_.ShowWinnerPanel(0, LoadText(kTextExtraTime));
+    view_.ShowWinnerPanel(0, LoadText(text_id::kExtraTime));
     return;
   }
-  view_.ShowWinnerPanel(0, LoadText(kTextWon, {{"|1", top.front()}}));
-  view_.ShowWinnerPanel(1, LoadText(kTextTournamentEnd));
+  view_.ShowWinnerPanel(0, LoadText(text_id::kPlayerWon, {{"|1", top.front()}}));
+  view_.ShowWinnerPanel(1, LoadText(text_id::kEndOfTournament));
   Sound(GameSound::TournamentEnd);
 }
 
@@ -351,7 +352,7 @@ void clsNetworkGame::PlayerReady(int PlayerNum) {
     session_.DoNewGame();
     return;
   }
-  if (PlayerNum != 1) view_.SetStatusText(LoadText(kTextIsReady, {{"|1", players_.GetPlayer(PlayerNum)}}));
+  if (PlayerNum != 1) view_.SetStatusText(LoadText(text_id::kPlayerIsReady, {{"|1", players_.GetPlayer(PlayerNum)}}));
   view_.SetPlayerNameReady(PlayerNum - 1, true);
 }
 
@@ -369,7 +370,7 @@ void clsNetworkGame::CommunicationError(int PlayerNum) {
   players_.DisconnectPlayer(PlayerNum);
   view_.SetPlayerNameReady(PlayerNum - 1, false);
   if (view_.ChatVisible())
-    view_.ChatAddText(9, LoadText(kTextDisconnected, {{"|1", players_.GetPlayer(PlayerNum)}}));
+    view_.ChatAddText(9, LoadText(text_id::kPlayerDisconnected, {{"|1", players_.GetPlayer(PlayerNum)}}));
   // A game waiting for this player's end waits no longer.
   if (!session_.Status().gameinprogress) GameOverRule(PlayerNum);
 }

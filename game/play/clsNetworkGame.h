@@ -18,12 +18,6 @@
 
 class clsNetworkGame : public clsICallBackForm, private clsIJoinEvents {
  public:
-  // Localized texts.
-  static constexpr int kTextPortClosed = 128, kTextWaiting = 127, kTextIsReady = 131, kTextConnecting = 132,
-                       kTextConnected = 133, kTextConnectFailed = 134, kTextConfirmEnd = 139,
-                       kTextCancelled = 141, kTextWon = 129, kTextTournamentEnd = 130, kTextExtraTime = 147,
-                       kTextDisconnected = 150;
-
   clsNetworkGame(clsGameSession& session, clsINetGameView& view, clsIPlayerTable& playersView,
                  NetListener& listener, clsNetworkLink::SocketFactory newSocket);
   ~clsNetworkGame() override;

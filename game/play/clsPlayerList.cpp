@@ -1,5 +1,7 @@
 #include "clsPlayerList.h"
 
+#include "TextIds.h"
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -20,13 +22,13 @@ int64_t ParseInteger(const std::string& text) {
 const std::array<clsPlayerList::Column, clsIPlayerTable::kCells>& clsPlayerList::Columns() {
   static const std::array<Column, clsIPlayerTable::kCells> columns{{
       {0, "", 0.05},
-      {102, nullptr, 0.3},
-      {101, nullptr, 0.177},
-      {103, nullptr, 0.2},
-      {104, nullptr, 0.177},
-      {105, nullptr, 0.2},
-      {106, nullptr, 0.19},
-      {107, nullptr, 0.22},
+      {text_id::kColumnPlayer, nullptr, 0.3},
+      {text_id::kColumnScore, nullptr, 0.177},
+      {text_id::kColumnTotalScore, nullptr, 0.2},
+      {text_id::kColumnWords, nullptr, 0.177},
+      {text_id::kColumnTotalWords, nullptr, 0.2},
+      {text_id::kColumnScorePerWord, nullptr, 0.19},
+      {text_id::kColumnTotalScorePerWord, nullptr, 0.22},
       {0, "11", 0.1},
       {0, "5", 0.1},
       {0, "3", 0.1},

@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #ifndef KB_VERSION_MAJOR
 #define KB_VERSION_MAJOR 0
@@ -20,12 +21,12 @@ std::string VersionText(int major, int minor, int revision) {
 
 clsAboutTexts AboutTexts(int languageOffset) {
   clsAboutTexts t;
-  t.Caption = LoadTextFor(languageOffset, 200);
-  t.ProgramName = LoadTextFor(languageOffset, 2);
+  t.Caption = LoadTextFor(languageOffset, text_id::kAboutCaption);
+  t.ProgramName = LoadTextFor(languageOffset, text_id::kProgramName);
   t.Version = VersionText(KB_VERSION_MAJOR, KB_VERSION_MINOR, KB_VERSION_PATCH);
-  t.Author = LoadTextFor(languageOffset, 201, {{"|1", KB_AUTHOR}});
-  t.AcknowledgementsHeading = LoadTextFor(languageOffset, 202);
-  t.Acknowledgements = LoadTextFor(languageOffset, 203, {{"/n", "\r\n"}});
+  t.Author = LoadTextFor(languageOffset, text_id::kAuthor, {{"|1", KB_AUTHOR}});
+  t.AcknowledgementsHeading = LoadTextFor(languageOffset, text_id::kAcknowledgementsHeading);
+  t.Acknowledgements = LoadTextFor(languageOffset, text_id::kAcknowledgements, {{"/n", "\r\n"}});
   t.Link = languageOffset == kOffsetSpanish ? KB_WEB_PAGE_ES : KB_WEB_PAGE;
   return t;
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 struct clsAboutTexts {
-  std::string Caption;           // text 200
-  std::string ProgramName;       // text 2
+  std::string Caption;           // "About Kubrino for Windows"
+  std::string ProgramName;       // "Kubrino for Windows"
   std::string Version;           // "major.minor.revision"
-  std::string Author;            // text 201 with the credit line
-  std::string AcknowledgementsHeading;  // text 202
-  std::string Acknowledgements;  // text 203, its "/n" as line breaks
+  std::string Author;            // "Author: " and the credit line
+  std::string AcknowledgementsHeading;  // "Acknowledgements"
+  std::string Acknowledgements;  // the testers and translators, one a line
   std::string Link;              // the Spanish page or the other one
 };
 

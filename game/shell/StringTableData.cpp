@@ -262,7 +262,7 @@ const StringTableRow kStringTableRows[] = {
     {160, "No se puede guardar la configuraci\363n en |1 (|2). Los cambios se perder\341n al salir.",
      "The settings cannot be saved in |1 (|2). Changes will be lost when Kubrino ends.",
      "Impossibile salvare le impostazioni in |1 (|2). Le modifiche andranno perse all'uscita."},
-    // Why a lexicon file cannot be used, after text 142 and the file.
+    // Why a lexicon file cannot be used, after "You have to select a valid dictionary" and the file.
     {170, "el archivo no existe",
      "the file does not exist",
      "il file non esiste"},

@@ -12,7 +12,6 @@
 
 class clsOptionsForm {
  public:
-  static constexpr int kTextInvalidPort = 83;
   static constexpr int kDurations = 5;
 
   struct Values {

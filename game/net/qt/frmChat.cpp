@@ -12,6 +12,7 @@
 
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "WindowBeside.h"
 
 namespace {
@@ -87,7 +88,7 @@ frmChat::frmChat(const clsINetPlayerList& players, std::function<clsMsgProcessor
 
 frmChat::~frmChat() = default;
 
-void frmChat::ApplyTexts() { send_->setText(ToQString(LoadText(clsChat::kTextSend))); }
+void frmChat::ApplyTexts() { send_->setText(ToQString(LoadText(text_id::kSend))); }
 
 void frmChat::ShowChat() {
   if (isMinimized()) showNormal();

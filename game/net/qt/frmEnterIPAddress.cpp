@@ -11,6 +11,7 @@
 
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsGameOptions.h"
 
 namespace {
@@ -25,12 +26,12 @@ frmEnterIPAddress::frmEnterIPAddress(QWidget* parent)
       ok_(new QPushButton(this)),
       cancelButton_(new QPushButton(this)) {
   setObjectName("frmEnterIPAddress");
-  setWindowTitle(ToQString(LoadText(kTextCaption)));
-  label_->setText(ToQString(LoadText(kTextPrompt)));
+  setWindowTitle(ToQString(LoadText(text_id::kEnterIpAddress)));
+  label_->setText(ToQString(LoadText(text_id::kEnterHostOrIpAddress)));
   label_->setTextFormat(Qt::PlainText);
-  paste_->setText(ToQString(LoadText(kTextPaste)));
-  ok_->setText(ToQString(LoadText(kTextOk)));
-  cancelButton_->setText(ToQString(LoadText(kTextCancel)));
+  paste_->setText(ToQString(LoadText(text_id::kPaste)));
+  ok_->setText(ToQString(LoadText(text_id::kOk)));
+  cancelButton_->setText(ToQString(LoadText(text_id::kCancel)));
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   ok_->setDefault(true);

@@ -13,8 +13,6 @@ class clsGameOptions;
 class frmEnterIPAddress : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kTextCaption = 300, kTextPaste = 301, kTextPrompt = 302, kTextOk = 79, kTextCancel = 80;
-
   explicit frmEnterIPAddress(QWidget* parent = nullptr);
 
   // The history entries in order (empty ones included), entry 0 as text.

@@ -7,6 +7,7 @@
 
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsMenuStates.h"
 
 void MainMenus::Build(QMenuBar& bar) {
@@ -43,12 +44,22 @@ void MainMenus::Build(QMenuBar& bar) {
 void MainMenus::ApplyTexts() {
   // Text ids in the order of the menu bar.
   const std::pair<QAction* MainMenus::*, int> texts[] = {
-      {&MainMenus::mnuGame, 110},        {&MainMenus::mnuNew, 111},         {&MainMenus::mnuClear, 112},
-      {&MainMenus::mnuCancel, 113},      {&MainMenus::mnuDisconnect, 114},  {&MainMenus::mnuExit, 115},
-      {&MainMenus::mnuPreferences, 116}, {&MainMenus::mnuOptions, 117},     {&MainMenus::mnuOponent, 118},
-      {&MainMenus::mnuStartAsHost, 119}, {&MainMenus::mnuJoin, 120},        {&MainMenus::mnuChat, 121},
-      {&MainMenus::mnuHelp, 122},        {&MainMenus::mnuCopyIP, 123},      {&MainMenus::mnuSolver, 124},
-      {&MainMenus::mnuAbout, 125},
+      {&MainMenus::mnuGame, text_id::kMenuGame},
+      {&MainMenus::mnuNew, text_id::kMenuNew},
+      {&MainMenus::mnuClear, text_id::kMenuClearAllScores},
+      {&MainMenus::mnuCancel, text_id::kMenuCancelGame},
+      {&MainMenus::mnuDisconnect, text_id::kMenuDisconnect},
+      {&MainMenus::mnuExit, text_id::kMenuExit},
+      {&MainMenus::mnuPreferences, text_id::kMenuPreferences},
+      {&MainMenus::mnuOptions, text_id::kMenuOptions},
+      {&MainMenus::mnuOponent, text_id::kMenuOpponent},
+      {&MainMenus::mnuStartAsHost, text_id::kMenuStartAsHost},
+      {&MainMenus::mnuJoin, text_id::kMenuJoin},
+      {&MainMenus::mnuChat, text_id::kMenuMinichat},
+      {&MainMenus::mnuHelp, text_id::kMenuHelp},
+      {&MainMenus::mnuCopyIP, text_id::kMenuCopyLocalIp},
+      {&MainMenus::mnuSolver, text_id::kMenuSolver},
+      {&MainMenus::mnuAbout, text_id::kMenuAbout},
   };
   for (const auto& [action, id] : texts) (this->*action)->setText(ToQString(LoadText(id)));
 }

@@ -25,6 +25,7 @@
 #include "ShellCommands.h"
 #include "ShowDefinition.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "TwipsPlacement.h"
 #include "clsGameSession.h"
 #include "clsNetworkGame.h"
@@ -56,11 +57,11 @@ frmMain::frmMain(std::shared_ptr<clsISettingsStore> store, std::string programFo
     if (session_) ::ShowDefinition(word, session_->Options(), this);
   };
   MessageBox = [this](const std::string& text) {
-    QMessageBox::information(this, ToQString(LoadText(2)), ToQString(text));
+    QMessageBox::information(this, ToQString(LoadText(text_id::kProgramName)), ToQString(text));
   };
   // Only Yes goes on: No is the one other answer (and what closing gives).
   Question = [this](const std::string& text) {
-    return AskYesNo(this, ToQString(LoadText(2)), ToQString(text)) ? enmAnswer::Yes : enmAnswer::No;
+    return AskYesNo(this, ToQString(LoadText(text_id::kProgramName)), ToQString(text)) ? enmAnswer::Yes : enmAnswer::No;
   };
   for (int p = 1; p <= 4; ++p) imgLst_.Add(QStringLiteral("led%1").arg(p), QIcon(QPixmap::fromImage(artwork::Led(p))));
   imgLst_.Add(QStringLiteral("led"), QIcon(QPixmap::fromImage(artwork::Led(0))));
@@ -107,8 +108,10 @@ void frmMain::BuildControls() {
 
 void frmMain::AddListColumns() {
   for (clsQtListView* lv : w_.lvWords) {
-    lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(100)), TwipsToPixels(0.7 * layout::kWordListDesignWidth));
-    lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(101)), TwipsToPixels(0.37 * layout::kWordListDesignWidth));
+    lv->AddColumn(QStringLiteral("C1"), ToQString(LoadText(text_id::kColumnWord)),
+                  TwipsToPixels(0.7 * layout::kWordListDesignWidth));
+    lv->AddColumn(QStringLiteral("C2"), ToQString(LoadText(text_id::kColumnScore)),
+                  TwipsToPixels(0.37 * layout::kWordListDesignWidth));
   }
   const auto& columns = clsPlayerList::Columns();
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -160,10 +163,10 @@ void frmMain::LoadLexicon() {
 }
 
 void frmMain::ApplyInterfaceTexts() {
-  setWindowTitle(ToQString(LoadText(2)));
+  setWindowTitle(ToQString(LoadText(text_id::kProgramName)));
   for (clsQtListView* lv : w_.lvWords) {
-    lv->SetColumnCaption(0, ToQString(LoadText(100)));
-    lv->SetColumnCaption(1, ToQString(LoadText(101)));
+    lv->SetColumnCaption(0, ToQString(LoadText(text_id::kColumnWord)));
+    lv->SetColumnCaption(1, ToQString(LoadText(text_id::kColumnScore)));
   }
   const auto& columns = clsPlayerList::Columns();
   for (size_t c = 0; c < columns.size(); ++c)
@@ -174,7 +177,7 @@ void frmMain::ApplyInterfaceTexts() {
     session_->UpdateDurationLabel();
     session_->RefreshScore();
   }
-  ready_->SetCaption(LoadText(126));
+  ready_->SetCaption(LoadText(text_id::kReady));
   if (solver_) solver_->ApplyTexts();
   // The status line was written in the language it was shown in.
   if (statusOffset_ != LanguageOffset()) SetStatusText(RelocalizeText(statusText_, statusOffset_, LanguageOffset()));

@@ -10,6 +10,7 @@
 #include "QtTagCaptions.h"
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsQtIconList.h"
 #include "WindowBeside.h"
 #include "clsQtListView.h"
@@ -42,10 +43,10 @@ frmSolverResult::frmSolverResult(QWidget* parent, clsQtIconList* icons)
     grid->addWidget(caption, row, 0);
     grid->addWidget(value, row, 1);
   };
-  pair(0, 401, lblTotalWords_, "lblTotalWords", "Label2");
-  pair(1, 402, lblTotalScore_, "lblTotalScore", "Label1");
-  pair(2, 403, lblUniqueWords_, "lblUniqueWords", "Label4");
-  pair(3, 404, lblUniqueScore_, "lblUniqueScore", "Label6");
+  pair(0, text_id::kTotalWords, lblTotalWords_, "lblTotalWords", "Label2");
+  pair(1, text_id::kTotalScore, lblTotalScore_, "lblTotalScore", "Label1");
+  pair(2, text_id::kUniqueWords, lblUniqueWords_, "lblUniqueWords", "Label4");
+  pair(3, text_id::kUniqueScore, lblUniqueScore_, "lblUniqueScore", "Label6");
   top->addLayout(grid);
   cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -66,10 +67,10 @@ frmSolverResult::frmSolverResult(QWidget* parent, clsQtIconList* icons)
 }
 
 void frmSolverResult::ApplyTexts() {
-  setWindowTitle(ToQString(LoadText(400)));
+  setWindowTitle(ToQString(LoadText(text_id::kSolverResults)));
   ApplyTagCaptions(this);
-  lvWords_->SetColumnCaption(0, ToQString(LoadText(100)));
-  lvWords_->SetColumnCaption(1, ToQString(LoadText(101)));
+  lvWords_->SetColumnCaption(0, ToQString(LoadText(text_id::kColumnWord)));
+  lvWords_->SetColumnCaption(1, ToQString(LoadText(text_id::kColumnScore)));
 }
 
 void frmSolverResult::Initialize() {

@@ -8,6 +8,7 @@
 #include "GameFonts.h"
 #include "PanelText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsPictureBox.h"
 
 frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -25,7 +26,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 void frmSplash::ShowNow() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   show();
-  DrawPanelText(LoadText(1), *picture_, 0, 0, Qt::black);
+  DrawPanelText(LoadText(text_id::kLoading), *picture_, 0, 0, Qt::black);
   repaint();
   QApplication::processEvents();
   cursorSet_ = true;

@@ -9,6 +9,7 @@
 #include "NetGameFakes.h"
 #include "RawPeer.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsFrameSplitter.h"
 #include "clsNewGameSetup.h"
 
@@ -267,7 +268,7 @@ TEST_F(NetworkGameTest, FailedHostingAndJoiningGoBackOffline) {
   Start(0);
   Machine second("Other", m[0]->Port());
   EXPECT_FALSE(second.net->StartAsHost());
-  EXPECT_EQ(second.view.messages, (std::vector<std::string>{LoadText(128)}));
+  EXPECT_EQ(second.view.messages, (std::vector<std::string>{LoadText(text_id::kPortClosed)}));
   EXPECT_TRUE(second.view.menus.StartAsHost);
   EXPECT_TRUE(second.view.menus.Join);
   EXPECT_FALSE(second.session->Status().InternetGame);
@@ -288,7 +289,7 @@ TEST_F(NetworkGameTest, APlayerTurnedAwayByAFullGameGoesBackOffline) {
   Start(3);
   Machine fifth("Fifi", m[0]->Port());
   ASSERT_TRUE(fifth.net->Join("127.0.0.1"));
-  ASSERT_TRUE(RunUntil([&] { return fifth.view.status == LoadText(134); }));
+  ASSERT_TRUE(RunUntil([&] { return fifth.view.status == LoadText(text_id::kConnectionFailed); }));
   ASSERT_EQ(fifth.view.messages.size(), 1u);
   EXPECT_EQ(fifth.view.messages[0].rfind("Communication error: ", 0), 0u);
   EXPECT_EQ(fifth.net->Processor(), nullptr);

@@ -6,16 +6,13 @@
 #include "QtMessageBox.h"
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsQtSettingsStore.h"
-
-namespace {
-constexpr int kTextSettingsNotSaved = 160;
-}
 
 void WarnWhenSettingsCannotBeSaved(clsQtSettingsStore& store) {
   store.SetWriteFailed([](const QString& path, const QString& reason) {
-    const std::string text = LoadText(kTextSettingsNotSaved, {{"|1", FromQString(QDir::toNativeSeparators(path))},
-                                                              {"|2", FromQString(reason)}});
+    const std::string text = LoadText(
+        text_id::kSettingsNotSaved, {{"|1", FromQString(QDir::toNativeSeparators(path))}, {"|2", FromQString(reason)}});
     ShowMessageBox(QApplication::activeWindow(), ToQString(text));
   });
 }

@@ -17,6 +17,7 @@
 #include "Language.h"
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName("frmAbout");
@@ -74,7 +75,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setText(ToQString(LoadText(79)));
+  ok->setText(ToQString(LoadText(text_id::kOk)));
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

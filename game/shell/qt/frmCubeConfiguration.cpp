@@ -17,20 +17,22 @@
 #include "QtTagCaptions.h"
 #include "QtText.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsBoard.h"
 #include "clsGameOptions.h"
 
 frmCubeConfiguration::frmCubeConfiguration(clsGameOptions& options, clsBoard& board, QWidget* parent)
     : QDialog(parent), options_(options), board_(board) {
   setObjectName("frmCubeConfiguration");
-  setWindowTitle(ToQString(LoadText(255)));
+  setWindowTitle(ToQString(LoadText(text_id::kCubesConfiguration)));
   setSizeGripEnabled(true);
 
   auto* label = new QLabel(this);
-  SetTag(label, 250);
+  SetTag(label, text_id::kLayout);
   layouts_ = new QComboBox(this);
   layouts_->setObjectName("cboLayout");
-  for (int id : {251, 252, 253, 254}) layouts_->addItem(ToQString(LoadText(id)));
+  for (int id : {text_id::kCustomLayout, text_id::kEnglishCubes, text_id::kItalianCubes, text_id::kSpanishCubes})
+    layouts_->addItem(ToQString(LoadText(id)));
   label->setBuddy(layouts_);
 
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

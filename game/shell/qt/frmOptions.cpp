@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "CenterOnMainWindow.h"
 #include "Language.h"
@@ -24,6 +25,7 @@
 #include "QtText.h"
 #include "SoundEvents.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "clsBoard.h"
 #include "clsDictionary.h"
 #include "clsISettingsStore.h"
@@ -33,6 +35,14 @@
 #include "frmScanPorts.h"
 
 namespace {
+
+// The caption of each sound slot's list.
+constexpr int kSoundSlotTexts[] = {text_id::kSoundConnectedToHost,   text_id::kSoundNewPlayer,
+                                   text_id::kSoundChatMessage,       text_id::kSoundNewGame,
+                                   text_id::kSoundGameOver,          text_id::kSoundWordTooShort,
+                                   text_id::kSoundWordAlreadyInList, text_id::kSoundInvalidWord,
+                                   text_id::kSoundPlayerReady,       text_id::kSoundTournamentEnd};
+static_assert(std::size(kSoundSlotTexts) == clsGameOptions::kSoundSlots);
 
 QLabel* TaggedLabel(QWidget* parent, int id, QWidget* buddy) {
   auto* label = new QLabel(parent);
@@ -75,30 +85,30 @@ frmOptions::frmOptions(Context context, QWidget* parent)
 void frmOptions::Build() {
   // Multiplayer options.
   auto* net = new QGroupBox(this);
-  SetTag(net, 50);
+  SetTag(net, text_id::kMultiplayerOptions);
   nick_ = new QLineEdit(net);
   nick_->setObjectName("txtNickName");
   nick_->setMaxLength(10);
   port_ = DigitsBox(net, 5);
   port_->setObjectName("txtServerPort");
   scan_ = new QPushButton(net);
-  SetTag(scan_, 81);
+  SetTag(scan_, text_id::kScanPorts);
   localHost_ = new QLineEdit(net);
   localHost_->setObjectName("txtLocalHost");
   localHost_->setReadOnly(true);
   auto* netGrid = netGrid_ = new QGridLayout(net);
-  netGrid->addWidget(TaggedLabel(net, 51, nick_), 0, 0);
+  netGrid->addWidget(TaggedLabel(net, text_id::kNickname, nick_), 0, 0);
   netGrid->addWidget(nick_, 0, 1, 1, 2);
-  netGrid->addWidget(TaggedLabel(net, 52, port_), 1, 0);
+  netGrid->addWidget(TaggedLabel(net, text_id::kServerPort, port_), 1, 0);
   netGrid->addWidget(port_, 1, 1);
   netGrid->addWidget(scan_, 1, 2);
-  netGrid->addWidget(TaggedLabel(net, 53, localHost_), 2, 0);
+  netGrid->addWidget(TaggedLabel(net, text_id::kLocalHostName, localHost_), 2, 0);
   netGrid->addWidget(localHost_, 2, 1, 1, 2);
   netGrid->setColumnStretch(1, 1);
 
   // Game options.
   auto* game = new QGroupBox(this);
-  SetTag(game, 54);
+  SetTag(game, text_id::kGameOptions);
   language_ = new QComboBox(game);
   language_->setObjectName("cboLanguage");
   for (const std::string& name : LanguageNames()) language_->addItem(ToQString(name));
@@ -111,22 +121,22 @@ void frmOptions::Build() {
   for (int m = 1; m <= clsOptionsForm::kDurations; ++m)
     duration_->addItem(m == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(m));
   masked_ = new QCheckBox(game);
-  SetTag(masked_, 57);
+  SetTag(masked_, text_id::kMaskedWords);
   solver_ = new QCheckBox(game);
-  SetTag(solver_, 58);
+  SetTag(solver_, text_id::kShowSolverAtEnd);
   unique_ = new QCheckBox(game);
-  SetTag(unique_, 59);
+  SetTag(unique_, text_id::kScoreOnlyUniqueWords);
   stats_ = new QCheckBox(game);
-  SetTag(stats_, 60);
+  SetTag(stats_, text_id::kShowExtStatistics);
   cubes_ = new QPushButton(game);
-  SetTag(cubes_, 61);
+  SetTag(cubes_, text_id::kConfigureCubes);
   auto* tour = new QGroupBox(game);
-  SetTag(tour, 62);
+  SetTag(tour, text_id::kTournamentOptions);
   tournament_ = new QCheckBox(tour);
-  SetTag(tournament_, 63);
+  SetTag(tournament_, text_id::kTournamentMode);
   scoreLimit_ = DigitsBox(tour, 5);
   scoreLimit_->setObjectName("txtScoreLimit");
-  scoreLimitLabel_ = TaggedLabel(tour, 64, scoreLimit_);
+  scoreLimitLabel_ = TaggedLabel(tour, text_id::kScoreLimit, scoreLimit_);
   auto* tourRow = new QHBoxLayout(tour);
   tourRow->addWidget(tournament_);
   tourRow->addStretch();
@@ -135,11 +145,11 @@ void frmOptions::Build() {
   scoreLimit_->setMaximumWidth(scoreLimit_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
 
   auto* gameGrid = gameGrid_ = new QGridLayout(game);
-  gameGrid->addWidget(TaggedLabel(game, 82, language_), 0, 0);
+  gameGrid->addWidget(TaggedLabel(game, text_id::kInterfaceLanguage, language_), 0, 0);
   gameGrid->addWidget(language_, 0, 1);
-  gameGrid->addWidget(TaggedLabel(game, 55, lexicon_), 1, 0);
+  gameGrid->addWidget(TaggedLabel(game, text_id::kDictionary, lexicon_), 1, 0);
   gameGrid->addWidget(lexicon_, 1, 1);
-  gameGrid->addWidget(TaggedLabel(game, 56, duration_), 2, 0);
+  gameGrid->addWidget(TaggedLabel(game, text_id::kGameDuration, duration_), 2, 0);
   gameGrid->addWidget(duration_, 2, 1);
   gameGrid->addWidget(masked_, 3, 0, 1, 2);
   gameGrid->addWidget(solver_, 4, 0, 1, 2);
@@ -154,7 +164,7 @@ void frmOptions::Build() {
 
   // Sound options.
   auto* sound = new QGroupBox(this);
-  SetTag(sound, 67);
+  SetTag(sound, text_id::kSoundOptions);
   auto* soundGrid = new QGridLayout(sound);
   const QIcon play = style()->standardIcon(QStyle::SP_MediaPlay);
   for (int i = 0; i < clsGameOptions::kSoundSlots; ++i) {
@@ -169,19 +179,19 @@ void frmOptions::Build() {
     connect(button, &QToolButton::clicked, this, [this, i] { PlaySoundRow(i); });
     soundLists_[i] = list;
     playButtons_[i] = button;
-    soundGrid->addWidget(TaggedLabel(sound, 68 + i, list), i, 0);
+    soundGrid->addWidget(TaggedLabel(sound, kSoundSlotTexts[i], list), i, 0);
     soundGrid->addWidget(list, i, 1);
     soundGrid->addWidget(button, i, 2);
   }
   noSound_ = new QCheckBox(sound);
-  SetTag(noSound_, 78);
+  SetTag(noSound_, text_id::kDisableSound);
   soundGrid->addWidget(noSound_, clsGameOptions::kSoundSlots, 0, 1, 3);
   soundGrid->setColumnStretch(1, 1);
   soundGrid->setRowStretch(clsGameOptions::kSoundSlots + 1, 1);
 
   // Definitions options.
   auto* defs = new QGroupBox(this);
-  SetTag(defs, 65);
+  SetTag(defs, text_id::kDefinitionsOptions);
   definitions_ = new QLineEdit(defs);
   definitions_->setObjectName("txtDefinitionsApp");
   auto* browse = new QPushButton(QStringLiteral("..."), defs);
@@ -189,7 +199,7 @@ void frmOptions::Build() {
   browse->setAutoDefault(false);
   browse->setMaximumWidth(browse->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 20);
   auto* defsRow = new QHBoxLayout(defs);
-  defsRow->addWidget(TaggedLabel(defs, 66, definitions_));
+  defsRow->addWidget(TaggedLabel(defs, text_id::kDefinitionsApp, definitions_));
   defsRow->addWidget(definitions_, 1);
   defsRow->addWidget(browse);
 
@@ -310,15 +320,15 @@ void frmOptions::OpenCubeConfiguration() {
 }
 
 void frmOptions::BrowseDefinitions() {
-  QFileDialog dialog(this, ToQString(LoadText(144)));
+  QFileDialog dialog(this, ToQString(LoadText(text_id::kSelectDictionaryApp)));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setOption(QFileDialog::DontResolveSymlinks);
   dialog.setOption(QFileDialog::ReadOnly);
   // Programs here carry no extension: the first filter shows the files
   // that may be run, the second every file.
-  const QString programs = FilterName(145) + QStringLiteral(" (*)");
-  const QString all = FilterName(146) + QStringLiteral(" (* .*)");
+  const QString programs = FilterName(text_id::kExecutableFiles) + QStringLiteral(" (*)");
+  const QString all = FilterName(text_id::kAllFiles) + QStringLiteral(" (* .*)");
   dialog.setNameFilters({programs, all});
   auto apply = [&dialog, programs](const QString& filter) {
     QDir::Filters f = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Files;
@@ -346,7 +356,7 @@ void frmOptions::accept() {
     else SetLanguageOffset(index * 1000);
   };
   if (form_.Accept(options, load, applyLanguage) == clsOptionsForm::AcceptResult::InvalidPort) {
-    ShowMessageBox(this, ToQString(LoadText(clsOptionsForm::kTextInvalidPort)));
+    ShowMessageBox(this, ToQString(LoadText(text_id::kInvalidPort)));
     port_->setFocus();
     port_->selectAll();
     return;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "QtTagCaptions.h"
+#include "TextIds.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort, QHostAd
   resize(311, 249);
 
   auto* availableLabel = new QLabel(this);
-  SetTag(availableLabel, 351);
+  SetTag(availableLabel, text_id::kAvailablePorts);
   auto* closedLabel = new QLabel(this);
-  SetTag(closedLabel, 352);
+  SetTag(closedLabel, text_id::kClosedPorts);
   available_ = new clsThreeColumnList(this);
   available_->setObjectName("lstAvailablePorts");
   closed_ = new clsThreeColumnList(this);
@@ -58,10 +59,10 @@ frmScanPorts::frmScanPorts(QWidget* parent, int firstPort, int lastPort, QHostAd
   availableLabel->setBuddy(available_);
   closedLabel->setBuddy(closed_);
   stop_ = new QPushButton(this);
-  SetTag(stop_, 353);
+  SetTag(stop_, text_id::kStop);
   stop_->setAutoDefault(false);
   close_ = new QPushButton(this);
-  SetTag(close_, 354);
+  SetTag(close_, text_id::kClose);
   close_->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
