@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "CenterOnMainWindow.h"
+#include "HostAddressText.h"
 #include "Language.h"
 #include "OkCancelButtons.h"
 #include "QtMessageBox.h"
@@ -30,7 +31,6 @@
 #include "clsDictionary.h"
 #include "clsISettingsStore.h"
 #include "clsISoundPlayer.h"
-#include "clsQtNetListener.h"
 #include "frmCubeConfiguration.h"
 #include "frmScanPorts.h"
 

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "FakeSettingsStore.h"
+#include "HostAddressText.h"
 #include "Language.h"
 #include "QtMessageBox.h"
 #include "QtText.h"
@@ -21,7 +22,6 @@
 #include "SoundEvents.h"
 #include "TestEventLoop.h"
 #include "clsDictionary.h"
-#include "clsQtNetListener.h"
 #include "frmScanPorts.h"
 
 namespace {
