@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../http/tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "OfflineCategory.h"
 #include "clsEndpointConfig.h"

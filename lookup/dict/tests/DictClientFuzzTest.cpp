@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "../../http/tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "clsDictClient.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../http/tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "clsDictClient.h"
 
 using ::testing::ElementsAre;

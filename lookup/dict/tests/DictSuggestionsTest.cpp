@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../http/tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "DictSuggestions.h"
 #include "clsDictClient.h"
 

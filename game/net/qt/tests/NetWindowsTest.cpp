@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "../../../shell/tests/FakeSettingsStore.h"
+#include "FakeSettingsStore.h"
 #include "Language.h"
 #include "NetNode.h"
 #include "clsGameOptions.h"

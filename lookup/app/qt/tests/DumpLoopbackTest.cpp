@@ -7,7 +7,7 @@
 
 #include <QProcess>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "LoopbackServer.h"
 #include "Cp1252.h"
 #include "DumpProcess.h"
 

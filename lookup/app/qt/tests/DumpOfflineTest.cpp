@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <signal.h>
 
-#include "../../../dict/qt/tests/DictScriptServer.h"
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "DictScriptServer.h"
+#include "LoopbackServer.h"
 #include "clsDictClient.h"
 #include "clsDictdProcess.h"
 #include "QtTcpSocket.h"

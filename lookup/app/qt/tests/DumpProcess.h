@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "LoopbackServer.h"
 
 namespace dumptest {
 

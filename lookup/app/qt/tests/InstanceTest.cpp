@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "LoopbackServer.h"
 #include "BuildCatalogue.h"
 #include "CatalogueListing.h"
 #include "Cp1252.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
-#include "../../../http/tests/FakeSocket.h"
+#include "LoopbackServer.h"
+#include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "clsEndpointConfig.h"
 #include "frmMain.h"

@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QTextCursor>
 
-#include "../../../dict/qt/tests/DictScriptServer.h"
+#include "DictScriptServer.h"
 #include "Cp1252.h"
 #include "OfflineCategory.h"
 #include "WindowFixture.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "../../../dict/qt/tests/DictScriptServer.h"
-#include "../../../http/tests/FakeSocket.h"
+#include "DictScriptServer.h"
+#include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "OfflineCategory.h"
 #include "frmMain.h"

@@ -14,8 +14,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
-#include "../../../http/tests/FakeSocket.h"
+#include "LoopbackServer.h"
+#include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "Cp1252.h"
 #include "clsEndpointConfig.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <signal.h>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "LoopbackServer.h"
 #include "Cp1252.h"
 #include "DictScriptServer.h"
 #include "DictdConfig.h"

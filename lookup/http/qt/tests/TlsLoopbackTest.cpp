@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "../../tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "LoopbackServer.h"
 #include "QtTcpSocket.h"
 #include "clsWinet.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../tests/FakeSocket.h"
+#include "FakeSocket.h"
 #include "LoopbackServer.h"
 #include "QtTcpSocket.h"
 #include "clsWinet.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../http/qt/tests/LoopbackServer.h"
+#include "LoopbackServer.h"
 
 namespace dicttest {
 
