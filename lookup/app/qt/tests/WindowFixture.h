@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "LoopbackServer.h"
 #include "FakeSocket.h"
@@ -14,6 +15,16 @@
 #include "frmMain.h"
 
 namespace windowtest {
+
+// A shown window whose installed dictionaries are the DICT server on `port`
+// of 127.0.0.1.
+inline std::unique_ptr<frmMain> WindowOnDictServer(int port, FakeMessageBox& box) {
+  auto window = std::make_unique<frmMain>(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
+  std::string error;
+  EXPECT_TRUE(window->SetDictServer("dict://127.0.0.1:" + std::to_string(port), error)) << error;
+  window->Open(false);
+  return window;
+}
 
 class WindowFixture : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "OfflineCategory.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 
 using ::testing::Contains;
@@ -36,10 +37,8 @@ dicttest::Reply Answer(const std::string& command) {
 TEST(WindowOffline, ListedFromTheServerWithCrossReferencesAsLinks) {
   dicttest::ScriptServer server(Answer);
   FakeMessageBox box;
-  frmMain window(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
-  std::string error;
-  ASSERT_TRUE(window.SetDictServer("dict://127.0.0.1:" + std::to_string(server.Port()), error));
-  window.Open(false);
+  std::unique_ptr<frmMain> shown = windowtest::WindowOnDictServer(server.Port(), box);
+  frmMain& window = *shown;
   ASSERT_EQ(window.CategoryMenu()->actions().at(kOfflineCategory)->text(), "&6 Offline");
 
   // Asked for before the list is known: dictionary 2 as the server numbers

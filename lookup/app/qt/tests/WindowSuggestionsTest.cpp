@@ -11,6 +11,7 @@
 #include "FakeSocket.h"
 #include "BuildCatalogue.h"
 #include "OfflineCategory.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 
 using ::testing::ElementsAre;
@@ -38,10 +39,8 @@ std::vector<std::string> Starting(const std::vector<std::string>& commands, cons
 TEST(WindowSuggestions, APauseInTheTypingListsTheServersWordsForTheArrowKeys) {
   dicttest::ScriptServer server(Answer);
   FakeMessageBox box;
-  frmMain window(BuildCatalogue(clsEndpointConfig::Load(KB_BIN_DIR, "")), &box);
-  std::string error;
-  ASSERT_TRUE(window.SetDictServer("dict://127.0.0.1:" + std::to_string(server.Port()), error));
-  window.Open(false);
+  std::unique_ptr<frmMain> shown = windowtest::WindowOnDictServer(server.Port(), box);
+  frmMain& window = *shown;
   window.activateWindow();
   window.ChooseCategory(kOfflineCategory);
   ASSERT_TRUE(loopback::RunUntil([&] { return window.cboDictionary->count() == 2; }));
